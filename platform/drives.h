@@ -1,0 +1,114 @@
+#pragma once
+// Drives A-D mapped to directories, and the files the programs open on them through four
+// numbered channels. Every operation returns 0 or an error number (error_numbers.h); nothing
+// throws. A drive that is not mapped, or whose directory is missing, is an empty drive: every
+// open fails with DiskNotReady.
+//
+// Names are bare file names ("TRANSACT.DAT"), matched case-insensitively within the drive's
+// directory; a new file is created with the name as spelled. A name with a path separator, "..",
+// or a character a file name cannot hold is refused with BadFileName before the file system is
+// touched. Files and directories are created readable by their owner only.
+//
+// Random files: record n lies at (n - 1) x record length; a record beyond the end reads as
+// padding; a shorter string is padded with blanks when written. Output files are rewritten
+// whole: the new text goes to a temporary file that replaces the old one only when the channel
+// is closed after every write succeeded. Append files and random files are written in place;
+// commit() makes what was written durable (a batch is committed before the counter that makes
+// it visible is written).
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer.h"
+
+namespace homefin {
+
+enum class OpenMode { Input, Output, Append, Random };
+
+// Faults a test injects into one drive.
+struct DriveFaults {
+    bool notReady = false;        // every open fails with DiskNotReady
+    bool writeProtected = false;  // opens for writing, writes, deletes and renames fail (70)
+    std::optional<std::int64_t> fullAfterBytes;  // writes beyond this many bytes fail (61)
+    bool failReads = false;       // every read fails with DeviceIo
+};
+
+constexpr int kChannelCount = 4;
+
+class Drives {
+public:
+    Drives();
+    ~Drives();
+    Drives(const Drives&) = delete;
+    Drives& operator=(const Drives&) = delete;
+
+    // Maps drive letter 'A'..'D' (either case) to a directory; unmap makes it an empty drive.
+    void map(char letter, const std::filesystem::path& directory);
+    void unmap(char letter);
+    std::optional<std::filesystem::path> directory(char letter) const;
+
+    void setFaults(char letter, const DriveFaults& faults);
+    void clearFaults(char letter) { setFaults(letter, DriveFaults{}); }
+
+    // Named printer devices ("LPT1:"), matched case-insensitively with or without the colon.
+    void setPrinter(const std::string& deviceName, const PrinterTarget& target);
+
+    // Opens a file on a drive as channel 1..4. Random mode creates a missing file; Input fails
+    // with FileNotFound when it is missing.
+    int open(int channel, char drive, std::string_view name, OpenMode mode, int recordLength = 0);
+    // Opens a printer device for output as channel 1..4 (starts a print job).
+    int openDevice(int channel, std::string_view deviceName);
+    // Closes a channel (an unused channel is fine); an Output file replaces the old one here.
+    int close(int channel);
+    void closeAll();
+    bool isOpen(int channel) const;
+
+    // Random files. readRecord fills `record` with exactly the record length; bytes beyond the
+    // end of the file are `padding`.
+    int readRecord(int channel, std::int64_t recordNumber, std::string& record, char padding = ' ');
+    int writeRecord(int channel, std::int64_t recordNumber, std::string_view record);
+    // Number of whole or partial records the file holds.
+    int recordCount(int channel, std::int64_t& count);
+
+    // Sequential input: one item (ends at a comma or line end; a quoted item may hold commas;
+    // surrounding blanks dropped), or one whole line. Reading past the end gives InputPastEnd.
+    int readItem(int channel, std::string& item);
+    int readLine(int channel, std::string& line);
+    bool atEnd(int channel);
+
+    // Sequential output: `"text"` + CR LF; or the text itself (+ CR LF when `newline`).
+    int writeQuoted(int channel, std::string_view text);
+    int print(int channel, std::string_view text, bool newline = true);
+
+    // Makes everything written on the channel durable.
+    int commit(int channel);
+
+    // Whole-file operations on a drive.
+    int exists(char drive, std::string_view name);  // 0, FileNotFound or a drive error
+    int remove(char drive, std::string_view name);
+    int rename(char drive, std::string_view from, std::string_view to);
+    int list(char drive, std::vector<std::string>& names);  // file names, sorted
+    // The path of an existing file on a drive (case-insensitive match).
+    int resolve(char drive, std::string_view name, std::filesystem::path& path);
+
+    // True when a name is a bare file name this layer accepts.
+    static bool validName(std::string_view name);
+
+private:
+    struct Channel;
+    struct Drive;
+    Drive* drive(char letter);
+    const Drive* drive(char letter) const;
+    std::array<std::unique_ptr<Channel>, kChannelCount> channels_;
+    std::map<char, std::unique_ptr<Drive>> drives_;
+    std::map<std::string, PrinterTarget> printers_;
+};
+
+}  // namespace homefin

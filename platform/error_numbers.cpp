@@ -1,0 +1,34 @@
+#include "platform/error_numbers.h"
+
+#include <cerrno>
+
+namespace homefin::error {
+
+int fromErrno(int osError) {
+    switch (osError) {
+        case 0: return None;
+        case ENOENT: return FileNotFound;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return PermissionDenied;
+        case ENODEV:
+        case ENXIO:
+        case ENOMEDIUM: return DiskNotReady;
+        case ENOTDIR: return PathNotFound;
+        case EMFILE:
+        case ENFILE: return TooManyFiles;
+        case ENAMETOOLONG:
+        case EINVAL: return BadFileName;
+        case EISDIR:
+        case EBUSY:
+        case ETXTBSY: return PathFileAccess;
+        case ETIMEDOUT: return DeviceTimeout;
+        case EPIPE: return DeviceFault;
+        default: return DeviceIo;
+    }
+}
+
+}  // namespace homefin::error

@@ -1,0 +1,30 @@
+#pragma once
+// The error numbers every file, device and hand-over operation returns (0 = success). The
+// numbering is the one the programs and the error table of the hand-over block know.
+
+namespace homefin::error {
+
+constexpr int None = 0;
+constexpr int Overflow = 6;
+constexpr int DivisionByZero = 11;
+constexpr int DeviceTimeout = 24;
+constexpr int DeviceFault = 25;
+constexpr int BadFileNumber = 52;
+constexpr int FileNotFound = 53;
+constexpr int BadFileMode = 54;
+constexpr int FileAlreadyOpen = 55;
+constexpr int DeviceIo = 57;
+constexpr int DiskFull = 61;
+constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
+constexpr int BadFileName = 64;
+constexpr int TooManyFiles = 67;
+constexpr int PermissionDenied = 70;
+constexpr int DiskNotReady = 71;
+constexpr int PathFileAccess = 75;
+constexpr int PathNotFound = 76;
+
+// Maps an operating-system errno onto the numbers above.
+int fromErrno(int osError);
+
+}  // namespace homefin::error

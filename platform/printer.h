@@ -1,0 +1,17 @@
+#pragma once
+// A named printer device is mapped to a file (each job appended to it) or to a command that
+// reads one job on its standard input (for instance "lp"). The command is split into words at
+// blanks and started directly, without a shell.
+
+#include <filesystem>
+#include <string>
+
+namespace homefin {
+
+struct PrinterTarget {
+    enum class Kind { File, Command } kind = Kind::File;
+    std::filesystem::path file;  // Kind::File
+    std::string command;         // Kind::Command
+};
+
+}  // namespace homefin

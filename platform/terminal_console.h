@@ -1,0 +1,45 @@
+#pragma once
+// The console on a real terminal, through ncurses (wide-character build). Code page 437 is
+// shown as the matching Unicode characters; the 16 colours map to colour pairs (bold stands in
+// for bright foregrounds where the terminal has only 8 colours); a terminal without colours
+// counts as a monochrome adapter. The terminal is left exactly as the shell had it on the final
+// exit and on SIGINT, SIGTERM and SIGHUP; a hand-over passes it to the next program without
+// showing the shell's screen in between.
+
+#include <memory>
+#include <string>
+
+#include "platform/console.h"
+
+namespace homefin {
+
+struct TerminalOptions {
+    bool sound = true;         // false: tones are silent
+    bool forceMonochrome = false;
+};
+
+class TerminalConsole : public Console {
+public:
+    explicit TerminalConsole(const TerminalOptions& options = {});
+    ~TerminalConsole() override;  // restores the terminal (final exit)
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    void refresh() override;
+    std::string readKey() override;
+    bool keyWaiting() override;
+    void discardTypeAhead() override;
+    void tone(int hertz, double ticks) override;
+    void pause(int milliseconds) override;
+    bool monochromeAdapter() const override;
+
+    // Call just before replacing the process by the next program: the screen stays as it is and
+    // the terminal is not restored; the next program takes it over.
+    void prepareHandOver();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace homefin
