@@ -5,6 +5,7 @@
 namespace homefin::error {
 
 constexpr int None = 0;
+constexpr int IllegalFunctionCall = 5;
 constexpr int Overflow = 6;
 constexpr int DivisionByZero = 11;
 constexpr int DeviceTimeout = 24;
@@ -14,6 +15,7 @@ constexpr int FileNotFound = 53;
 constexpr int BadFileMode = 54;
 constexpr int FileAlreadyOpen = 55;
 constexpr int DeviceIo = 57;
+constexpr int FileAlreadyExists = 58;
 constexpr int DiskFull = 61;
 constexpr int InputPastEnd = 62;
 constexpr int BadRecordNumber = 63;

@@ -13,6 +13,10 @@
 
 namespace homefin {
 
+// The terminal state of the shell that started the session, passed from program to program at
+// each hand-over so that the last one can restore it (hex of the termios structure).
+inline constexpr const char* kShellTtyVariable = "HOMEFIN_SHELL_TTY";
+
 struct TerminalOptions {
     bool sound = true;         // false: tones are silent
     bool forceMonochrome = false;
@@ -20,6 +24,8 @@ struct TerminalOptions {
 
 class TerminalConsole : public Console {
 public:
+    // Takes over the terminal on standard input and output; throws std::runtime_error when
+    // there is none. Only one may exist at a time.
     explicit TerminalConsole(const TerminalOptions& options = {});
     ~TerminalConsole() override;  // restores the terminal (final exit)
     TerminalConsole(const TerminalConsole&) = delete;
@@ -34,7 +40,8 @@ public:
     bool monochromeAdapter() const override;
 
     // Call just before replacing the process by the next program: the screen stays as it is and
-    // the terminal is not restored; the next program takes it over.
+    // the terminal is not restored; the next program takes it over. Sets kShellTtyVariable in
+    // the environment for it. Should the replacement fail, the console goes on working.
     void prepareHandOver();
 
 private:

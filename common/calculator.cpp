@@ -1,0 +1,7 @@
+#include "common/calculator.h"
+
+namespace homefin {
+
+void calculator(ProgramContext&) {}
+
+}  // namespace homefin

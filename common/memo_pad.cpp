@@ -1,0 +1,7 @@
+#include "common/memo_pad.h"
+
+namespace homefin {
+
+void memoPad(ProgramContext&) {}
+
+}  // namespace homefin

@@ -1,0 +1,57 @@
+#pragma once
+// What one running program works with: its console, its drives, the hand-over block, the
+// machine settings, and the shared variables the routines of the library read and set (error
+// flag, field position, message and help texts, the hot-key marks). One per program run; the
+// block alone survives a hand-over.
+
+#include <cstdint>
+#include <string>
+
+#include "common/handover_block.h"
+#include "common/program_identity.h"
+#include "platform/console.h"
+#include "platform/drives.h"
+#include "platform/settings.h"
+
+namespace homefin {
+
+struct ProgramState {
+    // Disk access.
+    int errorFlag = 0;
+    int errorNumber = 0;
+    int quiet = 0;
+    bool errorBoxArmed = true;  // FINHUB arms its box only with the first known error
+    bool printingScreen = false;
+
+    // Field editor.
+    int fieldRow = 1;
+    int fieldColumn = 1;
+    int formFieldNumber = 0;
+    bool cursorVisibleFlag = false;
+
+    // Message and help line texts, kept so that pop-ups can put them back.
+    std::string message;
+    std::string helpText;
+
+    // The colour selected for text output (background x 16 + foreground).
+    std::uint8_t colour = 7;
+    int displayType = 0;  // 3 = monochrome adapter
+    bool functionKeysOn = true;
+
+    bool calculatorRunning = false;
+    bool memoPadRunning = false;
+
+    // Work programs: the display date MM/DD/YY.
+    std::string displayDate;
+};
+
+struct ProgramContext {
+    ProgramId program;
+    Console& console;
+    Drives& drives;
+    HandoverBlock& block;
+    const Settings& settings;
+    ProgramState state{};
+};
+
+}  // namespace homefin

@@ -1,0 +1,94 @@
+#include "common/program_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+#include "common/default_block.h"
+#include "platform/drives.h"
+#include "platform/process.h"
+#include "platform/session_lock.h"
+#include "platform/terminal_console.h"
+
+namespace homefin {
+namespace {
+
+// Settings from the program before, or from the settings file for a program started alone.
+bool readSettings(Settings& settings, bool& startedAlone) {
+    const char* passed = std::getenv(kSettingsVariable);
+    startedAlone = !(passed && deserializeSettings(passed, settings));
+    if (!startedAlone) return true;
+    std::string problem = loadSettings(settings);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "homefin: %s\n", problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+HandoverBlock readBlock(const Settings& settings) {
+    HandoverBlock block = defaultBlock(settings);
+    if (const char* passed = std::getenv(kBlockVariable)) deserializeBlock(passed, block);
+    return block;
+}
+
+}  // namespace
+
+int programMain(ProgramId program, ProgramFunction run) {
+    Settings settings;
+    bool startedAlone = false;
+    if (!readSettings(settings, startedAlone)) return 2;
+    if (startedAlone) {
+        auto data = settings.drives.find(settings.dataDrive);
+        if (data != settings.drives.end() && std::filesystem::is_directory(data->second)) {
+            std::string problem = takeSessionLock(data->second);
+            if (!problem.empty()) {
+                std::fprintf(stderr, "homefin: %s\n", problem.c_str());
+                return 3;
+            }
+        }
+    }
+    HandoverBlock block = readBlock(settings);
+    Drives drives;
+    applySettings(settings, drives);
+
+    NextProgram next;
+    std::filesystem::path path;
+    {
+        auto console = std::make_unique<TerminalConsole>(
+            TerminalOptions{settings.sound, false});
+        try {
+            ProgramContext context{program, *console, drives, block, settings};
+            next = run(context);
+        } catch (const std::exception& failure) {
+            console.reset();
+            std::fprintf(stderr, "homefin: %s stopped: %s\n", programFileName(program).c_str(),
+                         failure.what());
+            return 1;
+        }
+        drives.closeAll();
+        if (next.kind == NextProgram::Kind::End) return 0;
+        int status = probeProgram(drives, block.programDriveLetter(), next.program, path);
+        if (status == 0 && next.kind == NextProgram::Kind::HandOver) {
+            console->prepareHandOver();
+            status = replaceProcess(path, {{kBlockVariable, serializeBlock(block)},
+                                           {kSettingsVariable, serializeSettings(settings)}});
+        }
+        if (status != 0) {
+            console.reset();
+            std::fprintf(stderr, "homefin: %s cannot be started (error %d).\n",
+                         next.program.c_str(), status);
+            return 1;
+        }
+    }
+    // A program named by the user is not one of ours: it gets the terminal as the shell had it
+    // and no hand-over block.
+    int status = replaceProcess(path, {{kBlockVariable, ""}, {kSettingsVariable, ""}});
+    std::fprintf(stderr, "homefin: %s cannot be started (error %d).\n", next.program.c_str(),
+                 status);
+    return 1;
+}
+
+}  // namespace homefin

@@ -1,0 +1,15 @@
+#pragma once
+// One session at a time on a data drive: the start-up program takes an exclusive lock on a
+// hidden file in the data drive's directory and keeps it across the hand-overs (the descriptor
+// is inherited by every program that replaces it). The lock ends with the last program.
+
+#include <filesystem>
+#include <string>
+
+namespace homefin {
+
+// Takes the lock; returns "" or a plain sentence for the user (the data is in use, or the
+// directory cannot be used).
+std::string takeSessionLock(const std::filesystem::path& dataDirectory);
+
+}  // namespace homefin

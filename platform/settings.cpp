@@ -1,0 +1,256 @@
+#include "platform/settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "platform/drives.h"
+
+namespace homefin {
+namespace {
+
+std::string trim(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    std::size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool driveLetter(const std::string& value, char& letter) {
+    if (value.size() != 1) return false;
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(value[0])));
+    if (upper < 'A' || upper > 'D') return false;
+    letter = upper;
+    return true;
+}
+
+bool validDate(const std::string& date) {
+    if (date.size() != 8) return false;
+    for (int i : {0, 1, 3, 4, 6, 7})
+        if (!std::isdigit(static_cast<unsigned char>(date[i]))) return false;
+    int month = std::stoi(date.substr(0, 2));
+    int day = std::stoi(date.substr(3, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+// Applies one key and value; returns a problem or "".
+std::string applySetting(const std::string& key, const std::string& value,
+                         const std::filesystem::path& base, Settings& settings) {
+    std::string name = lower(key);
+    if (name.size() == 7 && name.rfind("drive.", 0) == 0) {
+        char letter;
+        if (!driveLetter(name.substr(6), letter)) return "unknown drive \"" + key + "\"";
+        if (value.empty()) return "drive " + std::string(1, letter) + " needs a directory";
+        std::filesystem::path dir(value);
+        settings.drives[letter] = dir.is_absolute() ? dir : base / dir;
+        return "";
+    }
+    if (name == "program_drive" || name == "data_drive") {
+        char letter;
+        if (!driveLetter(value, letter)) return name + " must be one letter A to D";
+        (name == "program_drive" ? settings.programDrive : settings.dataDrive) = letter;
+        return "";
+    }
+    if (name == "printer_device") {
+        if (value.empty() || value.size() > 20) return "printer_device must be a short name";
+        settings.printerDevice = value;
+        return "";
+    }
+    if (name == "printer_file") {
+        if (value.empty()) return "printer_file needs a file name";
+        std::filesystem::path file(value);
+        settings.printer = {PrinterTarget::Kind::File, file.is_absolute() ? file : base / file, ""};
+        return "";
+    }
+    if (name == "printer_command") {
+        if (value.empty()) return "printer_command needs a command";
+        settings.printer = {PrinterTarget::Kind::Command, {}, value};
+        return "";
+    }
+    if (name == "display") {
+        std::string v = lower(value);
+        if (v == "colour" || v == "color") settings.monochrome = false;
+        else if (v == "monochrome") settings.monochrome = true;
+        else return "display must be colour or monochrome";
+        return "";
+    }
+    if (name == "sound") {
+        std::string v = lower(value);
+        if (v == "on") settings.sound = true;
+        else if (v == "off") settings.sound = false;
+        else return "sound must be on or off";
+        return "";
+    }
+    if (name == "date") {
+        if (!validDate(value)) return "date must be MM-DD-YY";
+        settings.date = value;
+        return "";
+    }
+    return "unknown setting \"" + key + "\"";
+}
+
+// Escapes a value for the one-line form: "%", ";", "=" and control characters as %XX.
+std::string escape(const std::string& text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 32 || c == '%' || c == ';' || c == '=' || c >= 127) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool unescape(const std::string& text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
+            return false;
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return true;
+}
+
+}  // namespace
+
+Settings defaultSettings(const std::filesystem::path& home) {
+    Settings settings;
+    settings.home = home;
+    settings.drives['A'] = home / "A";
+    settings.drives['B'] = home / "B";
+    settings.printer = {PrinterTarget::Kind::File, home / "printer.txt", ""};
+    return settings;
+}
+
+std::string parseSettingsFile(const std::string& text, const std::filesystem::path& base,
+                              Settings& settings) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::string content = trim(line);
+        if (content.empty() || content[0] == '#') continue;
+        std::size_t equals = content.find('=');
+        if (equals == std::string::npos)
+            return "line " + std::to_string(number) + ": expected \"key = value\"";
+        std::string problem = applySetting(trim(content.substr(0, equals)),
+                                           trim(content.substr(equals + 1)), base, settings);
+        if (!problem.empty()) return "line " + std::to_string(number) + ": " + problem;
+    }
+    return "";
+}
+
+std::filesystem::path settingsHome() {
+    if (const char* home = std::getenv("HOMEFIN_HOME"); home && *home)
+        return std::filesystem::absolute(home);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "homefin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "homefin";
+    return std::filesystem::current_path() / ".homefin";
+}
+
+std::string loadSettings(Settings& settings) {
+    std::filesystem::path home = settingsHome();
+    settings = defaultSettings(home);
+    std::filesystem::path file = home / "homefin.conf";
+    std::ifstream in(file, std::ios::binary);
+    if (in) {
+        std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::string problem = parseSettingsFile(text, home, settings);
+        if (!problem.empty()) return file.string() + ", " + problem;
+    }
+    if (const char* date = std::getenv("HOMEFIN_DATE"); date && *date) {
+        if (!validDate(date)) return "HOMEFIN_DATE must be MM-DD-YY";
+        settings.date = date;
+    }
+    return "";
+}
+
+std::string serializeSettings(const Settings& settings) {
+    std::vector<std::pair<std::string, std::string>> fields = {
+        {"home", settings.home.string()},
+        {"program_drive", std::string(1, settings.programDrive)},
+        {"data_drive", std::string(1, settings.dataDrive)},
+        {"printer_device", settings.printerDevice},
+        {"display", settings.monochrome ? "monochrome" : "colour"},
+        {"sound", settings.sound ? "on" : "off"},
+    };
+    for (const auto& [letter, dir] : settings.drives)
+        fields.push_back({std::string("drive.") + letter, dir.string()});
+    if (settings.printer.kind == PrinterTarget::Kind::File)
+        fields.push_back({"printer_file", settings.printer.file.string()});
+    else
+        fields.push_back({"printer_command", settings.printer.command});
+    if (settings.date) fields.push_back({"date", *settings.date});
+    std::string text;
+    for (const auto& [key, value] : fields) text += key + "=" + escape(value) + ";";
+    return text;
+}
+
+bool deserializeSettings(const std::string& text, Settings& settings) {
+    Settings read;
+    read.drives.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        if (end == std::string::npos) return false;
+        std::string field = text.substr(start, end - start);
+        start = end + 1;
+        std::size_t equals = field.find('=');
+        if (equals == std::string::npos) return false;
+        std::string key = field.substr(0, equals), value;
+        if (!unescape(field.substr(equals + 1), value)) return false;
+        if (key == "home") {
+            read.home = value;
+        } else if (!applySetting(key, value, "/", read).empty()) {
+            return false;
+        }
+    }
+    if (read.home.empty()) return false;
+    settings = read;
+    return true;
+}
+
+void applySettings(const Settings& settings, Drives& drives) {
+    for (char letter = 'A'; letter <= 'D'; ++letter) {
+        auto found = settings.drives.find(letter);
+        if (found != settings.drives.end())
+            drives.map(letter, found->second);
+        else
+            drives.unmap(letter);
+    }
+    drives.setPrinter(settings.printerDevice, settings.printer);
+}
+
+std::string todayMMDDYY(const Settings& settings) {
+    if (settings.date) return *settings.date;
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%m-%d-%y", &local);
+    return text;
+}
+
+}  // namespace homefin
