@@ -1,0 +1,578 @@
+#include "platform/drives.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+#include "platform/drive_channel.h"
+#include "platform/error_numbers.h"
+#include "platform/sequential_items.h"
+
+namespace homefin {
+namespace {
+
+constexpr int kMaxRecordLength = 32767;
+constexpr char kEndOfText = '\x1a';  // DOS text files may end with Ctrl-Z
+
+// Names padded with blanks (fixed-width fields) mean the name without them, as on DOS.
+std::string_view trimName(std::string_view name) {
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
+bool lessName(const std::string& a, const std::string& b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        char x = lowerAscii(a[i]), y = lowerAscii(b[i]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool nameCharacter(char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+}
+
+int lastError() { return error::fromErrno(errno); }
+
+char driveKey(char letter) {
+    char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return (upper >= 'A' && upper <= 'D') ? upper : 0;
+}
+
+// The drive's directory when the drive holds a disk.
+int readyDirectory(const Drives::Drive* drive, std::filesystem::path& directory) {
+    if (drive == nullptr || !drive->directory || drive->faults.notReady) return error::DiskNotReady;
+    std::error_code failure;
+    if (!std::filesystem::is_directory(*drive->directory, failure)) return error::DiskNotReady;
+    directory = *drive->directory;
+    return 0;
+}
+
+// Checks the name (before anything touches the disk), then the drive.
+int locate(const Drives::Drive* drive, std::string_view name, std::filesystem::path& directory,
+           std::string& bare) {
+    if (!Drives::validName(name)) return error::BadFileName;
+    bare = std::string(trimName(name));
+    return readyDirectory(drive, directory);
+}
+
+// Finds a name in a directory, ignoring case; an exact match wins over other spellings.
+int findEntry(const std::filesystem::path& directory, const std::string& name,
+              std::filesystem::path& found) {
+    std::error_code failure;
+    std::filesystem::directory_iterator entries(directory, failure);
+    if (failure) return error::fromErrno(failure.value());
+    std::string best;
+    for (auto end = std::filesystem::directory_iterator(); entries != end;
+         entries.increment(failure)) {
+        if (failure) return error::fromErrno(failure.value());
+        std::string entry = entries->path().filename().string();
+        if (entry == name) {
+            best = entry;
+            break;
+        }
+        if (sameName(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    if (failure) return error::fromErrno(failure.value());
+    if (best.empty()) return error::FileNotFound;
+    found = directory / best;
+    return 0;
+}
+
+int syncDirectory(const std::filesystem::path& directory) {
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    int status = 0;
+    // Some file systems cannot sync a directory; that is no failure of ours.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) status = lastError();
+    ::close(fd);
+    return status;
+}
+
+// Writes all bytes at `offset`, or at the end of the file when it is negative (append mode).
+int writeAll(int fd, std::string_view bytes, std::int64_t offset) {
+    while (!bytes.empty()) {
+        ssize_t done = offset < 0 ? ::write(fd, bytes.data(), bytes.size())
+                                  : ::pwrite(fd, bytes.data(), bytes.size(), offset);
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (done == 0) return error::DiskFull;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+        if (offset >= 0) offset += done;
+    }
+    return 0;
+}
+
+int readAll(int fd, std::string& text) {
+    text.clear();
+    char buffer[65536];
+    for (;;) {
+        ssize_t done = ::read(fd, buffer, sizeof buffer);
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (done == 0) return 0;
+        text.append(buffer, static_cast<std::size_t>(done));
+    }
+}
+
+std::int64_t fileSize(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return -1;
+    return info.st_size;
+}
+
+bool onlyLineEnds(std::string_view rest) {
+    return std::all_of(rest.begin(), rest.end(),
+                       [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+}
+
+}  // namespace
+
+Drives::Drives() = default;
+
+Drives::~Drives() {
+    // A channel still open here was never closed by the program: an Output file it was
+    // writing is not known to be complete, so the old file stays.
+    for (auto& channel : channels_) {
+        if (!channel) continue;
+        if (channel->fd >= 0) ::close(channel->fd);
+        if (channel->mode == OpenMode::Output && !channel->temporary.empty())
+            ::unlink(channel->temporary.c_str());
+        channel.reset();
+    }
+}
+
+Drives::Drive* Drives::drive(char letter) {
+    char key = driveKey(letter);
+    if (key == 0) return nullptr;
+    auto& slot = drives_[key];
+    if (!slot) slot = std::make_unique<Drive>();
+    return slot.get();
+}
+
+const Drives::Drive* Drives::drive(char letter) const {
+    auto found = drives_.find(driveKey(letter));
+    return found == drives_.end() ? nullptr : found->second.get();
+}
+
+void Drives::map(char letter, const std::filesystem::path& directory) {
+    if (Drive* d = drive(letter)) d->directory = directory;
+}
+
+void Drives::unmap(char letter) {
+    if (Drive* d = drive(letter)) d->directory.reset();
+}
+
+std::optional<std::filesystem::path> Drives::directory(char letter) const {
+    const Drive* d = drive(letter);
+    return d ? d->directory : std::nullopt;
+}
+
+void Drives::setFaults(char letter, const DriveFaults& faults) {
+    if (Drive* d = drive(letter)) {
+        d->faults = faults;
+        d->written = 0;
+    }
+}
+
+bool Drives::validName(std::string_view name) {
+    name = trimName(name);
+    std::size_t dot = name.find('.');
+    std::string_view base = name.substr(0, dot);
+    std::string_view extension =
+        dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+    if (base.empty() || base.size() > 8) return false;
+    if (dot != std::string_view::npos && (extension.empty() || extension.size() > 3)) return false;
+    return std::all_of(base.begin(), base.end(), nameCharacter) &&
+           std::all_of(extension.begin(), extension.end(), nameCharacter);
+}
+
+namespace {
+
+// The checks every channel operation starts with.
+int channelIndex(int channel) {
+    return (channel >= 1 && channel <= kChannelCount) ? channel - 1 : -1;
+}
+
+}  // namespace
+
+int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode mode,
+                 int recordLength) {
+    int index = channelIndex(channel);
+    if (index < 0) return error::BadFileNumber;
+    if (channels_[index]) return error::FileAlreadyOpen;
+    if (mode == OpenMode::Random && (recordLength < 1 || recordLength > kMaxRecordLength))
+        return error::IllegalFunctionCall;
+
+    Drive* d = drive(driveLetter);
+    std::filesystem::path directory;
+    std::string bare;
+    if (int status = locate(d, name, directory, bare)) return status;
+
+    std::filesystem::path existing;
+    int found = findEntry(directory, bare, existing);
+    if (found != 0 && found != error::FileNotFound) return found;
+    bool exists = found == 0;
+    if (exists) {
+        std::error_code failure;
+        if (std::filesystem::is_directory(existing, failure)) return error::PathFileAccess;
+    }
+
+    auto opened = std::make_unique<Channel>();
+    opened->mode = mode;
+    opened->drive = d;
+    opened->path = exists ? existing : directory / bare;
+    const DriveFaults& faults = d->faults;
+
+    switch (mode) {
+        case OpenMode::Input: {
+            if (!exists) return error::FileNotFound;
+            if (faults.failReads) return error::DeviceIo;
+            int fd = ::open(opened->path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return lastError();
+            int status = readAll(fd, opened->text);
+            ::close(fd);
+            if (status != 0) return status;
+            std::size_t end = opened->text.find(kEndOfText);
+            if (end != std::string::npos) opened->text.resize(end);
+            break;
+        }
+        case OpenMode::Output: {
+            if (faults.writeProtected) return error::PermissionDenied;
+            std::string pattern = (directory / ("." + bare + ".XXXXXX")).string();
+            int fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // created 0600
+            if (fd < 0) return lastError();
+            opened->fd = fd;
+            opened->temporary = pattern;
+            break;
+        }
+        case OpenMode::Append: {
+            if (faults.writeProtected) return error::PermissionDenied;
+            int fd = ::open(opened->path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0) return lastError();
+            opened->fd = fd;
+            opened->newEntry = !exists;
+            break;
+        }
+        case OpenMode::Random: {
+            if (!exists && faults.writeProtected) return error::PermissionDenied;
+            opened->recordLength = recordLength;
+            int fd = ::open(opened->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0 && exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+                // A file we may only read (an installed file on the program drive) still
+                // serves record reads; its writes fail as on a write-protected disk.
+                fd = ::open(opened->path.c_str(), O_RDONLY | O_CLOEXEC);
+                opened->readOnly = true;
+            }
+            if (fd < 0) return lastError();
+            opened->fd = fd;
+            opened->newEntry = !exists;
+            break;
+        }
+    }
+    channels_[index] = std::move(opened);
+    return 0;
+}
+
+namespace {
+
+// Writes through a channel under the drive's faults. A write that fails leaves nothing of
+// itself in the file where that can be undone (a grown file is cut back).
+int channelWrite(Drives::Channel& channel, std::string_view bytes, std::int64_t offset) {
+    Drives::Drive* drive = channel.drive;
+    if (channel.failure != 0) return channel.failure;
+    int status = 0;
+    if (drive != nullptr && drive->faults.writeProtected) {
+        status = error::PermissionDenied;
+    } else if (channel.readOnly) {
+        status = error::PermissionDenied;
+    } else if (drive != nullptr && drive->faults.fullAfterBytes &&
+               drive->written + static_cast<std::int64_t>(bytes.size()) >
+                   *drive->faults.fullAfterBytes) {
+        status = error::DiskFull;
+    } else {
+        std::int64_t before = fileSize(channel.fd);
+        status = writeAll(channel.fd, bytes, offset);
+        if (status != 0 && before >= 0 && fileSize(channel.fd) > before) {
+            if (::ftruncate(channel.fd, before) != 0) {
+                // Nothing more can be done; the status already reports the failure.
+            }
+        }
+        if (status == 0 && drive != nullptr)
+            drive->written += static_cast<std::int64_t>(bytes.size());
+    }
+    if (status != 0 && channel.mode == OpenMode::Output) channel.failure = status;
+    return status;
+}
+
+}  // namespace
+
+int Drives::close(int channel) {
+    int index = channelIndex(channel);
+    if (index < 0) return error::BadFileNumber;
+    std::unique_ptr<Channel> closing = std::move(channels_[index]);
+    if (!closing) return 0;
+
+    if (closing->job) return closing->job->finish();
+
+    int status = 0;
+    if (closing->mode == OpenMode::Output) {
+        status = closing->failure;
+        if (status == 0 && closing->drive != nullptr && closing->drive->faults.writeProtected)
+            status = error::PermissionDenied;
+        // The new text is made durable before it takes the old file's place.
+        if (status == 0 && ::fsync(closing->fd) != 0) status = lastError();
+        if (::close(closing->fd) != 0 && status == 0) status = lastError();
+        if (status == 0 && ::rename(closing->temporary.c_str(), closing->path.c_str()) != 0)
+            status = lastError();
+        if (status != 0) {
+            ::unlink(closing->temporary.c_str());
+            return status;
+        }
+        return syncDirectory(closing->path.parent_path());
+    }
+    if (closing->fd >= 0 && ::close(closing->fd) != 0) status = lastError();
+    return status;
+}
+
+void Drives::closeAll() {
+    for (int channel = 1; channel <= kChannelCount; ++channel) close(channel);
+}
+
+bool Drives::isOpen(int channel) const {
+    int index = channelIndex(channel);
+    return index >= 0 && channels_[index] != nullptr;
+}
+
+namespace {
+
+// The record's byte offset, or -1 for a record number no file can hold.
+std::int64_t recordOffset(std::int64_t recordNumber, std::int64_t recordLength) {
+    if (recordNumber < 1) return -1;
+    if (recordNumber - 1 > std::numeric_limits<off_t>::max() / recordLength - 1) return -1;
+    return (recordNumber - 1) * recordLength;
+}
+
+}  // namespace
+
+int Drives::readRecord(int channel, std::int64_t recordNumber, std::string& record, char padding) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
+    std::int64_t offset = recordOffset(recordNumber, c.recordLength);
+    if (offset < 0) return error::BadRecordNumber;
+    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
+
+    std::string buffer(static_cast<std::size_t>(c.recordLength), padding);
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        ssize_t done = ::pread(c.fd, buffer.data() + got, buffer.size() - got,
+                               offset + static_cast<std::int64_t>(got));
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (done == 0) break;  // beyond the end: the rest stays padding
+        got += static_cast<std::size_t>(done);
+    }
+    record = std::move(buffer);
+    return 0;
+}
+
+int Drives::writeRecord(int channel, std::int64_t recordNumber, std::string_view record) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
+    std::int64_t offset = recordOffset(recordNumber, c.recordLength);
+    if (offset < 0) return error::BadRecordNumber;
+
+    std::string bytes(record.substr(0, static_cast<std::size_t>(c.recordLength)));
+    bytes.resize(static_cast<std::size_t>(c.recordLength), ' ');
+    return channelWrite(c, bytes, offset);
+}
+
+int Drives::recordCount(int channel, std::int64_t& count) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
+    std::int64_t size = fileSize(c.fd);
+    if (size < 0) return lastError();
+    count = (size + c.recordLength - 1) / c.recordLength;
+    return 0;
+}
+
+int Drives::readItem(int channel, std::string& item) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Input) return error::BadFileMode;
+    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
+    if (!readSequentialItem(c.text, c.position, item)) return error::InputPastEnd;
+    return 0;
+}
+
+int Drives::readLine(int channel, std::string& line) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Input) return error::BadFileMode;
+    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
+    if (!readSequentialLine(c.text, c.position, line)) return error::InputPastEnd;
+    return 0;
+}
+
+bool Drives::atEnd(int channel) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return true;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode != OpenMode::Input) return true;
+    // Trailing blank lines hold no item: a read loop that tests atEnd stops before them.
+    return onlyLineEnds(std::string_view(c.text).substr(std::min(c.position, c.text.size())));
+}
+
+int Drives::writeQuoted(int channel, std::string_view text) {
+    return print(channel, quotedLine(text), false);
+}
+
+int Drives::print(int channel, std::string_view text, bool newline) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    std::string bytes(text);
+    if (newline) bytes += "\r\n";
+    if (c.job) return c.job->write(bytes);
+    if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) return error::BadFileMode;
+    return channelWrite(c, bytes, -1);
+}
+
+int Drives::commit(int channel) {
+    int index = channelIndex(channel);
+    if (index < 0 || !channels_[index]) return error::BadFileNumber;
+    Channel& c = *channels_[index];
+    if (c.job || c.mode == OpenMode::Input) return 0;
+    if (c.failure != 0) return c.failure;
+    if (::fsync(c.fd) != 0) return lastError();
+    if (c.newEntry) {
+        if (int status = syncDirectory(c.path.parent_path())) return status;
+        c.newEntry = false;
+    }
+    return 0;
+}
+
+namespace {
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code failure;
+    return std::filesystem::equivalent(a, b, failure);
+}
+
+}  // namespace
+
+int Drives::exists(char driveLetter, std::string_view name) {
+    std::filesystem::path directory, found;
+    std::string bare;
+    if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
+    return findEntry(directory, bare, found);
+}
+
+int Drives::remove(char driveLetter, std::string_view name) {
+    Drive* d = drive(driveLetter);
+    std::filesystem::path directory, found;
+    std::string bare;
+    if (int status = locate(d, name, directory, bare)) return status;
+    if (d->faults.writeProtected) return error::PermissionDenied;
+    if (int status = findEntry(directory, bare, found)) return status;
+    for (const auto& channel : channels_)
+        if (channel && !channel->job && sameFile(channel->path, found))
+            return error::FileAlreadyOpen;
+    if (::unlink(found.c_str()) != 0) return lastError();
+    return syncDirectory(directory);
+}
+
+int Drives::rename(char driveLetter, std::string_view from, std::string_view to) {
+    if (!validName(from) || !validName(to)) return error::BadFileName;
+    Drive* d = drive(driveLetter);
+    std::filesystem::path directory, source, target;
+    std::string bareFrom, bareTo;
+    if (int status = locate(d, from, directory, bareFrom)) return status;
+    bareTo = std::string(trimName(to));
+    if (d->faults.writeProtected) return error::PermissionDenied;
+    if (int status = findEntry(directory, bareFrom, source)) return status;
+    int found = findEntry(directory, bareTo, target);
+    if (found == 0 && target != source) return error::FileAlreadyExists;
+    if (found != 0 && found != error::FileNotFound) return found;
+    for (const auto& channel : channels_)
+        if (channel && !channel->job && sameFile(channel->path, source))
+            return error::FileAlreadyOpen;
+    target = directory / bareTo;
+    if (target == source) return 0;
+    // The target was checked above; the kernel checks again so that nothing is overwritten.
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno == EEXIST) {
+            // Only a case-only rename on a case-insensitive file system gets here.
+            if (!sameFile(source, target)) return error::FileAlreadyExists;
+            if (::rename(source.c_str(), target.c_str()) != 0) return lastError();
+        } else if (errno == EINVAL || errno == ENOSYS) {
+            if (::rename(source.c_str(), target.c_str()) != 0) return lastError();
+        } else {
+            return lastError();
+        }
+    }
+    return syncDirectory(directory);
+}
+
+int Drives::list(char driveLetter, std::vector<std::string>& names) {
+    std::filesystem::path directory;
+    if (int status = readyDirectory(drive(driveLetter), directory)) return status;
+    std::error_code failure;
+    std::filesystem::directory_iterator entries(directory, failure);
+    if (failure) return error::fromErrno(failure.value());
+    std::vector<std::string> found;
+    for (auto end = std::filesystem::directory_iterator(); entries != end;
+         entries.increment(failure)) {
+        if (failure) return error::fromErrno(failure.value());
+        std::string name = entries->path().filename().string();
+        std::error_code typeFailure;
+        if (name.empty() || name[0] == '.' || !entries->is_regular_file(typeFailure)) continue;
+        found.push_back(name);
+    }
+    if (failure) return error::fromErrno(failure.value());
+    std::sort(found.begin(), found.end(), lessName);
+    names = std::move(found);
+    return 0;
+}
+
+int Drives::resolve(char driveLetter, std::string_view name, std::filesystem::path& path) {
+    std::filesystem::path directory;
+    std::string bare;
+    if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
+    return findEntry(directory, bare, path);
+}
+
+}  // namespace homefin

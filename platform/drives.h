@@ -101,9 +101,11 @@ public:
     // True when a name is a bare file name this layer accepts.
     static bool validName(std::string_view name);
 
-private:
+    // The state behind a drive and a channel (platform/drive_channel.h, platform/ only).
     struct Channel;
     struct Drive;
+
+private:
     Drive* drive(char letter);
     const Drive* drive(char letter) const;
     std::array<std::unique_ptr<Channel>, kChannelCount> channels_;

@@ -1,0 +1,540 @@
+#include "platform/terminal_console.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <ncursesw/curses.h>
+
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/cp437.h"
+#include "platform/terminal_keys.h"
+
+namespace homefin {
+namespace {
+
+constexpr int kEscDelayMs = 25;
+
+// The signals after which the terminal must still be given back: the three that end a program
+// from outside, and those of a program that stops itself abnormally.
+constexpr std::array<int, 5> kFatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
+
+// What a signal handler needs to give the terminal back to the shell. A handler can reach no
+// object, so this one piece of state lives at namespace scope. It is written only while the
+// fatal signals are blocked and read by the handler with async-signal-safe calls only.
+struct SignalRestore {
+    int ttyFd = -1;
+    int outFd = -1;
+    termios shellTty{};
+    char sequence[512]{};
+    std::size_t length = 0;
+    volatile sig_atomic_t active = 0;
+};
+SignalRestore gSignalRestore;
+
+void writeAll(int fd, const char* data, std::size_t length) {
+    while (length > 0) {
+        ssize_t written = ::write(fd, data, length);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        data += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
+void restoreTerminalOnSignal(int signal) {
+    if (gSignalRestore.active) {
+        writeAll(gSignalRestore.outFd, gSignalRestore.sequence, gSignalRestore.length);
+        tcsetattr(gSignalRestore.ttyFd, TCSADRAIN, &gSignalRestore.shellTty);
+    }
+    // End the way the signal would have ended the program, so the shell sees 128 + signal.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+sigset_t fatalSignalSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kFatalSignals) sigaddset(&set, signal);
+    return set;
+}
+
+// Blocks the fatal signals for the life of the object, so that a signal handler never sees the
+// restore state half written.
+class FatalSignalsBlocked {
+public:
+    FatalSignalsBlocked() {
+        sigset_t fatal = fatalSignalSet();
+        sigprocmask(SIG_BLOCK, &fatal, &previous_);
+    }
+    ~FatalSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    FatalSignalsBlocked(const FatalSignalsBlocked&) = delete;
+    FatalSignalsBlocked& operator=(const FatalSignalsBlocked&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+std::string encodeTty(const termios& tty) {
+    static const char digits[] = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&tty);
+    std::string text;
+    for (std::size_t i = 0; i < sizeof tty; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+std::optional<termios> decodeTty(const char* text) {
+    if (text == nullptr || std::strlen(text) != 2 * sizeof(termios)) return std::nullopt;
+    auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    termios tty{};
+    auto* bytes = reinterpret_cast<unsigned char*>(&tty);
+    for (std::size_t i = 0; i < sizeof tty; ++i) {
+        int high = nibble(text[2 * i]);
+        int low = nibble(text[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[i] = static_cast<unsigned char>(high * 16 + low);
+    }
+    return tty;
+}
+
+// A terminfo string without its padding marks ("$<5>"), which only the curses output
+// routines understand; empty when the terminal lacks it.
+std::string withoutPadding(const char* value) {
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+    std::string text;
+    for (const char* p = value; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* close = std::strchr(p, '>');
+            if (close != nullptr) {
+                p = close;
+                continue;
+            }
+        }
+        text += *p;
+    }
+    return text;
+}
+
+std::string capability(const char* name) { return withoutPadding(tigetstr(name)); }
+
+// What the handler writes: cancel a half-sent escape sequence, plain attributes and colours,
+// a visible cursor, the keypad back in normal mode, the cursor to the bottom line, and the
+// shell's screen back.
+std::string restoreSequence(int rows) {
+    std::string sequence = "\x18";
+    sequence += capability("sgr0");
+    sequence += capability("op");
+    sequence += capability("cnorm");
+    sequence += capability("rmkx");
+    std::string move = capability("cup");
+    if (!move.empty()) sequence += withoutPadding(tiparm(move.c_str(), rows - 1, 0));
+    sequence += capability("rmcup");
+    return sequence;
+}
+
+bool localeIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset != nullptr &&
+           (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+// The PC's colour order (blue before red) in ncurses' numbering.
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
+                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+                                                COLOR_YELLOW, COLOR_WHITE};
+
+enum class Colours { None, Eight, Sixteen };
+
+}  // namespace
+
+struct TerminalConsole::State {
+    TerminalOptions options;
+    const Screen* screen = nullptr;
+    const CursorState* cursor = nullptr;
+
+    int ttyFd = STDIN_FILENO;
+    termios shellTty{};
+    bool handedOver = false;  // started by a hand-over: the shell's state came in the environment
+    SCREEN* terminal = nullptr;
+    std::array<struct sigaction, kFatalSignals.size()> previousActions{};
+
+    Colours colours = Colours::None;
+    bool pairForBlackOnBlack = true;  // false on 8-colour terminals with only 64 pairs
+
+    Screen presented;
+    bool presentedValid = false;
+    int cursorVisibility = -1;  // as last given to curs_set; -1 not yet
+
+    bool tooSmall = false;
+    bool requestShown = false;
+
+    KeyDecoder decoder;
+    std::deque<std::string> keys;
+
+    bool handOverPending = false;
+    sigset_t maskBeforeHandOver{};
+
+    void installSignalHandlers();
+    void restoreSignalHandlers();
+    void setUpColours();
+    void updateRestoreSequence();
+    void look(const Cell& cell, cchar_t& shown) const;
+    void draw();
+    void showEnlargeRequest();
+    void handleResize();
+    bool pump(int waitMs);
+    void checkTerminalStillThere();
+    void resumeAfterFailedHandOver();
+};
+
+void TerminalConsole::State::installSignalHandlers() {
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
+        struct sigaction current {};
+        sigaction(kFatalSignals[i], nullptr, &current);
+        previousActions[i] = current;
+        // A signal ignored at start (nohup) stays ignored.
+        if (current.sa_handler == SIG_IGN) continue;
+        struct sigaction restore {};
+        restore.sa_handler = restoreTerminalOnSignal;
+        sigfillset(&restore.sa_mask);
+        sigaction(kFatalSignals[i], &restore, nullptr);
+    }
+}
+
+void TerminalConsole::State::restoreSignalHandlers() {
+    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+        sigaction(kFatalSignals[i], &previousActions[i], nullptr);
+}
+
+void TerminalConsole::State::setUpColours() {
+    if (options.forceMonochrome || !has_colors() || start_color() != OK) return;
+    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+        colours = Colours::Sixteen;
+        for (int background = 0; background < 8; ++background)
+            for (int foreground = 0; foreground < 16; ++foreground)
+                init_pair(static_cast<short>(1 + background * 16 + foreground),
+                          static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8)),
+                          kCursesColour[background]);
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+        // Pair 0 cannot be set, so with exactly 64 pairs black on black has none of its own.
+        colours = Colours::Eight;
+        pairForBlackOnBlack = COLOR_PAIRS >= 65;
+        int offset = pairForBlackOnBlack ? 1 : 0;
+        for (int background = 0; background < 8; ++background)
+            for (int foreground = 0; foreground < 8; ++foreground) {
+                int pair = offset + background * 8 + foreground;
+                if (pair == 0) continue;
+                init_pair(static_cast<short>(pair), kCursesColour[foreground],
+                          kCursesColour[background]);
+            }
+    }
+}
+
+void TerminalConsole::State::updateRestoreSequence() {
+    FatalSignalsBlocked blocked;
+    std::string sequence = restoreSequence(getmaxy(stdscr));
+    if (sequence.size() >= sizeof gSignalRestore.sequence)
+        sequence.resize(sizeof gSignalRestore.sequence - 1);
+    std::memcpy(gSignalRestore.sequence, sequence.data(), sequence.size());
+    gSignalRestore.length = sequence.size();
+}
+
+void TerminalConsole::State::look(const Cell& cell, cchar_t& shown) const {
+    int foreground = cell.attribute & 15;
+    int background = (cell.attribute >> 4) & 7;  // the top bit is blink on the PC: not shown
+    wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+    switch (colours) {
+        case Colours::None:
+            if (background != 0) attributes |= A_REVERSE;
+            if (foreground >= 8) attributes |= A_BOLD;
+            break;
+        case Colours::Sixteen:
+            pair = static_cast<short>(1 + background * 16 + foreground);
+            break;
+        case Colours::Eight:
+            if (foreground >= 8) attributes |= A_BOLD;
+            if (!pairForBlackOnBlack && background == 0 && (foreground & 7) == 0) {
+                // Black on black: dark grey becomes light grey; black text stays invisible.
+                pair = 7;
+                attributes = A_NORMAL;
+                if (foreground == 0) glyph[0] = L' ';
+            } else {
+                pair = static_cast<short>((pairForBlackOnBlack ? 1 : 0) + background * 8 +
+                                          (foreground & 7));
+            }
+            break;
+    }
+    setcchar(&shown, glyph, attributes, pair, nullptr);
+}
+
+void TerminalConsole::State::draw() {
+    if (tooSmall) {
+        if (!requestShown) showEnlargeRequest();
+        return;
+    }
+    for (int row = 1; row <= kScreenRows; ++row)
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = screen->at(row, column);
+            if (presentedValid && cell == presented.at(row, column)) continue;
+            cchar_t shown;
+            look(cell, shown);
+            mvwadd_wchnstr(stdscr, row - 1, column - 1, &shown, 1);
+        }
+    presented = *screen;
+    presentedValid = true;
+
+    bool visible = cursor->visible && Screen::contains(cursor->row, cursor->column);
+    // A cursor of three or more scan lines is the tall block of insert mode.
+    int visibility = !visible ? 0 : (cursor->endLine - cursor->startLine >= 3 ? 2 : 1);
+    if (visibility != cursorVisibility) {
+        if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+        cursorVisibility = visibility;
+    }
+    if (Screen::contains(cursor->row, cursor->column))
+        wmove(stdscr, cursor->row - 1, cursor->column - 1);
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void TerminalConsole::State::showEnlargeRequest() {
+    int rows = getmaxy(stdscr);
+    int columns = getmaxx(stdscr);
+    std::string request = "Please enlarge the terminal to " + std::to_string(kScreenColumns) +
+                          " x " + std::to_string(kScreenRows) + " (it is now " +
+                          std::to_string(columns) + " x " + std::to_string(rows) + ")";
+    wattrset(stdscr, A_NORMAL);
+    werase(stdscr);
+    mvwaddnstr(stdscr, 0, 0, request.c_str(), columns);
+    curs_set(0);
+    cursorVisibility = 0;
+    wnoutrefresh(stdscr);
+    doupdate();
+    requestShown = true;
+    presentedValid = false;
+}
+
+void TerminalConsole::State::handleResize() {
+    tooSmall = getmaxy(stdscr) < kScreenRows || getmaxx(stdscr) < kScreenColumns;
+    updateRestoreSequence();
+    if (tooSmall) {
+        showEnlargeRequest();
+        return;
+    }
+    requestShown = false;
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    presentedValid = false;
+    draw();
+}
+
+void TerminalConsole::State::checkTerminalStillThere() {
+    pollfd watch{ttyFd, POLLIN, 0};
+    if (poll(&watch, 1, 0) >= 0 && (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) {
+        napms(10);  // some other interruption: do not spin
+        return;
+    }
+    // The terminal went away: end as a hang-up would.
+    raise(SIGHUP);
+    _exit(128 + SIGHUP);
+}
+
+bool TerminalConsole::State::pump(int waitMs) {
+    bool midSequence = decoder.awaitingMore();
+    wtimeout(stdscr, midSequence ? kEscDelayMs : waitMs);
+    wint_t character = 0;
+    int result = wget_wch(stdscr, &character);
+    if (result == ERR) {
+        if (midSequence) {
+            for (auto& key : decoder.feed(std::nullopt)) keys.push_back(std::move(key));
+            return true;
+        }
+        if (waitMs < 0) checkTerminalStillThere();
+        return false;
+    }
+    if (result == KEY_CODE_YES && character == KEY_RESIZE) {
+        handleResize();
+        return true;
+    }
+    if (tooSmall) {  // keys typed while the request to enlarge shows are not the program's
+        decoder.reset();
+        return true;
+    }
+    KeyEvent event{result == KEY_CODE_YES ? KeyEvent::Kind::KeyCode : KeyEvent::Kind::Character,
+                   static_cast<std::uint32_t>(character)};
+    for (auto& key : decoder.feed(event)) keys.push_back(std::move(key));
+    return true;
+}
+
+void TerminalConsole::State::resumeAfterFailedHandOver() {
+    if (!handOverPending) return;
+    handOverPending = false;
+    sigprocmask(SIG_SETMASK, &maskBeforeHandOver, nullptr);
+}
+
+TerminalConsole::TerminalConsole(const TerminalOptions& options)
+    : state_(std::make_unique<State>()) {
+    State& s = *state_;
+    s.options = options;
+    s.screen = &screen_;
+    s.cursor = &cursor_;
+    if (gSignalRestore.active) throw std::logic_error("a terminal console is already open");
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+        throw std::runtime_error("this program needs a terminal");
+
+    // After a hand-over the terminal is still in the previous program's mode: the state to
+    // give back at the end is the one that program passed on.
+    if (auto passed = decodeTty(std::getenv(kShellTtyVariable))) {
+        s.shellTty = *passed;
+        s.handedOver = true;
+    } else if (tcgetattr(s.ttyFd, &s.shellTty) != 0) {
+        throw std::runtime_error("cannot read the terminal settings");
+    }
+
+    sigset_t fatal = fatalSignalSet();
+    sigset_t previousMask;
+    sigprocmask(SIG_BLOCK, &fatal, &previousMask);
+    // The previous program blocked them across the hand-over; a signal sent meanwhile is
+    // delivered once the restore path stands.
+    if (s.handedOver)
+        for (int signal : kFatalSignals) sigdelset(&previousMask, signal);
+    // Installed before ncurses starts, which then leaves these signals to us.
+    s.installSignalHandlers();
+
+    // Only the character type: the number formats of the programs stay those of "C".
+    std::setlocale(LC_CTYPE, "");
+    if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
+    use_tioctl(TRUE);  // the window size from the terminal, not from stale LINES/COLUMNS
+    s.terminal = newterm(nullptr, stdout, stdin);
+    if (s.terminal == nullptr) {
+        s.restoreSignalHandlers();
+        sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+        const char* type = std::getenv("TERM");
+        throw std::runtime_error(std::string("cannot use the terminal type ") +
+                                 (type != nullptr ? type : "(TERM is not set)"));
+    }
+    set_term(s.terminal);
+    // Raw: Ctrl-C and Ctrl-Z are no ways out of a program that may hold unwritten records.
+    raw();
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    set_escdelay(kEscDelayMs);
+    s.setUpColours();
+    s.tooSmall = getmaxy(stdscr) < kScreenRows || getmaxx(stdscr) < kScreenColumns;
+
+    gSignalRestore.ttyFd = s.ttyFd;
+    gSignalRestore.outFd = STDOUT_FILENO;
+    gSignalRestore.shellTty = s.shellTty;
+    s.updateRestoreSequence();
+    gSignalRestore.active = 1;
+    sigprocmask(SIG_SETMASK, &previousMask, nullptr);
+}
+
+TerminalConsole::~TerminalConsole() {
+    State& s = *state_;
+    {
+        FatalSignalsBlocked blocked;
+        gSignalRestore.active = 0;
+        // After a hand-over this ncurses does not know how the previous program left the cursor
+        // and the keypad, so both are set back explicitly.
+        curs_set(1);
+        keypad(stdscr, FALSE);
+        endwin();
+        tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
+        delscreen(s.terminal);
+        s.restoreSignalHandlers();
+    }
+    s.resumeAfterFailedHandOver();
+}
+
+void TerminalConsole::refresh() {
+    state_->resumeAfterFailedHandOver();
+    state_->draw();
+}
+
+std::string TerminalConsole::readKey() {
+    refresh();
+    State& s = *state_;
+    while (s.keys.empty()) s.pump(-1);
+    std::string key = std::move(s.keys.front());
+    s.keys.pop_front();
+    return key;
+}
+
+bool TerminalConsole::keyWaiting() {
+    State& s = *state_;
+    s.resumeAfterFailedHandOver();
+    while (s.keys.empty() && s.pump(0)) {
+    }
+    return !s.keys.empty();
+}
+
+void TerminalConsole::discardTypeAhead() {
+    State& s = *state_;
+    s.resumeAfterFailedHandOver();
+    flushinp();
+    s.keys.clear();
+    s.decoder.reset();
+}
+
+void TerminalConsole::tone(int, double) {
+    state_->resumeAfterFailedHandOver();
+    // A terminal has one sound: its bell.
+    if (state_->options.sound) beep();
+}
+
+void TerminalConsole::pause(int milliseconds) {
+    refresh();  // an animation step must be seen before the pause
+    if (milliseconds > 0) napms(milliseconds);
+}
+
+bool TerminalConsole::monochromeAdapter() const { return state_->colours == Colours::None; }
+
+void TerminalConsole::prepareHandOver() {
+    refresh();
+    State& s = *state_;
+    if (!s.handOverPending) {
+        // Blocked across the replacement (the mask survives it) until the next program can
+        // restore the terminal; a signal sent meanwhile waits for that.
+        sigset_t fatal = fatalSignalSet();
+        sigprocmask(SIG_BLOCK, &fatal, &s.maskBeforeHandOver);
+        s.handOverPending = true;
+    }
+    std::fflush(stdout);
+    tcdrain(STDOUT_FILENO);
+    setenv(kShellTtyVariable, encodeTty(s.shellTty).c_str(), 1);
+}
+
+}  // namespace homefin

@@ -1,0 +1,117 @@
+#include "formats/money_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "formats/fixed_fields.h"
+
+namespace homefin {
+namespace {
+
+// No field is wider than 10 characters; values beyond this bound are damage, not money, and
+// stopping here keeps the arithmetic far from overflow.
+constexpr std::int64_t kReadLimit = 1'000'000'000'000'000;  // 10^15
+
+std::int64_t powerOfTen(std::size_t exponent) {
+    std::int64_t value = 1;
+    for (std::size_t i = 0; i < std::min<std::size_t>(exponent, 18); ++i) value *= 10;
+    return value;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of |cents|, at least `minimum` of them.
+std::string digitsOf(std::int64_t cents, std::size_t minimum) {
+    std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : cents;
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
+    return digits;
+}
+
+}  // namespace
+
+std::int64_t moneyFieldMax(std::size_t width) { return width == 0 ? 0 : powerOfTen(width) - 1; }
+
+std::int64_t moneyFieldMin(std::size_t width) {
+    return width <= 1 ? 0 : -(powerOfTen(width - 1) - 1);
+}
+
+bool moneyFits(std::int64_t cents, std::size_t width) {
+    return cents >= moneyFieldMin(width) && cents <= moneyFieldMax(width);
+}
+
+std::string formatMoneyField(std::int64_t cents, std::size_t width) {
+    cents = std::clamp(cents, moneyFieldMin(width), moneyFieldMax(width));
+    std::string text = digitsOf(cents, 3);
+    if (cents < 0) text.insert(0, 1, '-');
+    return rightAlign(text, width);
+}
+
+std::int64_t readMoney(std::string_view text) {
+    std::size_t i = 0;
+    auto skipIgnored = [&] {
+        while (i < text.size() && (isBlankChar(text[i]) || text[i] == '.')) ++i;
+    };
+    skipIgnored();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (skipIgnored(); i < text.size() && isDigit(text[i]); ++i, skipIgnored()) {
+        value = std::min(value * 10 + (text[i] - '0'), kReadLimit);
+    }
+    return negative ? -value : value;
+}
+
+std::string displayMoneyField(std::string_view field) {
+    std::string trimmed = trimRight(leftJustify(field));
+    bool isNumber = true;
+    for (std::size_t i = 0; i < trimmed.size(); ++i) {
+        if (!isDigit(trimmed[i]) && !(i == 0 && trimmed[i] == '-' && trimmed.size() > 1))
+            isNumber = false;
+    }
+    if (isNumber) return formatMoneyDisplay(readMoney(field), field.size() + 1);
+    std::string shown(field);
+    shown.insert(shown.size() >= 2 ? shown.size() - 2 : 0, 1, '.');
+    return shown;
+}
+
+std::string formatMoneyDisplay(std::int64_t cents, std::size_t displayWidth) {
+    std::size_t width = displayWidth == 0 ? 0 : displayWidth - 1;
+    cents = std::clamp(cents, moneyFieldMin(width), moneyFieldMax(width));
+    std::string digits = digitsOf(cents, 3);
+    digits.insert(digits.size() - 2, 1, '.');
+    if (cents < 0) digits.insert(0, 1, '-');
+    return rightAlign(digits, displayWidth);
+}
+
+std::int64_t typedAmountCents(std::string_view text) {
+    std::string compact;
+    for (char c : text)
+        if (!isBlankChar(c)) compact += c;
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < compact.size() && (compact[i] == '-' || compact[i] == '+')) {
+        negative = compact[i] == '-';
+        ++i;
+    }
+    std::int64_t units = 0;
+    for (; i < compact.size() && isDigit(compact[i]); ++i)
+        units = std::min(units * 10 + (compact[i] - '0'), kReadLimit);
+    std::int64_t cents = units * 100;
+    if (i < compact.size() && compact[i] == '.') {
+        ++i;
+        int fractionDigits = 0;
+        std::int64_t fraction = 0;  // in thousandths, for rounding to cents
+        for (; i < compact.size() && isDigit(compact[i]); ++i, ++fractionDigits) {
+            if (fractionDigits < 3) fraction = fraction * 10 + (compact[i] - '0');
+        }
+        for (int d = std::min(fractionDigits, 3); d < 3; ++d) fraction *= 10;
+        cents += (fraction + 5) / 10;
+    }
+    return negative ? -cents : cents;
+}
+
+}  // namespace homefin

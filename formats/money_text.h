@@ -1,0 +1,52 @@
+#pragma once
+// Money as the record files hold it: a signed whole number of cents written in decimal without
+// a point, right-aligned and blank-padded, at least three digits ("000", "005", "-005", "1234").
+// Forms and lists show the same text one character wider with "." before the last two digits;
+// GENERAL.INF keeps its balances in that shown form, 10 characters wide.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace homefin {
+
+constexpr std::size_t kAmountWidth = 7;          // transaction and split amounts
+constexpr std::size_t kAssetMoneyWidth = 8;      // asset/liability cost and value
+constexpr std::size_t kBalanceWidth = 9;         // running balance of a transaction record
+constexpr std::size_t kAccountBalanceWidth = 10; // GENERAL.INF balance and credit limit, with "."
+
+// The range a field of `width` characters holds: 99999.99 and -9999.99 for width 7.
+std::int64_t moneyFieldMax(std::size_t width);
+std::int64_t moneyFieldMin(std::size_t width);
+bool moneyFits(std::int64_t cents, std::size_t width);
+
+// The record form of a value. A value outside the field's range is written as the nearest
+// value the field holds, so that a record never loses its layout; callers check moneyFits
+// first wherever a limit means something to the user.
+std::string formatMoneyField(std::int64_t cents, std::size_t width);
+
+// The value of a money field or of a shown money text: blanks and the "." are ignored, an
+// optional sign and the digits after it are read up to the first other character (so "***"
+// and all blanks read as 0).
+std::int64_t readMoney(std::string_view text);
+
+// The shown form of a record field: one character wider, "." before the last two digits.
+// "    000" shows as "    0.00", "   -005" as "   -0.05". A field that holds no number (the
+// "***" of a deleted asset record) gets its point inserted as it stands.
+std::string displayMoneyField(std::string_view field);
+// The shown form of a value in `displayWidth` characters ("#####.##" for 8, "#######.##" for 10).
+std::string formatMoneyDisplay(std::int64_t cents, std::size_t displayWidth);
+
+// A value the user typed into an amount field ("12.3", "-.05", "100"): read as a decimal
+// number of units and rounded to cents. Blanks are ignored and reading stops at the first
+// character that cannot continue the number, so text that is no number reads as 0.
+std::int64_t typedAmountCents(std::string_view text);
+
+// The 10-character balance of GENERAL.INF.
+inline std::string formatAccountBalance(std::int64_t cents) {
+    return formatMoneyDisplay(cents, kAccountBalanceWidth);
+}
+inline std::int64_t readAccountBalance(std::string_view text) { return readMoney(text); }
+
+}  // namespace homefin

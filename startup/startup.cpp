@@ -1,0 +1,94 @@
+#include "startup/startup.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "common/default_block.h"
+#include "platform/drives.h"
+#include "platform/error_numbers.h"
+#include "platform/process.h"
+#include "platform/session_lock.h"
+#include "startup/fresh_data_disk.h"
+#include "startup/program_drive.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string makeDirectory(const fs::path& directory) {
+    std::error_code error;
+    if (fs::is_directory(directory, error)) return "";
+    fs::create_directories(directory, error);
+    if (error) return "Cannot create the drive directory " + directory.string() + ": " +
+                      error.message() + ".";
+    ::chmod(directory.c_str(), 0700);
+    return "";
+}
+
+std::string errorWords(int number) {
+    switch (number) {
+        case error::FileNotFound: return "file not found";
+        case error::DiskNotReady: return "the drive is not ready";
+        case error::PermissionDenied: return "permission denied";
+        case error::BadFileName: return "bad file name";
+        default: return "error " + std::to_string(number);
+    }
+}
+
+}  // namespace
+
+std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) {
+    std::string problem = loadSettings(plan.settings);
+    if (!problem.empty()) return problem;
+    Settings& settings = plan.settings;
+    ::umask(077);
+
+    fs::path home = settings.home;
+    if (std::string made = makeDirectory(home); !made.empty()) return made;
+    auto programDirectory = settings.drives.find(settings.programDrive);
+    auto dataDirectory = settings.drives.find(settings.dataDrive);
+    if (programDirectory == settings.drives.end())
+        return "The program drive " + std::string(1, settings.programDrive) + " has no directory.";
+    if (dataDirectory == settings.drives.end())
+        return "The data drive " + std::string(1, settings.dataDrive) + " has no directory.";
+    for (const fs::path& directory : {programDirectory->second, dataDirectory->second})
+        if (std::string made = makeDirectory(directory); !made.empty()) return made;
+
+    // The lock comes first: a second session must not touch anything.
+    if (std::string locked = takeSessionLock(dataDirectory->second); !locked.empty())
+        return locked;
+    if (std::string installed = installProgramDrive(installDirectory, programDirectory->second);
+        !installed.empty())
+        return "Cannot install the programs: " + installed + ".";
+    if (std::string created = createFreshDataDisk(dataDirectory->second,
+                                                  installDirectory / "files" / "TRCAT.DAT");
+        !created.empty())
+        return "Cannot create a fresh data disk: " + created + ".";
+
+    plan.block = defaultBlock(settings);
+    Drives drives;
+    applySettings(settings, drives);
+    int status = probeProgram(drives, settings.programDrive, "FINHUB.PRG", plan.firstProgram);
+    if (status != 0)
+        return "FINHUB.PRG cannot be started from drive " + std::string(1, settings.programDrive) +
+               " (" + programDirectory->second.string() + "): " + errorWords(status) + ".";
+    return "";
+}
+
+int startupMain(const fs::path& installDirectory) {
+    StartupPlan plan;
+    std::string problem = prepareStartup(installDirectory, plan);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "homefin: %s\n", problem.c_str());
+        return 1;
+    }
+    int status = replaceProcess(plan.firstProgram,
+                                {{kBlockVariable, serializeBlock(plan.block)},
+                                 {kSettingsVariable, serializeSettings(plan.settings)}});
+    std::fprintf(stderr, "homefin: FINHUB.PRG cannot be started: %s.\n", errorWords(status).c_str());
+    return 1;
+}
+
+}  // namespace homefin
