@@ -15,8 +15,12 @@ void setColour(ProgramContext& context, int foreground, int background) {
     context.state.colour = attribute(foreground, background);
 }
 
-void normalColour(ProgramContext& context) { setColour(context, 7, 0); }
-void reverseColour(ProgramContext& context) { setColour(context, 0, 7); }
+void normalColour(ProgramContext& context) {
+    setColour(context, 7, 0);
+}
+void reverseColour(ProgramContext& context) {
+    setColour(context, 0, 7);
+}
 
 void titleColour(ProgramContext& context) {
     setColour(context, 0, 14);

@@ -60,19 +60,22 @@ char driveLetter(const ProgramContext& context, DriveIndex drive) {
 
 bool open(ProgramContext& context, int channel, DriveIndex drive, const std::string& name,
           OpenMode mode, int recordLength) {
-    return trap(context,
-                context.drives.open(channel, driveLetter(context, drive), name, mode, recordLength));
+    return trap(context, context.drives.open(channel, driveLetter(context, drive), name, mode,
+                                             recordLength));
 }
 
 bool openPrinter(ProgramContext& context, int channel) {
-    return trap(context, context.drives.openDevice(channel, context.block.handoverText[printerDevice]));
+    return trap(context,
+                context.drives.openDevice(channel, context.block.handoverText[printerDevice]));
 }
 
 bool close(ProgramContext& context, int channel) {
     return trap(context, context.drives.close(channel));
 }
 
-void closeAll(ProgramContext& context) { context.drives.closeAll(); }
+void closeAll(ProgramContext& context) {
+    context.drives.closeAll();
+}
 
 int freeChannel(const ProgramContext& context) {
     for (int channel = kChannelCount; channel >= 1; --channel)
@@ -140,9 +143,15 @@ bool probeProgram(ProgramContext& context, const std::string& name) {
 bool arithmetic(ProgramContext& context, Arithmetic operation, float a, float b, float& result) {
     float value = 0;
     switch (operation) {
-        case Arithmetic::Add: value = a + b; break;
-        case Arithmetic::Subtract: value = a - b; break;
-        case Arithmetic::Multiply: value = a * b; break;
+        case Arithmetic::Add:
+            value = a + b;
+            break;
+        case Arithmetic::Subtract:
+            value = a - b;
+            break;
+        case Arithmetic::Multiply:
+            value = a * b;
+            break;
         case Arithmetic::Divide:
             if (b == 0) return trap(context, error::DivisionByZero);
             value = a / b;

@@ -5,6 +5,7 @@
 #include "common/screen_routines.h"
 #include "platform/error_numbers.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
@@ -26,7 +27,7 @@ TEST(ErrorBox, ShowsTheKnownErrorThenRestoresTheScreen) {
     EXPECT_FALSE(disk::open(f.context, 1, DriveIndex::Data, "TRANSACT.DAT", OpenMode::Random, 128));
     EXPECT_EQ(f.context.state.errorFlag, 1);
     EXPECT_EQ(f.context.state.errorNumber, error::DiskNotReady);
-    EXPECT_EQ(f.console.screen(), before);
+    EXPECT_TRUE(testing::sameScreen(before, f.console.screen()));
     ASSERT_EQ(f.console.tones().size(), 1u);
     EXPECT_EQ(f.console.tones()[0], (ToneRecord{440, 1}));
 }
@@ -67,7 +68,7 @@ TEST(ErrorBox, WhenItStaysHidden) {
         f.context.state.quiet = c.quiet;
         Screen before = f.console.screen();
         EXPECT_FALSE(trap(f.context, c.number)) << c.what;  // no key needed: no box
-        EXPECT_EQ(f.console.screen(), before) << c.what;
+        EXPECT_TRUE(testing::sameScreen(before, f.console.screen())) << c.what;
         EXPECT_TRUE(f.console.tones().empty()) << c.what;
         EXPECT_EQ(f.context.state.errorFlag, 1) << c.what;
         EXPECT_EQ(f.context.state.errorNumber, c.number) << c.what;

@@ -13,8 +13,10 @@ std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
     std::string drive(1, context.block.programDriveLetter());
     std::string number = std::to_string(diskNumber);
     if (context.program == ProgramId::Holdhub)
-        return "INSERT PROGRAM DISK " + number + " INTO DRIVE " + drive + " AND PRESS THE ENTER KEY";
-    return "INSERT PROGRAM DISK " + number + " IN DRIVE " + drive + " AND PRESS ANY KEY TO CONTINUE";
+        return "INSERT PROGRAM DISK " + number + " INTO DRIVE " + drive +
+               " AND PRESS THE ENTER KEY";
+    return "INSERT PROGRAM DISK " + number + " IN DRIVE " + drive +
+           " AND PRESS ANY KEY TO CONTINUE";
 }
 
 // Waits for a key that is not empty (hot keys already handled).
@@ -32,7 +34,9 @@ void clearFunctionKeys(ProgramContext& context) {
     context.console.discardTypeAhead();
 }
 
-void setFunctionKeys(ProgramContext& context) { context.state.functionKeysOn = true; }
+void setFunctionKeys(ProgramContext& context) {
+    context.state.functionKeysOn = true;
+}
 
 bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber) {
     for (;;) {

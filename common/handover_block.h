@@ -9,8 +9,13 @@
 namespace homefin {
 
 // Indices into handoverText.
-enum HandoverTextIndex { searchScope = 0, programDrive = 1, dataDrive = 2, handoverDate = 3,
-                         printerDevice = 4 };
+enum HandoverTextIndex {
+    searchScope = 0,
+    programDrive = 1,
+    dataDrive = 2,
+    handoverDate = 3,
+    printerDevice = 4
+};
 
 struct HandoverBlock {
     std::int16_t handoverMenu = 1;
@@ -34,7 +39,7 @@ struct HandoverBlock {
     char dataDriveLetter() const { return driveLetter(dataDrive); }
     friend bool operator==(const HandoverBlock&, const HandoverBlock&) = default;
 
-private:
+  private:
     char driveLetter(int index) const {
         return handoverText[index].empty() ? '\0' : handoverText[index][0];
     }

@@ -38,9 +38,9 @@ TEST(HandoverBlock, DamagedTextLeavesTheBlockAsItWas) {
     std::string cases[] = {
         "",
         good.substr(0, good.size() / 2),
-        good.substr(0, good.size() - 1),        // last line end missing
-        good + "extra\n",                        // one field too many
-        "homefin-block-0" + good.substr(15),     // another layout
+        good.substr(0, good.size() - 1),                                    // last line end missing
+        good + "extra\n",                                                   // one field too many
+        "homefin-block-0" + good.substr(15),                                // another layout
         "homefin-block-1\n40000\n" + good.substr(good.find('\n', 16) + 1),  // beyond 16 bits
         "homefin-block-1\n1x\n" + good.substr(good.find('\n', 16) + 1),
         good.substr(0, good.rfind('\n', good.size() - 2) + 1) + "%G1\n",  // bad escape

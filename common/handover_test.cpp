@@ -88,7 +88,7 @@ TEST(ReturnToSystem, WhichKeysConfirm) {
     struct Case {
         const char* key;
         bool ends;
-    } cases[] = {{"Y", true}, {"y", true}, {"x", true}, {"{Enter}", true},
+    } cases[] = {{"Y", true},  {"y", true},  {"x", true},     {"{Enter}", true},
                  {"N", false}, {"n", false}, {"{Esc}", false}};
     for (const Case& c : cases) {
         ProgramFixture f(ProgramId::Reghub);

@@ -8,7 +8,9 @@
 
 namespace homefin {
 
-void flushKeyboard(ProgramContext& context) { context.console.discardTypeAhead(); }
+void flushKeyboard(ProgramContext& context) {
+    context.console.discardTypeAhead();
+}
 
 std::string waitKey(ProgramContext& context) {
     flushKeyboard(context);
@@ -65,8 +67,12 @@ std::string upperKey(const std::string& keyText) {
     return keyText;
 }
 
-std::string getKey(ProgramContext& context) { return upperKey(waitKey(context)); }
+std::string getKey(ProgramContext& context) {
+    return upperKey(waitKey(context));
+}
 
-std::string readKeyDirect(ProgramContext& context) { return context.console.readKey(); }
+std::string readKeyDirect(ProgramContext& context) {
+    return context.console.readKey();
+}
 
 }  // namespace homefin

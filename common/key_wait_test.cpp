@@ -5,6 +5,7 @@
 #include "common/messages.h"
 #include "platform/keys.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
@@ -27,7 +28,7 @@ TEST(KeyWait, PrintScreenAnsweredNoLeavesTheScreenAndGivesAnEmptyKey) {
     Screen before = f.console.screen();
     f.console.type("{F9}Nx");
     EXPECT_EQ(waitKey(f.context), "");
-    EXPECT_EQ(f.console.screen(), before);
+    EXPECT_TRUE(testing::sameScreen(before, f.console.screen()));
     EXPECT_EQ(f.context.state.message, "CHOOSE ONE");
     EXPECT_EQ(f.context.state.helpText, help::kMenu);
     EXPECT_EQ(waitKey(f.context), "x");

@@ -32,7 +32,9 @@ void showHelpLine(ProgramContext& context, const std::string& text) {
     context.state.helpText = text;
 }
 
-void commandKeysMessage(ProgramContext& context) { showMessage(context, kCommandKeysMessage); }
+void commandKeysMessage(ProgramContext& context) {
+    showMessage(context, kCommandKeysMessage);
+}
 
 void waitEnter(ProgramContext& context) {
     showMessage(context, kPressEnterMessage);
@@ -40,7 +42,9 @@ void waitEnter(ProgramContext& context) {
     }
 }
 
-void printerReadyMessage(ProgramContext& context) { showMessage(context, kPrinterReadyMessage); }
+void printerReadyMessage(ProgramContext& context) {
+    showMessage(context, kPrinterReadyMessage);
+}
 
 void noDataFound(ProgramContext& context) {
     clearHelpLine(context);

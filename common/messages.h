@@ -16,7 +16,8 @@ inline const std::string kContinue = "<Enter> CONTINUE";
 inline const std::string kLeftRightHint = "<\x1B \x1A>";
 inline const std::string kUpDownHint = "<\x18 \x19>";
 inline const std::string kMenuBar = kLeftRightHint + " SELECT MENU  <Enter> PULL-DOWN MENU";
-inline const std::string kPullDown = "<Esc> MENU  " + kUpDownHint + " SELECT  <Enter> ENTER SELECTION";
+inline const std::string kPullDown =
+    "<Esc> MENU  " + kUpDownHint + " SELECT  <Enter> ENTER SELECTION";
 }  // namespace help
 
 inline const std::string kStandByMessage = "PLEASE STAND BY....";

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "common/messages.h"
 #include "common/screen_routines.h"
 #include "platform/error_numbers.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
@@ -14,6 +18,7 @@ using testing::ProgramFixture;
 struct PrintScreenFixture : ProgramFixture {
     PrintScreenFixture() {
         drives.drives().setPrinter("LPT1:", {PrinterTarget::Kind::File, printerFile(), ""});
+        showHelpLine(context, help::kMenu);
         printAt(context, "TOP ROW", 2, 1, 7);
         printAt(context, "\xDA\xC4 box \x01\x7F\x80\x81", 3, 1, 7);
         printAt(context, "LAST", 24, 77, 7);
@@ -58,7 +63,7 @@ TEST(PrintScreen, UnreachablePrinterShowsTheBoxAndReturns) {
     f.console.type("Y ");
     printScreen(f.context);
     EXPECT_EQ(f.context.state.errorFlag, 0);
-    EXPECT_EQ(f.console.screen(), before);
+    EXPECT_TRUE(testing::sameScreen(before, f.console.screen()));
     EXPECT_EQ(f.console.keysLeft(), 0u);
 }
 

@@ -5,7 +5,8 @@
 namespace homefin {
 
 ChainResult runChain(Console& console, Drives& drives, HandoverBlock& block,
-                     const Settings& settings, const std::map<std::string, ChainedProgram>& programs,
+                     const Settings& settings,
+                     const std::map<std::string, ChainedProgram>& programs,
                      const std::string& first) {
     ChainResult result;
     std::string name = first;

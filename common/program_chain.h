@@ -26,7 +26,8 @@ struct ChainResult {
 // `programs` maps program file names (upper case) to their functions. The chain stops at an
 // end, at a run of a user-named program, at a program not in the map, or when the script ends.
 ChainResult runChain(Console& console, Drives& drives, HandoverBlock& block,
-                     const Settings& settings, const std::map<std::string, ChainedProgram>& programs,
+                     const Settings& settings,
+                     const std::map<std::string, ChainedProgram>& programs,
                      const std::string& first);
 
 }  // namespace homefin

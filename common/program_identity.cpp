@@ -4,29 +4,46 @@ namespace homefin {
 
 ProgramKind programKind(ProgramId program) {
     switch (program) {
-        case ProgramId::Finhub: return ProgramKind::MainMenu;
+        case ProgramId::Finhub:
+            return ProgramKind::MainMenu;
         case ProgramId::Reghub:
-        case ProgramId::Holdhub: return ProgramKind::ModuleMenu;
-        case ProgramId::Startup: return ProgramKind::Startup;
-        default: return ProgramKind::Work;
+        case ProgramId::Holdhub:
+            return ProgramKind::ModuleMenu;
+        case ProgramId::Startup:
+            return ProgramKind::Startup;
+        default:
+            return ProgramKind::Work;
     }
 }
 
 std::string programFileName(ProgramId program) {
     switch (program) {
-        case ProgramId::Finhub: return "FINHUB.PRG";
-        case ProgramId::Reghub: return "REGHUB.PRG";
-        case ProgramId::Holdhub: return "HOLDHUB.PRG";
-        case ProgramId::Regacct: return "REGACCT.PRG";
-        case ProgramId::Regadd: return "REGADD.PRG";
-        case ProgramId::Regfind: return "REGFIND.PRG";
-        case ProgramId::Regbal: return "REGBAL.PRG";
-        case ProgramId::Regauto: return "REGAUTO.PRG";
-        case ProgramId::Regprint: return "REGPRINT.PRG";
-        case ProgramId::Regcat: return "REGCAT.PRG";
-        case ProgramId::Holdrec: return "HOLDREC.PRG";
-        case ProgramId::Holdrpt: return "HOLDRPT.PRG";
-        case ProgramId::Startup: return "";
+        case ProgramId::Finhub:
+            return "FINHUB.PRG";
+        case ProgramId::Reghub:
+            return "REGHUB.PRG";
+        case ProgramId::Holdhub:
+            return "HOLDHUB.PRG";
+        case ProgramId::Regacct:
+            return "REGACCT.PRG";
+        case ProgramId::Regadd:
+            return "REGADD.PRG";
+        case ProgramId::Regfind:
+            return "REGFIND.PRG";
+        case ProgramId::Regbal:
+            return "REGBAL.PRG";
+        case ProgramId::Regauto:
+            return "REGAUTO.PRG";
+        case ProgramId::Regprint:
+            return "REGPRINT.PRG";
+        case ProgramId::Regcat:
+            return "REGCAT.PRG";
+        case ProgramId::Holdrec:
+            return "HOLDREC.PRG";
+        case ProgramId::Holdrpt:
+            return "HOLDRPT.PRG";
+        case ProgramId::Startup:
+            return "";
     }
     return "";
 }
@@ -34,12 +51,15 @@ std::string programFileName(ProgramId program) {
 std::string menuProgramOf(ProgramId program) {
     switch (program) {
         case ProgramId::Holdrec:
-        case ProgramId::Holdrpt: return "HOLDHUB.PRG";
+        case ProgramId::Holdrpt:
+            return "HOLDHUB.PRG";
         case ProgramId::Reghub:
         case ProgramId::Holdhub:
         case ProgramId::Finhub:
-        case ProgramId::Startup: return "FINHUB.PRG";
-        default: return "REGHUB.PRG";
+        case ProgramId::Startup:
+            return "FINHUB.PRG";
+        default:
+            return "REGHUB.PRG";
     }
 }
 
@@ -74,9 +94,15 @@ std::string programDiskReturnPrompt(ProgramId program, char drive) {
     switch (program) {
         case ProgramId::Regacct:
         case ProgramId::Regprint:
-        case ProgramId::Holdrpt: text = "INSERT PROGRAM DISK 2 IN DRIVE "; break;
-        case ProgramId::Holdrec: text = "INSERT PROGRAM DISK 2 INTO DRIVE "; break;
-        default: text = "INSERT YOUR PROGRAM DISK 2 INTO DRIVE "; break;
+        case ProgramId::Holdrpt:
+            text = "INSERT PROGRAM DISK 2 IN DRIVE ";
+            break;
+        case ProgramId::Holdrec:
+            text = "INSERT PROGRAM DISK 2 INTO DRIVE ";
+            break;
+        default:
+            text = "INSERT YOUR PROGRAM DISK 2 INTO DRIVE ";
+            break;
     }
     return text + std::string(1, drive) + " AND PRESS THE ENTER KEY";
 }
@@ -86,8 +112,10 @@ int monochromeHighlight(ProgramId program) {
         case ProgramId::Regadd:
         case ProgramId::Regfind:
         case ProgramId::Regauto:
-        case ProgramId::Holdrec: return 7;
-        default: return 112;
+        case ProgramId::Holdrec:
+            return 7;
+        default:
+            return 112;
     }
 }
 

@@ -8,9 +8,18 @@
 namespace homefin {
 
 enum class ProgramId {
-    Finhub, Reghub, Holdhub,
-    Regacct, Regadd, Regfind, Regbal, Regauto, Regprint, Regcat,
-    Holdrec, Holdrpt,
+    Finhub,
+    Reghub,
+    Holdhub,
+    Regacct,
+    Regadd,
+    Regfind,
+    Regbal,
+    Regauto,
+    Regprint,
+    Regcat,
+    Holdrec,
+    Holdrpt,
     Startup,
 };
 

@@ -5,15 +5,19 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "common/default_block.h"
 #include "platform/drives.h"
+#include "platform/memory_console.h"
 #include "platform/process.h"
 #include "platform/session_lock.h"
 #include "platform/terminal_console.h"
 
 namespace homefin {
 namespace {
+
+constexpr const char* kHeadlessVariable = "HOMEFIN_HEADLESS_KEYS";
 
 // Settings from the program before, or from the settings file for a program started alone.
 bool readSettings(Settings& settings, bool& startedAlone) {
@@ -57,11 +61,30 @@ int programMain(ProgramId program, ProgramFunction run) {
     NextProgram next;
     std::filesystem::path path;
     {
-        auto console = std::make_unique<TerminalConsole>(
-            TerminalOptions{settings.sound, false});
+        const char* headlessKeys = std::getenv(kHeadlessVariable);
+        std::unique_ptr<Console> console;
+        MemoryConsole* headless = nullptr;
+        if (headlessKeys) {
+            // "keys:" comes first so that an empty script still means headless.
+            std::string script = headlessKeys;
+            if (script.rfind("keys:", 0) == 0) script.erase(0, 5);
+            auto memory = std::make_unique<MemoryConsole>();
+            try {
+                memory->type(script);
+            } catch (const std::exception& mistake) {
+                std::fprintf(stderr, "homefin: %s: %s\n", kHeadlessVariable, mistake.what());
+                return 2;
+            }
+            headless = memory.get();
+            console = std::move(memory);
+        } else {
+            console = std::make_unique<TerminalConsole>(TerminalOptions{settings.sound, false});
+        }
         try {
             ProgramContext context{program, *console, drives, block, settings};
             next = run(context);
+        } catch (const KeyScriptEnded&) {
+            return 0;
         } catch (const std::exception& failure) {
             console.reset();
             std::fprintf(stderr, "homefin: %s stopped: %s\n", programFileName(program).c_str(),
@@ -72,9 +95,14 @@ int programMain(ProgramId program, ProgramFunction run) {
         if (next.kind == NextProgram::Kind::End) return 0;
         int status = probeProgram(drives, block.programDriveLetter(), next.program, path);
         if (status == 0 && next.kind == NextProgram::Kind::HandOver) {
-            console->prepareHandOver();
-            status = replaceProcess(path, {{kBlockVariable, serializeBlock(block)},
-                                           {kSettingsVariable, serializeSettings(settings)}});
+            std::vector<std::pair<std::string, std::string>> variables = {
+                {kBlockVariable, serializeBlock(block)},
+                {kSettingsVariable, serializeSettings(settings)}};
+            if (headless)
+                variables.push_back({kHeadlessVariable, "keys:" + headless->remainingScript()});
+            else
+                static_cast<TerminalConsole&>(*console).prepareHandOver();
+            status = replaceProcess(path, variables);
         }
         if (status != 0) {
             console.reset();

@@ -83,7 +83,9 @@ void scrollWindow(ProgramContext& context, int function, int lines, int top, int
     }
 }
 
-void clearWorkArea(ProgramContext& context) { scrollWindow(context, 7, 0, 3, 0, 23, 79); }
+void clearWorkArea(ProgramContext& context) {
+    scrollWindow(context, 7, 0, 3, 0, 23, 79);
+}
 
 void scrollListUp(ProgramContext& context, bool longer) {
     scrollWindow(context, 6, 1, 6, 2, longer ? 12 : 11, 77);
@@ -98,12 +100,16 @@ void placeCursor(ProgramContext& context, int row, int column) {
     context.console.cursor().column = column;
 }
 
-void showCursor(ProgramContext& context, bool visible) { context.console.cursor().visible = visible; }
+void showCursor(ProgramContext& context, bool visible) {
+    context.console.cursor().visible = visible;
+}
 
 std::string boxTop(int innerWidth) {
     return "\xDA" + std::string(innerWidth, '\xC4') + "\xBF";
 }
-std::string boxSide(int innerWidth) { return "\xB3" + std::string(innerWidth, ' ') + "\xB3"; }
+std::string boxSide(int innerWidth) {
+    return "\xB3" + std::string(innerWidth, ' ') + "\xB3";
+}
 std::string boxBottom(int innerWidth) {
     return "\xC0" + std::string(innerWidth, '\xC4') + "\xD9";
 }

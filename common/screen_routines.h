@@ -32,8 +32,8 @@ void restoreRectRow(ProgramContext& context, const SavedRect& saved, int rowInde
 
 // The video scroll service: function 6 scrolls up, 7 down; lines = 0 clears the window; rows
 // and columns count from 0; new lines are blanks with attribute 7.
-void scrollWindow(ProgramContext& context, int function, int lines, int top, int left,
-                  int bottom, int right);
+void scrollWindow(ProgramContext& context, int function, int lines, int top, int left, int bottom,
+                  int right);
 // Blanks rows 4 to 24.
 void clearWorkArea(ProgramContext& context);
 // Scroll the list window (screen rows 7 to 12, columns 3 to 78) one line; `longer` reaches

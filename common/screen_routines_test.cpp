@@ -4,11 +4,13 @@
 
 #include "common/colours.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
 
 using testing::ProgramFixture;
+using testing::sameScreen;
 
 TEST(PrintAt, WritesCellsWithoutMovingTheCursor) {
     ProgramFixture f;
@@ -27,8 +29,10 @@ TEST(PrintAt, MonochromeMapsEveryColourToTwoAttributes) {
     } cases[] = {{7, 7}, {15, 7}, {14, 7}, {16, 112}, {31, 112}, {79, 112}, {112, 112}, {224, 112}};
     for (bool byBlock : {true, false}) {
         ProgramFixture f;
-        if (byBlock) f.block.monochrome = 1;
-        else f.context.state.displayType = 3;
+        if (byBlock)
+            f.block.monochrome = 1;
+        else
+            f.context.state.displayType = 3;
         for (const Case& c : cases) {
             printAt(f.context, "x", 5, 5, c.given);
             EXPECT_EQ(f.console.attribute(5, 5), c.shown) << int(c.given);
@@ -55,9 +59,10 @@ TEST(SaveRect, RestoresExactly) {
     Screen before = f.console.screen();
     SavedRect saved = saveRect(f.context, 12, 25, 31, 5);
     EXPECT_EQ(saved.bytes.size(), 310u);
-    printAt(f.context, std::string(40, '#'), 13, 20, 112);
+    printAt(f.context, std::string(31, '#'), 13, 25, 112);
+    printAt(f.context, std::string(31, '#'), 16, 25, 112);
     restoreRect(f.context, saved);
-    EXPECT_EQ(f.console.screen(), before);
+    EXPECT_TRUE(sameScreen(before, f.console.screen()));
 }
 
 TEST(ScrollWindow, UpDownAndClear) {
@@ -73,7 +78,7 @@ TEST(ScrollWindow, UpDownAndClear) {
     EXPECT_EQ(f.console.text(2, 1, 10), "22    2222");
     EXPECT_EQ(f.console.text(3, 1, 10), "33    3333");
     EXPECT_EQ(f.console.text(4, 1, 10), "4433334444");
-    scrollWindow(f.context, 7, 0, 0, 0, 5, 9);  // 0 lines clears
+    scrollWindow(f.context, 7, 0, 0, 0, 4, 9);  // 0 lines clears
     EXPECT_EQ(f.console.text(6, 1, 10), "6666666666");
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.console.text(r, 1, 10), std::string(10, ' '));
 }

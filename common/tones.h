@@ -5,8 +5,12 @@
 
 namespace homefin {
 
-inline void keyTone(ProgramContext& context) { context.console.tone(525, 0.1); }
-inline void operatorTone(ProgramContext& context) { context.console.tone(325, 0.5); }
+inline void keyTone(ProgramContext& context) {
+    context.console.tone(525, 0.1);
+}
+inline void operatorTone(ProgramContext& context) {
+    context.console.tone(325, 0.5);
+}
 inline void errorTone(ProgramContext& context, double ticks = 1) {
     context.console.tone(440, ticks);
 }

@@ -24,14 +24,14 @@ struct Drives::Channel {
     OpenMode mode = OpenMode::Input;
     Drive* drive = nullptr;  // nullptr for a device
     int fd = -1;
-    bool readOnly = false;  // a random file the file system lets us read only
-    bool newEntry = false;  // the open created the directory entry: commit syncs the directory
-    std::filesystem::path path;       // the file (for Output: the one replaced on close)
+    bool readOnly = false;       // a random file the file system lets us read only
+    bool newEntry = false;       // the open created the directory entry: commit syncs the directory
+    std::filesystem::path path;  // the file (for Output: the one replaced on close)
     std::filesystem::path temporary;  // Output: where the new text is written
     std::int64_t recordLength = 0;
     std::string text;  // Input: the whole file
     std::size_t position = 0;
-    int failure = 0;  // Output: the first failed write; the old file is then kept
+    int failure = 0;                  // Output: the first failed write; the old file is then kept
     std::unique_ptr<PrinterJob> job;  // a printer device
 };
 

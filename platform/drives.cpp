@@ -28,7 +28,9 @@ std::string_view trimName(std::string_view name) {
     return name;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -51,7 +53,9 @@ bool nameCharacter(char c) {
     return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-int lastError() { return error::fromErrno(errno); }
+int lastError() {
+    return error::fromErrno(errno);
+}
 
 char driveKey(char letter) {
     char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

@@ -34,11 +34,14 @@ enum class OpenMode { Input, Output, Append, Random };
 
 // Faults a test injects into one drive.
 struct DriveFaults {
-    bool notReady = false;        // every open fails with DiskNotReady
+    bool notReady = false;        // every open and whole-file operation fails with DiskNotReady
     bool writeProtected = false;  // opens for writing, writes, deletes and renames fail (70)
     std::optional<std::int64_t> fullAfterBytes;  // writes beyond this many bytes fail (61)
     bool failReads = false;       // every read fails with DeviceIo
 };
+// An open for writing is Output, Append, or a Random open that would create the file (a random
+// file on a write-protected disk can still be read). fullAfterBytes counts the bytes written on
+// the drive since setFaults; a write that would go beyond it writes nothing at all.
 
 constexpr int kChannelCount = 4;
 
@@ -60,12 +63,16 @@ public:
     // Named printer devices ("LPT1:"), matched case-insensitively with or without the colon.
     void setPrinter(const std::string& deviceName, const PrinterTarget& target);
 
-    // Opens a file on a drive as channel 1..4. Random mode creates a missing file; Input fails
-    // with FileNotFound when it is missing.
+    // Opens a file on a drive as channel 1..4. Random mode creates a missing file (record length
+    // 1..32767, else IllegalFunctionCall); Input fails with FileNotFound when it is missing and
+    // reads the text up to a Ctrl-Z end mark. Blanks after a name are not part of it (fixed-width
+    // fields). A channel still open when the Drives object goes away is closed, except that an
+    // Output file never closed leaves the old file in place.
     int open(int channel, char drive, std::string_view name, OpenMode mode, int recordLength = 0);
     // Opens a printer device for output as channel 1..4 (starts a print job).
     int openDevice(int channel, std::string_view deviceName);
-    // Closes a channel (an unused channel is fine); an Output file replaces the old one here.
+    // Closes a channel (an unused channel is fine); an Output file replaces the old one here,
+    // unless a write failed: then the old file stays and close returns that write's error.
     int close(int channel);
     void closeAll();
     bool isOpen(int channel) const;
@@ -79,6 +86,7 @@ public:
 
     // Sequential input: one item (ends at a comma or line end; a quoted item may hold commas;
     // surrounding blanks dropped), or one whole line. Reading past the end gives InputPastEnd.
+    // atEnd is true once only blanks and line ends remain (no item is left to read).
     int readItem(int channel, std::string& item);
     int readLine(int channel, std::string& line);
     bool atEnd(int channel);
@@ -92,7 +100,8 @@ public:
 
     // Whole-file operations on a drive.
     int exists(char drive, std::string_view name);  // 0, FileNotFound or a drive error
-    int remove(char drive, std::string_view name);
+    int remove(char drive, std::string_view name);  // FileAlreadyOpen while a channel has it
+    // FileAlreadyExists when `to` names another file.
     int rename(char drive, std::string_view from, std::string_view to);
     int list(char drive, std::vector<std::string>& names);  // file names, sorted
     // The path of an existing file on a drive (case-insensitive match).

@@ -18,6 +18,12 @@ std::vector<std::string> MemoryConsole::lines() const {
     return all;
 }
 
+std::string MemoryConsole::remainingScript() const {
+    std::string script;
+    for (const std::string& keyText : keys_) script += keyName(keyText);
+    return script;
+}
+
 std::string MemoryConsole::readKey() {
     refresh();
     if (keys_.empty()) throw KeyScriptEnded{};

@@ -25,6 +25,8 @@ public:
     void type(const std::string& script);
     void typeKey(const std::string& keyText) { keys_.push_back(keyText); }
     std::size_t keysLeft() const { return keys_.size(); }
+    // The keys not yet read, in the script notation.
+    std::string remainingScript() const;
 
     // The 80 characters of a screen row; a span of it; all 25 rows.
     std::string row(int row) const { return screen_.rowText(row); }

@@ -47,7 +47,7 @@ std::vector<std::string> commandWords(const std::string& command) {
 // Keeps a write into a pipe whose reader has gone from raising SIGPIPE: the signal is blocked
 // for the write and a SIGPIPE it raised is taken back before the mask is restored.
 class QuietPipe {
-public:
+  public:
     QuietPipe() {
         sigemptyset(&pipeSignal_);
         sigaddset(&pipeSignal_, SIGPIPE);
@@ -67,7 +67,7 @@ public:
     }
     void broken() { broken_ = true; }
 
-private:
+  private:
     sigset_t pipeSignal_;
     sigset_t previous_;
     bool wasPending_ = false;
@@ -92,7 +92,9 @@ int waitForCommand(pid_t pid) {
             }
             return error::DeviceTimeout;
         }
-        struct timespec pause {0, 10'000'000};
+        struct timespec pause {
+            0, 10'000'000
+        };
         ::nanosleep(&pause, nullptr);
     }
 }
@@ -179,7 +181,9 @@ int PrinterJob::start(const PrinterTarget& target, std::unique_ptr<PrinterJob>& 
     return 0;
 }
 
-PrinterJob::~PrinterJob() { finish(); }
+PrinterJob::~PrinterJob() {
+    finish();
+}
 
 int PrinterJob::write(std::string_view bytes) {
     if (fd_ < 0) return error::DeviceIo;
@@ -192,7 +196,9 @@ int PrinterJob::write(std::string_view bytes) {
         }
         if (done < 0 && errno == EINTR) continue;
         if (done < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            struct pollfd wait {fd_, POLLOUT, 0};
+            struct pollfd wait {
+                fd_, POLLOUT, 0
+            };
             int ready = ::poll(&wait, 1, kWriteTimeoutMs);
             if (ready == 0) return error::DeviceTimeout;
             if (ready < 0 && errno != EINTR) return error::DeviceIo;

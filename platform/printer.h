@@ -12,6 +12,7 @@ struct PrinterTarget {
     enum class Kind { File, Command } kind = Kind::File;
     std::filesystem::path file;  // Kind::File
     std::string command;         // Kind::Command
+    friend bool operator==(const PrinterTarget&, const PrinterTarget&) = default;
 };
 
 }  // namespace homefin

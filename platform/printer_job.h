@@ -14,7 +14,7 @@
 namespace homefin {
 
 class PrinterJob {
-public:
+  public:
     // Starts a job on a target: DeviceTimeout when the file cannot be opened or the command
     // cannot be started.
     static int start(const PrinterTarget& target, std::unique_ptr<PrinterJob>& job);
@@ -30,7 +30,7 @@ public:
     // fails, DeviceTimeout when it does not end in time). A second call does nothing.
     int finish();
 
-private:
+  private:
     PrinterJob() = default;
     int fd_ = -1;
     pid_t pid_ = -1;

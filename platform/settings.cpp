@@ -78,16 +78,22 @@ std::string applySetting(const std::string& key, const std::string& value,
     }
     if (name == "display") {
         std::string v = lower(value);
-        if (v == "colour" || v == "color") settings.monochrome = false;
-        else if (v == "monochrome") settings.monochrome = true;
-        else return "display must be colour or monochrome";
+        if (v == "colour" || v == "color")
+            settings.monochrome = false;
+        else if (v == "monochrome")
+            settings.monochrome = true;
+        else
+            return "display must be colour or monochrome";
         return "";
     }
     if (name == "sound") {
         std::string v = lower(value);
-        if (v == "on") settings.sound = true;
-        else if (v == "off") settings.sound = false;
-        else return "sound must be on or off";
+        if (v == "on")
+            settings.sound = true;
+        else if (v == "off")
+            settings.sound = false;
+        else
+            return "sound must be on or off";
         return "";
     }
     if (name == "date") {

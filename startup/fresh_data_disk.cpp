@@ -41,7 +41,7 @@ std::string createFile(const std::filesystem::path& path, const std::string& byt
 
 const std::vector<std::string>& freshDataDiskFiles() {
     static const std::vector<std::string> names = {
-        "GENERAL.INF", "TRECORD.CNT", "TRANSACT.DAT", "MEMO.DAT",     "TRCAT.DAT",
+        "GENERAL.INF",  "TRECORD.CNT", "TRANSACT.DAT", "MEMO.DAT",    "TRCAT.DAT",
         "ASSTLIAB.DAT", "ARECORD.CNT", "ALSSEARC.DAT", "ALGENRL.INF",
     };
     return names;

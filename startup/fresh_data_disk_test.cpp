@@ -1,6 +1,8 @@
 #include "startup/fresh_data_disk.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 #include <sys/stat.h>
 
 #include "tests/support/temp_drives.h"

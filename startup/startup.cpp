@@ -21,19 +21,25 @@ std::string makeDirectory(const fs::path& directory) {
     std::error_code error;
     if (fs::is_directory(directory, error)) return "";
     fs::create_directories(directory, error);
-    if (error) return "Cannot create the drive directory " + directory.string() + ": " +
-                      error.message() + ".";
+    if (error)
+        return "Cannot create the drive directory " + directory.string() + ": " + error.message() +
+               ".";
     ::chmod(directory.c_str(), 0700);
     return "";
 }
 
 std::string errorWords(int number) {
     switch (number) {
-        case error::FileNotFound: return "file not found";
-        case error::DiskNotReady: return "the drive is not ready";
-        case error::PermissionDenied: return "permission denied";
-        case error::BadFileName: return "bad file name";
-        default: return "error " + std::to_string(number);
+        case error::FileNotFound:
+            return "file not found";
+        case error::DiskNotReady:
+            return "the drive is not ready";
+        case error::PermissionDenied:
+            return "permission denied";
+        case error::BadFileName:
+            return "bad file name";
+        default:
+            return "error " + std::to_string(number);
     }
 }
 
@@ -57,13 +63,12 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
         if (std::string made = makeDirectory(directory); !made.empty()) return made;
 
     // The lock comes first: a second session must not touch anything.
-    if (std::string locked = takeSessionLock(dataDirectory->second); !locked.empty())
-        return locked;
+    if (std::string locked = takeSessionLock(dataDirectory->second); !locked.empty()) return locked;
     if (std::string installed = installProgramDrive(installDirectory, programDirectory->second);
         !installed.empty())
         return "Cannot install the programs: " + installed + ".";
-    if (std::string created = createFreshDataDisk(dataDirectory->second,
-                                                  installDirectory / "files" / "TRCAT.DAT");
+    if (std::string created =
+            createFreshDataDisk(dataDirectory->second, installDirectory / "files" / "TRCAT.DAT");
         !created.empty())
         return "Cannot create a fresh data disk: " + created + ".";
 
@@ -84,10 +89,11 @@ int startupMain(const fs::path& installDirectory) {
         std::fprintf(stderr, "homefin: %s\n", problem.c_str());
         return 1;
     }
-    int status = replaceProcess(plan.firstProgram,
-                                {{kBlockVariable, serializeBlock(plan.block)},
-                                 {kSettingsVariable, serializeSettings(plan.settings)}});
-    std::fprintf(stderr, "homefin: FINHUB.PRG cannot be started: %s.\n", errorWords(status).c_str());
+    int status =
+        replaceProcess(plan.firstProgram, {{kBlockVariable, serializeBlock(plan.block)},
+                                           {kSettingsVariable, serializeSettings(plan.settings)}});
+    std::fprintf(stderr, "homefin: FINHUB.PRG cannot be started: %s.\n",
+                 errorWords(status).c_str());
     return 1;
 }
 

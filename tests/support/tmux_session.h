@@ -1,17 +1,28 @@
 #pragma once
 // An 80 x 25 tmux session running one command, for end-to-end tests of the real executables.
 // Every wait is bounded; the session is always removed, also when a test fails.
+//
+// Each session has a tmux server of its own (a private socket), so tests never meet each
+// other's sessions or the developer's. The pane starts with TERM=tmux-256color unless the
+// environment given says otherwise. When the command ends, the pane keeps its last screen.
+// Should the test process die without removing the session, the server ends by itself within
+// a few seconds.
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace homefin::testing {
 
+// True when the tmux program can be run; the end-to-end tests are skipped otherwise.
+bool tmuxInstalled();
+
 class TmuxSession {
 public:
     // Starts `command` (run by sh -c) in a new detached session with the given environment.
+    // Throws std::runtime_error when tmux cannot start it.
     explicit TmuxSession(const std::string& command,
                          const std::map<std::string, std::string>& environment = {});
     ~TmuxSession();
@@ -27,15 +38,20 @@ public:
                      std::chrono::milliseconds timeout = std::chrono::seconds(10));
     // Waits until the command has ended; false after the timeout.
     bool waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The command's exit status once it has ended (128 + n after signal n), else -1.
+    int exitStatus() const;
     // The screen as 25 lines of UTF-8 text.
     std::vector<std::string> capture();
     // The screen with escape sequences for the colours (tmux capture-pane -e).
     std::string captureWithColours();
+    // Changes the size of the terminal, as a user dragging the window would.
+    void resize(int columns, int rows);
     const std::string& name() const { return name_; }
 
 private:
     std::string name_;
     std::string socket_;
+    std::filesystem::path statusFile_;
 };
 
 // Runs a command through the shell and returns its standard output.
