@@ -10,7 +10,9 @@ namespace {
 
 const std::string kBlanksBeforeLast(kCalcDisplayWidth - 1, ' ');
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The display moved one place to the left with `c` coming in on the right.
 std::string shiftIn(const std::string& display, char c) {
@@ -24,7 +26,9 @@ bool startsWithMinus(const std::string& display) {
     return !display.empty() && display.front() == '-';
 }
 
-bool holdsExponent(const std::string& display) { return display.find('E') != std::string::npos; }
+bool holdsExponent(const std::string& display) {
+    return display.find('E') != std::string::npos;
+}
 
 int pointFlagOf(const std::string& display) {
     return display.find('.') != std::string::npos ? 1 : 0;
@@ -75,8 +79,8 @@ CalculatorKeyResult applyCalculatorKey(CalculatorState& state, const std::string
 
     // Computes the pending operation with the display as second operand and shows the result.
     auto completePending = [&] {
-        CalculatorResult result = computeCalculatorResult(
-            state.pendingOperator, state.accumulator, textToSingle(state.display), arithmetic);
+        CalculatorResult result = computeCalculatorResult(state.pendingOperator, state.accumulator,
+                                                          textToSingle(state.display), arithmetic);
         state.display = result.text;
         emit(ShowDisplay);
         state.accumulator = result.value.value_or(0);

@@ -24,7 +24,9 @@ constexpr int Equals = 21;
 constexpr int Point = 22;
 constexpr int SignChange = 23;
 constexpr int Count = 23;
-constexpr int digit(int value) { return value + 1; }
+constexpr int digit(int value) {
+    return value + 1;
+}
 }  // namespace calcLabel
 
 inline const std::string kCalcOperators = "^/*+-";

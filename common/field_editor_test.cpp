@@ -43,8 +43,8 @@ TEST(EditField, EditingKeysOnASixCharacterField) {
         {"{Right}{Bksp}{Enter}", "BC    "},
         {"{Right}{Bksp}X{Enter}", "XC    "},  // the cursor is on B, now the first position
         {"{Bksp}{Enter}", "ABC   "},          // nothing left of the first position
-        {"{Left}XY{Enter}", "ABC  Y"},         // Left wraps to the last; typing stays there
-        {"{Left}{Right}Z{Enter}", "ZBC   "},   // Right on the last wraps to the first
+        {"{Left}XY{Enter}", "ABC  Y"},        // Left wraps to the last; typing stays there
+        {"{Left}{Right}Z{Enter}", "ZBC   "},  // Right on the last wraps to the first
         {"{Home}{Enter}", "      "},
         {"{Right}{Right}{Home}Q{Enter}", "Q     "},
         {"{Left}{Ins}{Enter}", "ABC   "},  // the inserted blank pushes out the last character
@@ -159,10 +159,9 @@ TEST(EditField, HighlightSpans) {
         int column;
         int spanFrom, spanTo;
     } cases[] = {
-        {6, 0, 10, 9, 16},
-        {30, 5, 22, 21, 78},   // a 30-character field: 58 cells
-        {8, 6, 25, 22, 33},    // the transaction amount: 12 cells from three columns left
-        {8, 12, 41, 40, 49},   // other 8-character fields keep the usual span
+        {6, 0, 10, 9, 16},   {30, 5, 22, 21, 78},  // a 30-character field: 58 cells
+        {8, 6, 25, 22, 33},   // the transaction amount: 12 cells from three columns left
+        {8, 12, 41, 40, 49},  // other 8-character fields keep the usual span
         {1, 6, 30, 29, 31},
     };
     for (const Case& c : cases) {
@@ -174,7 +173,9 @@ TEST(EditField, HighlightSpans) {
         EXPECT_THROW(editField(f.context, field), KeyScriptEnded);
         expectAttributes(f, 20, c.spanFrom, c.spanTo, 79);
         EXPECT_EQ(f.console.attribute(20, c.spanFrom - 1), 31);
-        if (c.spanTo < 80) EXPECT_EQ(f.console.attribute(20, c.spanTo + 1), 31);
+        if (c.spanTo < 80) {
+            EXPECT_EQ(f.console.attribute(20, c.spanTo + 1), 31);
+        }
         EXPECT_EQ(f.console.text(20, c.column, c.length), std::string(c.length, 'W'));
 
         // The finish takes the highlight off the same span.
@@ -184,7 +185,9 @@ TEST(EditField, HighlightSpans) {
         editField(g.context, field);
         expectAttributes(g, 20, c.spanFrom, c.spanTo, 7);
         EXPECT_EQ(g.console.attribute(20, c.spanFrom - 1), 31);
-        if (c.spanTo < 80) EXPECT_EQ(g.console.attribute(20, c.spanTo + 1), 31);
+        if (c.spanTo < 80) {
+            EXPECT_EQ(g.console.attribute(20, c.spanTo + 1), 31);
+        }
     }
 }
 
@@ -192,7 +195,9 @@ TEST(EditField, MonochromeHighlightDependsOnTheProgram) {
     struct Case {
         ProgramId program;
         int border;
-    } cases[] = {{ProgramId::Reghub, 112}, {ProgramId::Regacct, 112}, {ProgramId::Regadd, 7},
+    } cases[] = {{ProgramId::Reghub, 112},
+                 {ProgramId::Regacct, 112},
+                 {ProgramId::Regadd, 7},
                  {ProgramId::Holdrec, 7}};
     for (const Case& c : cases) {
         ProgramFixture f(c.program);
@@ -226,6 +231,29 @@ TEST(EditField, PrintScreenInsideTheEditorReturnsToTheSameField) {
     EXPECT_EQ(f.console.text(2, 3, 14), "TYPE THE PAYEE");
 }
 
+TEST(EditField, CalculatorInsideTheEditorThenPaste) {
+    ProgramFixture f;
+    Field field = textField("  10.00", 20, 25);
+    field.type = FieldType::Amount;
+    f.console.type("{Right}{F7}2+3={Esc}{F10}{Enter}");
+    Screen before = f.console.screen();
+    EXPECT_EQ(editField(f.context, field), key::Enter);
+    EXPECT_EQ(field.text, "      5");
+    EXPECT_EQ(f.context.state.fieldColumn, 25);
+    // The calculator's window is gone again.
+    EXPECT_EQ(f.console.row(10), before.rowText(10));
+}
+
+TEST(EditField, MemoPadInsideTheEditorKeepsTheCursor) {
+    ProgramFixture f;
+    f.drives.write('B', "MEMO.DAT", "");
+    f.console.type("{Right}{F8}note{Esc}X{Enter}");
+    Field field = textField("ABC   ");
+    EXPECT_EQ(editField(f.context, field), key::Enter);
+    EXPECT_EQ(field.text, "AXC   ");
+    EXPECT_NE(f.drives.read('B', "MEMO.DAT").find("\"note"), std::string::npos);
+}
+
 TEST(AskLine, EditsOnTheMessageLineAfterTheQuestion) {
     ProgramFixture f;
     const std::string question = "WHAT IS THE NAME OF THE PROGRAM?";
@@ -256,7 +284,7 @@ TEST(PastedText, FitsTheFieldOrLeavesIt) {
     } cases[] = {
         {"12.5", "       ", "   12.5"},
         {" 12.5", "       ", "   12.5"},  // the blank of a positive number goes
-        {"-12.5", "   ", "   "},           // too long, no exponent: unchanged
+        {"-12.5", "   ", "   "},          // too long, no exponent: unchanged
         {"1234567", "1.00000", "1234567"},
         {"12345678", "   1.00", "   1.00"},
         {"1.234568E+07", "        ", "1.23E+07"},

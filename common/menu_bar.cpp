@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/colours.h"
 #include "common/key_wait.h"
 #include "platform/keys.h"
 

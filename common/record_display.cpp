@@ -125,15 +125,13 @@ void drawTransactionForm(ProgramContext& context, FormVariant variant, int topRo
 }
 
 void showAssetRecord(ProgramContext& context, std::string_view record) {
-    putCharacters(context, assetField(record, AssetField::RecordNumber), {17, 5});
-    putCharacters(context, assetField(record, AssetField::Description), {17, 27});
-    putCharacters(context, displayMoneyField(assetField(record, AssetField::OriginalAmount)),
-                  {19, 27});
-    putCharacters(context, displayDate(assetField(record, AssetField::OriginalDate)), {19, 50});
-    putCharacters(context, assetField(record, AssetField::IndexNumber), {19, 73});
-    putCharacters(context, displayDate(assetField(record, AssetField::LastModified)), {21, 39});
-    putCharacters(context, displayMoneyField(assetField(record, AssetField::CurrentValue)),
-                  {21, 68});
+    putCharacters(context, assetField(record, kAssetNumberField), {17, 5});
+    putCharacters(context, assetField(record, kAssetDescriptionField), {17, 27});
+    putCharacters(context, displayMoneyField(assetField(record, kAssetCostField)), {19, 27});
+    putCharacters(context, displayDate(assetField(record, kAssetPurchaseDateField)), {19, 50});
+    putCharacters(context, assetField(record, kAssetIndexField), {19, 73});
+    putCharacters(context, displayDate(assetField(record, kAssetModifiedDateField)), {21, 39});
+    putCharacters(context, displayMoneyField(assetField(record, kAssetValueField)), {21, 68});
 }
 
 }  // namespace homefin

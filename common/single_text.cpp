@@ -11,7 +11,7 @@ namespace {
 constexpr int kSignificantDigits = 7;
 
 std::string exponentText(int exponent) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return text;
 }
@@ -70,11 +70,12 @@ float textToSingle(const std::string& text) {
         }
     }
     if (!anyDigit) return 0;
-    if (at < compact.size() && (compact[at] == 'E' || compact[at] == 'e' || compact[at] == 'D' ||
-                                compact[at] == 'd')) {
+    if (at < compact.size() &&
+        (compact[at] == 'E' || compact[at] == 'e' || compact[at] == 'D' || compact[at] == 'd')) {
         std::string exponent = "e";
         std::size_t e = at + 1;
-        if (e < compact.size() && (compact[e] == '+' || compact[e] == '-')) exponent += compact[e++];
+        if (e < compact.size() && (compact[e] == '+' || compact[e] == '-'))
+            exponent += compact[e++];
         bool exponentDigit = false;
         for (; e < compact.size() && compact[e] >= '0' && compact[e] <= '9'; ++e) {
             exponent += compact[e];

@@ -6,6 +6,7 @@
 namespace homefin {
 namespace {
 
+// clang-format off
 // Byte 0 shows as a blank; 32-126 are ASCII and are not looked up here.
 constexpr std::array<char32_t, 32> kLowGlyphs = {
     U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
@@ -53,6 +54,7 @@ constexpr std::array<std::pair<char32_t, std::uint8_t>, 6> kLookAlikes = {{
     {U'\u2208', 238},
     {U'\u03D5', 237},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -16,9 +16,8 @@ TEST(Cp437, ShowsTheGlyphsTheProgramsDrawWith) {
         {24, U'\u2191'},  {25, U'\u2193'},  {26, U'\u2192'},  {27, U'\u2190'},   // arrows
         {220, U'\u2584'}, {219, U'\u2588'}, {176, U'\u2591'},                    // blocks
         {1, U'\u263A'},   {7, U'\u2022'},   {13, U'\u266A'},  {127, U'\u2302'},  // PC glyphs
-        {130, U'\u00E9'}, {156, U'\u00A3'}, {225, U'\u00DF'}, {227, U'\u03C0'},
-        {248, U'\u00B0'}, {255, U'\u00A0'}, {'A', U'A'},      {' ', U' '},
-        {0, U' '},  // an empty cell
+        {130, U'\u00E9'}, {156, U'\u00A3'}, {225, U'\u00DF'}, {227, U'\u03C0'}, {248, U'\u00B0'},
+        {255, U'\u00A0'}, {'A', U'A'},      {' ', U' '},      {0, U' '},  // an empty cell
     };
     for (const auto& c : cases) EXPECT_EQ(cp437ToUnicode(c.byte), c.shown) << int(c.byte);
 }
@@ -35,10 +34,10 @@ TEST(Cp437, EveryByteComesBackFromItsGlyph) {
 TEST(Cp437, TypedCharacters) {
     EXPECT_EQ(unicodeToCp437(U'z'), 'z');
     EXPECT_EQ(unicodeToCp437(U'\t'), '\t');
-    EXPECT_EQ(unicodeToCp437(U'\u00FC'), 129);  // u umlaut
-    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 225);  // Greek beta typed for the sharp s
-    EXPECT_EQ(unicodeToCp437(U'\u03BC'), 230);  // Greek mu typed for the micro sign
-    EXPECT_EQ(unicodeToCp437(U'\u2126'), 234);  // ohm sign
+    EXPECT_EQ(unicodeToCp437(U'\u00FC'), 129);            // u umlaut
+    EXPECT_EQ(unicodeToCp437(U'\u03B2'), 225);            // Greek beta typed for the sharp s
+    EXPECT_EQ(unicodeToCp437(U'\u03BC'), 230);            // Greek mu typed for the micro sign
+    EXPECT_EQ(unicodeToCp437(U'\u2126'), 234);            // ohm sign
     EXPECT_FALSE(unicodeToCp437(U'\u20AC').has_value());  // euro sign
     EXPECT_FALSE(unicodeToCp437(U'\u4E00').has_value());
     EXPECT_FALSE(unicodeToCp437(U'\U0001F600').has_value());

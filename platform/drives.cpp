@@ -241,8 +241,12 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
     if (found != 0 && found != error::FileNotFound) return found;
     bool exists = found == 0;
     if (exists) {
-        std::error_code failure;
-        if (std::filesystem::is_directory(existing, failure)) return error::PathFileAccess;
+        // Only regular files (or links to them) are opened: a directory, a device or a pipe
+        // could block or never end, and a dangling link would create a file elsewhere.
+        struct stat info {};
+        if (::stat(existing.c_str(), &info) != 0)
+            return mode == OpenMode::Input ? error::FileNotFound : error::PathFileAccess;
+        if (!S_ISREG(info.st_mode)) return error::PathFileAccess;
     }
 
     auto opened = std::make_unique<Channel>();
@@ -502,7 +506,9 @@ int Drives::exists(char driveLetter, std::string_view name) {
     std::filesystem::path directory, found;
     std::string bare;
     if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
-    return findEntry(directory, bare, found);
+    if (int status = findEntry(directory, bare, found)) return status;
+    std::error_code failure;
+    return std::filesystem::is_regular_file(found, failure) ? 0 : error::FileNotFound;
 }
 
 int Drives::remove(char driveLetter, std::string_view name) {

@@ -69,7 +69,9 @@ public:
     // fields). A channel still open when the Drives object goes away is closed, except that an
     // Output file never closed leaves the old file in place.
     int open(int channel, char drive, std::string_view name, OpenMode mode, int recordLength = 0);
-    // Opens a printer device for output as channel 1..4 (starts a print job).
+    // Opens a printer device for output as channel 1..4 (starts a print job). An unknown device,
+    // a printer file that cannot be opened or a command that cannot be started give
+    // DeviceTimeout; closing the channel ends the job (DeviceFault when the command fails).
     int openDevice(int channel, std::string_view deviceName);
     // Closes a channel (an unused channel is fine); an Output file replaces the old one here,
     // unless a write failed: then the old file stays and close returns that write's error.
@@ -99,7 +101,7 @@ public:
     int commit(int channel);
 
     // Whole-file operations on a drive.
-    int exists(char drive, std::string_view name);  // 0, FileNotFound or a drive error
+    int exists(char drive, std::string_view name);  // 0 for a file, FileNotFound, a drive error
     int remove(char drive, std::string_view name);  // FileAlreadyOpen while a channel has it
     // FileAlreadyExists when `to` names another file.
     int rename(char drive, std::string_view from, std::string_view to);

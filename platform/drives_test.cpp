@@ -455,7 +455,24 @@ TEST(Drives, ListRemoveAndRename) {
     ASSERT_EQ(d.close(1), 0);
     ASSERT_EQ(d.remove('B', "c.dat"), 0);
     EXPECT_EQ(d.exists('B', "C.DAT"), error::FileNotFound);
-    EXPECT_EQ(d.open(1, 'B', "SUBDIR", OpenMode::Input), error::PathFileAccess);
+}
+
+TEST(Drives, OnlyRegularFilesAreOpened) {
+    TempDrives temp;
+    auto dir = temp.directory('B');
+    std::filesystem::create_directory(dir / "SUBDIR");
+    ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0600), 0);
+    std::filesystem::create_symlink(temp.root() / "elsewhere.dat", dir / "LINK.DAT");
+    Drives& d = temp.drives();
+    EXPECT_EQ(d.exists('B', "SUBDIR"), error::FileNotFound);
+    for (OpenMode mode : {OpenMode::Input, OpenMode::Output, OpenMode::Append, OpenMode::Random}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_EQ(d.open(1, 'B', "SUBDIR", mode, 8), error::PathFileAccess);
+        EXPECT_EQ(d.open(1, 'B', "PIPE", mode, 8), error::PathFileAccess);  // would block
+    }
+    EXPECT_EQ(d.open(1, 'B', "LINK.DAT", OpenMode::Input), error::FileNotFound);
+    EXPECT_EQ(d.open(1, 'B', "LINK.DAT", OpenMode::Random, 8), error::PathFileAccess);
+    EXPECT_FALSE(std::filesystem::exists(temp.root() / "elsewhere.dat"));
 }
 
 TEST(Drives, ReadOnlyFilesStillServeRecordReads) {

@@ -34,6 +34,14 @@ TEST(KeyScript, MistakesInTheScriptAreReported) {
     EXPECT_THROW(parseKeyScript("{#300}"), std::invalid_argument);
 }
 
+TEST(KeyScript, RemainingKeysTravelAsAScript) {
+    std::string script = "a{LBrace}}{F10}{Up}{#200}{#0} ";
+    EXPECT_EQ(parseKeyScript(script).size(), 8u);
+    std::string written;
+    for (const std::string& keyText : parseKeyScript(script)) written += keyName(keyText);
+    EXPECT_EQ(parseKeyScript(written), parseKeyScript(script));
+}
+
 TEST(KeyScript, KeyNamesReadBack) {
     EXPECT_EQ(keyName(key::PgDn), "{PgDn}");
     EXPECT_EQ(keyName("x"), "x");

@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -99,6 +100,13 @@ int waitForCommand(pid_t pid) {
     }
 }
 
+// Makes `from` the child's descriptor `to`, open across exec (dup2 onto itself would keep the
+// close-on-exec flag). Async-signal-safe.
+bool placeDescriptor(int from, int to) {
+    if (from == to) return ::fcntl(to, F_SETFD, 0) == 0;
+    return ::dup2(from, to) == to;
+}
+
 // Starts the command with a pipe to its standard input; its own output goes nowhere, so that
 // it cannot write over the screen. Gives the pipe's writing end and the process.
 int startCommand(const std::string& command, int& fd, pid_t& pid) {
@@ -116,6 +124,7 @@ int startCommand(const std::string& command, int& fd, pid_t& pid) {
         return error::DeviceTimeout;
     }
     int nowhere = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    long lastDescriptor = std::min(::sysconf(_SC_OPEN_MAX), 4096L);
 
     pid_t child = ::fork();
     if (child == 0) {
@@ -124,11 +133,15 @@ int startCommand(const std::string& command, int& fd, pid_t& pid) {
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        if (::dup2(input[0], 0) < 0) ::_exit(127);
+        if (!placeDescriptor(input[0], 0)) ::_exit(127);
         if (nowhere >= 0) {
-            ::dup2(nowhere, 1);
-            ::dup2(nowhere, 2);
+            placeDescriptor(nowhere, 1);
+            placeDescriptor(nowhere, 2);
         }
+        // Nothing of ours (a lock, the terminal) stays open in the command; the report pipe
+        // closes itself on exec.
+        for (int fd = 3; fd < lastDescriptor; ++fd)
+            if (fd != report[1]) ::close(fd);
         ::execvp(argv[0], argv.data());
         int failure = errno;
         ssize_t ignored = ::write(report[1], &failure, sizeof failure);

@@ -1,7 +1,8 @@
 #pragma once
 // A named printer device is mapped to a file (each job appended to it) or to a command that
 // reads one job on its standard input (for instance "lp"). The command is split into words at
-// blanks and started directly, without a shell.
+// blanks and started directly, without a shell; its own output is discarded so that it cannot
+// write over the screen, and it gets none of the program's open files.
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <fstream>
 #include <iterator>
@@ -103,6 +104,12 @@ TEST(Printer, ACommandThatFailsOrStopsReadingIsADeviceFault) {
     for (int i = 0; i < 10000 && status == 0; ++i) status = d.print(1, page);
     EXPECT_EQ(status, error::DeviceFault);
     EXPECT_EQ(d.close(1), 0);  // the command itself succeeded
+    // The signal was neither left blocked nor left pending for later.
+    sigset_t mask, pending;
+    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&mask, SIGPIPE));
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
 }
 
 }  // namespace

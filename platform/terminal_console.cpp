@@ -85,7 +85,7 @@ sigset_t fatalSignalSet() {
 // Blocks the fatal signals for the life of the object, so that a signal handler never sees the
 // restore state half written.
 class FatalSignalsBlocked {
-public:
+  public:
     FatalSignalsBlocked() {
         sigset_t fatal = fatalSignalSet();
         sigprocmask(SIG_BLOCK, &fatal, &previous_);
@@ -94,7 +94,7 @@ public:
     FatalSignalsBlocked(const FatalSignalsBlocked&) = delete;
     FatalSignalsBlocked& operator=(const FatalSignalsBlocked&) = delete;
 
-private:
+  private:
     sigset_t previous_;
 };
 
@@ -145,7 +145,9 @@ std::string withoutPadding(const char* value) {
     return text;
 }
 
-std::string capability(const char* name) { return withoutPadding(tigetstr(name)); }
+std::string capability(const char* name) {
+    return withoutPadding(tigetstr(name));
+}
 
 // What the handler writes: cancel a half-sent escape sequence, plain attributes and colours,
 // a visible cursor, the keypad back in normal mode, the cursor to the bottom line, and the
@@ -169,8 +171,8 @@ bool localeIsUtf8() {
 }
 
 // The PC's colour order (blue before red) in ncurses' numbering.
-constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,
-                                                COLOR_CYAN,  COLOR_RED,     COLOR_MAGENTA,
+constexpr std::array<short, 8> kCursesColour = {COLOR_BLACK,  COLOR_BLUE, COLOR_GREEN,
+                                                COLOR_CYAN,   COLOR_RED,  COLOR_MAGENTA,
                                                 COLOR_YELLOW, COLOR_WHITE};
 
 enum class Colours { None, Eight, Sixteen };
@@ -520,7 +522,9 @@ void TerminalConsole::pause(int milliseconds) {
     if (milliseconds > 0) napms(milliseconds);
 }
 
-bool TerminalConsole::monochromeAdapter() const { return state_->colours == Colours::None; }
+bool TerminalConsole::monochromeAdapter() const {
+    return state_->colours == Colours::None;
+}
 
 void TerminalConsole::prepareHandOver() {
     refresh();

@@ -18,12 +18,12 @@ namespace homefin {
 inline constexpr const char* kShellTtyVariable = "HOMEFIN_SHELL_TTY";
 
 struct TerminalOptions {
-    bool sound = true;         // false: tones are silent
+    bool sound = true;  // false: tones are silent
     bool forceMonochrome = false;
 };
 
 class TerminalConsole : public Console {
-public:
+  public:
     // Takes over the terminal on standard input and output; throws std::runtime_error when
     // there is none. Only one may exist at a time.
     explicit TerminalConsole(const TerminalOptions& options = {});
@@ -44,7 +44,7 @@ public:
     // the environment for it. Should the replacement fail, the console goes on working.
     void prepareHandOver();
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
 };

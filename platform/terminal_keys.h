@@ -23,7 +23,7 @@ struct KeyEvent {
 };
 
 class KeyDecoder {
-public:
+  public:
     // Feeds the next event, or std::nullopt when none arrived within the Esc delay (the caller
     // waits only that long while awaitingMore()). Returns the key texts completed, in order.
     std::vector<std::string> feed(const std::optional<KeyEvent>& event);
@@ -33,7 +33,7 @@ public:
     // Forgets a half-read sequence (type-ahead thrown away).
     void reset() { stage_ = Stage::Idle; }
 
-private:
+  private:
     enum class Stage { Idle, AfterEsc, InControlSequence, AfterSingleShift };
     Stage stage_ = Stage::Idle;
 };

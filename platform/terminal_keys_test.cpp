@@ -12,8 +12,12 @@
 namespace homefin {
 namespace {
 
-KeyEvent ch(std::uint32_t c) { return {KeyEvent::Kind::Character, c}; }
-KeyEvent code(int c) { return {KeyEvent::Kind::KeyCode, static_cast<std::uint32_t>(c)}; }
+KeyEvent ch(std::uint32_t c) {
+    return {KeyEvent::Kind::Character, c};
+}
+KeyEvent code(int c) {
+    return {KeyEvent::Kind::KeyCode, static_cast<std::uint32_t>(c)};
+}
 
 // Names the keys so that a failure reads "{Esc} {F1}" rather than raw bytes.
 std::string names(const std::vector<std::string>& keys) {

@@ -45,7 +45,7 @@ void drawScreen(Console& console, int generation) {
     put(console, 6, 12, "ARROWS \x18\x19\x1A\x1B BLOCK \xDC SHADE \xB0\xB1\xB2 FACE \x01", kNormal);
     put(console, 7, 12, console.monochromeAdapter() ? "MONOCHROME" : "COLOUR", kNormal);
     put(console, 8, 12, "PID " + std::to_string(getpid()), kNormal);
-    put(console, 12, 3, " ALERT ", 79);     // bright white on red
+    put(console, 12, 3, " ALERT ", 79);      // bright white on red
     put(console, 12, 12, " REVERSE ", 112);  // black on light grey
     put(console, 12, 23, " GREEN ", 2);
     put(console, 25, 1, std::string(80, ' '), kTitle);

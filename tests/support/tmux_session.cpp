@@ -101,7 +101,8 @@ TmuxSession::TmuxSession(const std::string& command,
     std::filesystem::remove(statusFile_);
 
     std::string pane = "env";
-    for (const auto& [variable, value] : environment) pane += " " + shellQuote(variable + "=" + value);
+    for (const auto& [variable, value] : environment)
+        pane += " " + shellQuote(variable + "=" + value);
     pane += " sh -c " + shellQuote(command) + "; echo $? > " + shellQuote(statusFile_.string()) +
             "; exec sleep " + std::to_string(kKeepScreenSeconds);
     // Ends the server once the test process is gone, should it die before the destructor runs.
@@ -109,16 +110,48 @@ TmuxSession::TmuxSession(const std::string& command,
                         " has-session; do sleep 1; done >/dev/null 2>&1; tmux -L " + socket_ +
                         " kill-server >/dev/null 2>&1";
     // The options come before the session so that its pane starts at 80 x 25 (no status line).
-    auto started = run({"tmux", "-L", socket_, "-f", "/dev/null", "start-server", ";",
-                        "set-option", "-g", "status", "off", ";",
-                        "set-option", "-g", "default-terminal", "tmux-256color", ";",
-                        "set-option", "-g", "history-limit", "0", ";",
-                        "new-session", "-d", "-s", name_, "-x", "80", "-y", "25", pane, ";",
-                        "run-shell", "-b", watch});
+    auto started = run({"tmux",
+                        "-L",
+                        socket_,
+                        "-f",
+                        "/dev/null",
+                        "start-server",
+                        ";",
+                        "set-option",
+                        "-g",
+                        "status",
+                        "off",
+                        ";",
+                        "set-option",
+                        "-g",
+                        "default-terminal",
+                        "tmux-256color",
+                        ";",
+                        "set-option",
+                        "-g",
+                        "history-limit",
+                        "0",
+                        ";",
+                        "new-session",
+                        "-d",
+                        "-s",
+                        name_,
+                        "-x",
+                        "80",
+                        "-y",
+                        "25",
+                        pane,
+                        ";",
+                        "run-shell",
+                        "-b",
+                        watch});
     if (started.status != 0) {
         run({"tmux", "-L", socket_, "kill-server"});
         throw std::runtime_error("tmux could not start the session");
     }
+    auto path = run({"tmux", "-L", socket_, "display-message", "-p", "#{socket_path}"}).text;
+    while (!path.empty() && path.back() == '\n') path.pop_back();
+    socketPath_ = path;
 }
 
 TmuxSession::~TmuxSession() {
@@ -128,6 +161,7 @@ TmuxSession::~TmuxSession() {
     }
     std::error_code ignored;
     std::filesystem::remove(statusFile_, ignored);
+    if (!socketPath_.empty()) std::filesystem::remove(socketPath_, ignored);
 }
 
 void TmuxSession::sendKeys(const std::vector<std::string>& tmuxKeys) {
@@ -201,9 +235,9 @@ std::string runCommand(const std::string& command, int* exitStatus) {
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
     int status = pclose(pipe);
     if (exitStatus != nullptr)
-        *exitStatus = status == -1            ? -1
-                      : WIFEXITED(status)     ? WEXITSTATUS(status)
-                                              : 128 + WTERMSIG(status);
+        *exitStatus = status == -1        ? -1
+                      : WIFEXITED(status) ? WEXITSTATUS(status)
+                                          : 128 + WTERMSIG(status);
     return output;
 }
 

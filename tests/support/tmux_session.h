@@ -20,7 +20,7 @@ namespace homefin::testing {
 bool tmuxInstalled();
 
 class TmuxSession {
-public:
+  public:
     // Starts `command` (run by sh -c) in a new detached session with the given environment.
     // Throws std::runtime_error when tmux cannot start it.
     explicit TmuxSession(const std::string& command,
@@ -48,9 +48,10 @@ public:
     void resize(int columns, int rows);
     const std::string& name() const { return name_; }
 
-private:
+  private:
     std::string name_;
     std::string socket_;
+    std::filesystem::path socketPath_;  // tmux leaves the file behind after kill-server
     std::filesystem::path statusFile_;
 };
 

@@ -1,0 +1,98 @@
+#pragma once
+// Test support for the transaction programs: a program disk with the shipped form description
+// and a transaction data disk with chosen accounts, records and counters, laid on the
+// temporary drives of a test. Only tests include this header.
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "formats/account_file.h"
+#include "formats/counters.h"
+#include "formats/transaction_record.h"
+#include "tests/support/temp_drives.h"
+
+namespace homefin::testing {
+
+// A file shipped with the programs (startup/files), read from the source tree.
+inline std::string shippedFile(const std::string& name) {
+    const char* source = std::getenv("HOMEFIN_SOURCE_DIR");
+    std::filesystem::path path = std::filesystem::path(source ? source : ".") / "startup" /
+                                 "files" / name;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct TestAccount {
+    std::string id;
+    std::string name;
+    std::int64_t balance = 0;
+};
+
+inline std::string accountRecord(const TestAccount& account, int slot) {
+    std::string record = emptyAccountRecord();
+    putField(record, {0, 2}, account.id);
+    putField(record, kAccountNameField, account.name);
+    setAccountBalance(record, slot, account.balance, "01/01/26");
+    return record;
+}
+
+// GENERAL.INF with the given slots (1 to 15) filled and the others empty.
+inline std::string accountFile(const std::map<int, TestAccount>& accounts) {
+    std::string file;
+    for (int slot = 1; slot <= 15; ++slot) {
+        auto found = accounts.find(slot);
+        file += found == accounts.end() ? emptyAccountRecord() : accountRecord(found->second, slot);
+    }
+    return file;
+}
+
+inline std::string counterFile(int records, int spare = 0, int lastSearch = 0) {
+    return encodeCounters(RecordCounters{records, spare, lastSearch});
+}
+
+// A stored transaction: account, reference, MMDDYY date, payee, amount and balance in cents,
+// split (a) holding the whole amount.
+inline std::string storedRecord(const std::string& account, const std::string& reference,
+                                const std::string& date, const std::string& payee,
+                                std::int64_t amount, std::int64_t balance) {
+    std::string record = blankTransaction(date);
+    setTransactionField(record, kAccountIdField, account);
+    setTransactionField(record, kReferenceField, reference);
+    setTransactionField(record, kPayeeField, payee);
+    setTransactionMoney(record, kAmountField, amount);
+    setTransactionMoney(record, kBalanceField, balance);
+    setTransactionMoney(record, splitAmountField(0), amount);
+    return record;
+}
+
+inline std::string joinRecords(const std::vector<std::string>& records) {
+    std::string file;
+    for (const std::string& record : records) file += fitTransaction(record);
+    return file;
+}
+
+// The record n (from 1) of a file of fixed-length records.
+inline std::string recordAt(const std::string& file, int number, std::size_t length = 128) {
+    const std::size_t offset = static_cast<std::size_t>(number - 1) * length;
+    if (offset >= file.size()) return {};
+    return file.substr(offset, length);
+}
+
+// The program disk (REGFIND.DAT) and a data disk with the accounts and records given; the
+// counter names every record. TRCAT.DAT is the shipped category list unless left out.
+inline void layTransactionDisk(TempDrives& drives, const std::map<int, TestAccount>& accounts,
+                               const std::vector<std::string>& records = {},
+                               bool withCategories = true) {
+    drives.write('A', "REGFIND.DAT", shippedFile("REGFIND.DAT"));
+    drives.write('B', "GENERAL.INF", accountFile(accounts));
+    drives.write('B', "TRANSACT.DAT", joinRecords(records));
+    drives.write('B', "TRECORD.CNT", counterFile(static_cast<int>(records.size())));
+    if (withCategories) drives.write('B', "TRCAT.DAT", shippedFile("TRCAT.DAT"));
+}
+
+}  // namespace homefin::testing

@@ -1,0 +1,207 @@
+#include "formats/form_description.h"
+
+#include <optional>
+#include <span>
+
+#include "platform/sequential_items.h"
+
+namespace homefin {
+namespace {
+
+// Walks the items of the file and records what went wrong.
+class ItemCursor {
+public:
+    ItemCursor(std::string_view text, FormDescriptionRead& result) : text_(text), result_(result) {}
+
+    // The next item; false (and cut short) at the end of the file.
+    bool text(std::string& item) {
+        if (readSequentialItem(text_, position_, item)) return true;
+        result_.cutShort = true;
+        return false;
+    }
+
+    // The next item as a whole number within [low, high]. Nothing at the end of the file; an
+    // item that is no such number marks the file damaged and gives `fallback`.
+    std::optional<int> number(int low, int high, int fallback) {
+        std::string item;
+        if (!text(item)) return std::nullopt;
+        std::optional<int> value = parse(item);
+        if (!value || *value < low || *value > high) {
+            result_.damaged = true;
+            return fallback;
+        }
+        return value;
+    }
+
+    void markDamaged() { result_.damaged = true; }
+
+private:
+    static std::optional<int> parse(std::string_view item) {
+        std::size_t i = 0;
+        bool negative = false;
+        if (i < item.size() && (item[i] == '-' || item[i] == '+')) negative = item[i++] == '-';
+        if (i == item.size()) return std::nullopt;
+        long value = 0;
+        for (; i < item.size(); ++i) {
+            if (item[i] < '0' || item[i] > '9') return std::nullopt;
+            if (value < 100000) value = value * 10 + (item[i] - '0');
+        }
+        return static_cast<int>(negative ? -value : value);
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    FormDescriptionRead& result_;
+};
+
+bool readFieldPlaces(ItemCursor& items, FormDescription& form) {
+    for (FormFieldPlace& place : form.fields) {
+        auto row = items.number(0, 10, place.rowOffset);
+        if (!row) return false;
+        auto column = items.number(0, kLastColumn - 1, place.columnOffset);
+        if (!column) return false;
+        auto width = items.number(1, kLastColumn, place.width);
+        if (!width) return false;
+        if (*column + *width > kLastColumn)
+            items.markDamaged();  // the field would run off the screen
+        else
+            place = {*row, *column, *width};
+    }
+    return true;
+}
+
+bool readHelpTexts(ItemCursor& items, FormDescription& form) {
+    for (std::string& help : form.helpTexts)
+        if (!items.text(help)) return false;
+    return true;
+}
+
+bool readDays(ItemCursor& items, FormDescription& form) {
+    for (int& days : form.days) {
+        auto value = items.number(1, 31, days);
+        if (!value) return false;
+        days = *value;
+    }
+    return true;
+}
+
+bool readExplanations(ItemCursor& items, FormDescription& form) {
+    for (std::vector<std::string>& lines : form.explanations) {
+        // Without a usable count the rest of the file cannot be told apart: stop (damaged).
+        auto count = items.number(0, kMaxExplanationLines, -1);
+        if (!count || *count < 0) return false;
+        lines.assign(*count, std::string());
+        for (std::string& line : lines)
+            if (!items.text(line)) return false;
+    }
+    std::vector<std::string>& date = form.explanations[kDateExplanation];
+    if (date.size() >= kDateExplanationCommaLine &&
+        date[kDateExplanationCommaLine - 1].size() >= kDateExplanationCommaColumn)
+        date[kDateExplanationCommaLine - 1][kDateExplanationCommaColumn - 1] = ',';
+    return true;
+}
+
+template <std::size_t N>
+bool readNumbers(ItemCursor& items, std::array<int, N>& values, int low, int high) {
+    for (int& value : values) {
+        auto read = items.number(low, high, value);
+        if (!read) return false;
+        value = *read;
+    }
+    return true;
+}
+
+// The record layout is fixed by the files themselves; a description that disagrees with it is
+// damaged and the layout stays as it is.
+bool readRecordFields(ItemCursor& items, FormDescription& form, FormDescriptionRead& result) {
+    for (std::size_t i = 0; i < form.recordFields.size(); ++i) {
+        auto position = items.number(1, 128, kRecordFieldPlaces[i].position);
+        if (!position) return false;
+        auto length = items.number(1, 128, kRecordFieldPlaces[i].length);
+        if (!length) return false;
+        if (RecordFieldPlace{*position, *length} != kRecordFieldPlaces[i]) result.damaged = true;
+    }
+    return true;
+}
+
+std::string numberLine(std::span<const int> values) {
+    std::string line;
+    for (int value : values) {
+        if (!line.empty()) line += ',';
+        line += std::to_string(value);
+    }
+    return line + "\r\n";
+}
+
+}  // namespace
+
+FormDescriptionRead readFormDescription(std::string_view text) {
+    FormDescriptionRead result;
+    FormDescription& form = result.form;
+    ItemCursor items(text, result);
+    if (!readFieldPlaces(items, form)) return result;
+    result.blocksRead = 1;
+    if (!readHelpTexts(items, form)) return result;
+    result.blocksRead = 2;
+    if (!readDays(items, form)) return result;
+    result.blocksRead = 3;
+    if (!readExplanations(items, form)) return result;
+    result.blocksRead = 4;
+    if (!readNumbers(items, form.listOffsets, 0, 77)) return result;
+    result.blocksRead = 5;
+    if (!readNumbers(items, form.fieldTypes, 1, 4)) return result;
+    result.blocksRead = 6;
+    if (!readRecordFields(items, form, result)) return result;
+    result.blocksRead = 7;
+    if (!readNumbers(items, form.searchWidths, 1, 78)) return result;
+    result.blocksRead = 8;
+    return result;
+}
+
+std::string formDescriptionText(const FormDescription& form) {
+    std::string text;
+    for (const FormFieldPlace& place : form.fields)
+        text += numberLine(std::array{place.rowOffset, place.columnOffset, place.width});
+    for (const std::string& help : form.helpTexts) text += quotedLine(help);
+    text += numberLine(form.days);
+    for (const std::vector<std::string>& lines : form.explanations) {
+        text += numberLine(std::array{static_cast<int>(lines.size())});
+        for (const std::string& line : lines) text += quotedLine(line);
+    }
+    text += numberLine(form.listOffsets);
+    text += numberLine(form.fieldTypes);
+    for (const RecordFieldPlace& place : form.recordFields)
+        text += numberLine(std::array{place.position, place.length});
+    text += numberLine(form.searchWidths);
+    return text;
+}
+
+const std::string& fieldHelpText(const FormDescription& form, int formField) {
+    static const std::string none;
+    if (formField < 1 || formField > kFormFieldCount) return none;
+    if (formField <= kHelpTextCount) return form.helpTexts[formField - 1];
+    return form.helpTexts[formField % 2 == 0 ? 7 : 8];
+}
+
+void cutIndexHelpText(FormDescription& form) {
+    std::string& help = form.helpTexts[kHelpTextCount - 1];
+    if (help.size() > kIndexHelpWithoutList) help.resize(kIndexHelpWithoutList);
+}
+
+bool fitsMessageLine(std::string_view text) { return text.size() <= kMessageLineWidth; }
+
+bool explanationBoxFits(const FormDescription& form, int box) {
+    if (box < 0 || box >= kExplanationBoxCount) return false;
+    const std::vector<std::string>& lines = form.explanations[box];
+    if (lines.empty()) return true;
+    std::size_t width = lines.front().size() + 3;
+    int height = static_cast<int>(lines.size()) + 2;
+    BoxPlace place = kExplanationBoxPlaces[box];
+    if (place.column + static_cast<int>(width) - 1 > kLastColumn) return false;
+    if (place.row + height - 1 > kLastWorkRow) return false;
+    for (const std::string& line : lines)
+        if (line.size() > lines.front().size()) return false;
+    return true;
+}
+
+}  // namespace homefin

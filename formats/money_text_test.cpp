@@ -1,0 +1,141 @@
+#include "formats/money_text.h"
+
+#include <gtest/gtest.h>
+
+namespace homefin {
+namespace {
+
+struct FormatCase {
+    std::int64_t cents;
+    std::size_t width;
+    const char* text;
+};
+
+class MoneyFieldFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(MoneyFieldFormat, WritesAtLeastThreeDigitsRightAligned) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatMoneyField(c.cents, c.width), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoneyFieldFormat,
+    ::testing::Values(FormatCase{0, 7, "    000"}, FormatCase{5, 7, "    005"},
+                      FormatCase{1234, 7, "   1234"}, FormatCase{-5, 7, "   -005"},
+                      FormatCase{-1234, 7, "  -1234"}, FormatCase{-123456, 9, "  -123456"},
+                      FormatCase{0, 9, "      000"}, FormatCase{0, 8, "     000"},
+                      FormatCase{9999999, 7, "9999999"}, FormatCase{-999999, 7, "-999999"},
+                      FormatCase{999999999, 9, "999999999"},
+                      FormatCase{-99999999, 9, "-99999999"},
+                      // Beyond the field: the nearest value it holds, never a wider text.
+                      FormatCase{10000000, 7, "9999999"}, FormatCase{-1000000, 7, "-999999"},
+                      FormatCase{INT64_MIN, 9, "-99999999"}));
+
+struct ReadCase {
+    const char* text;
+    std::int64_t cents;
+};
+
+class MoneyRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(MoneyRead, ReadsTheNumberOfCents) { EXPECT_EQ(readMoney(GetParam().text), GetParam().cents); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoneyRead,
+    ::testing::Values(ReadCase{"    000", 0}, ReadCase{"   -005", -5}, ReadCase{"       ", 0},
+                      ReadCase{"", 0}, ReadCase{"      000", 0}, ReadCase{"  -123456", -123456},
+                      ReadCase{"9999999", 9999999}, ReadCase{"     ***", 0},
+                      ReadCase{"    0.05", 5}, ReadCase{"   -0.05", -5},
+                      ReadCase{"    125.40", 12540}, ReadCase{"   1500.00", 150000},
+                      ReadCase{"12a4", 12}, ReadCase{" 1 2 3", 123}, ReadCase{"+15", 15},
+                      ReadCase{"--5", 0}, ReadCase{"99999999999999999999999", 1'000'000'000'000'000}));
+
+TEST(MoneyRead, NulBytesOfAGapReadAsBlanks) {
+    EXPECT_EQ(readMoney(std::string("\0\0\0\0005", 5)), 5);
+}
+
+TEST(MoneyFieldFormat, EveryValueOfTheFieldReadsBack) {
+    for (std::size_t width : {kAmountWidth, kAssetMoneyWidth, kBalanceWidth}) {
+        for (std::int64_t cents : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1},
+                                   std::int64_t{99}, std::int64_t{-100}, std::int64_t{123456},
+                                   moneyFieldMax(width), moneyFieldMin(width)}) {
+            std::string text = formatMoneyField(cents, width);
+            EXPECT_EQ(text.size(), width);
+            EXPECT_EQ(readMoney(text), cents) << text;
+        }
+    }
+}
+
+TEST(MoneyFieldFormat, LimitsOfEachWidth) {
+    EXPECT_EQ(moneyFieldMax(kAmountWidth), 9999999);    // 99999.99
+    EXPECT_EQ(moneyFieldMin(kAmountWidth), -999999);    // -9999.99
+    EXPECT_EQ(moneyFieldMax(kAssetMoneyWidth), 99999999);
+    EXPECT_EQ(moneyFieldMin(kAssetMoneyWidth), -9999999);
+    EXPECT_EQ(moneyFieldMax(kBalanceWidth), 999999999);  // 9999999.99
+    EXPECT_EQ(moneyFieldMin(kBalanceWidth), -99999999);  // -999999.99
+    EXPECT_TRUE(moneyFits(9999999, kAmountWidth));
+    EXPECT_FALSE(moneyFits(10000000, kAmountWidth));
+    EXPECT_FALSE(moneyFits(-1000000, kAmountWidth));
+}
+
+struct DisplayCase {
+    const char* field;
+    const char* shown;
+};
+
+class MoneyDisplay : public ::testing::TestWithParam<DisplayCase> {};
+
+TEST_P(MoneyDisplay, InsertsThePointBeforeTheLastTwoDigits) {
+    EXPECT_EQ(displayMoneyField(GetParam().field), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoneyDisplay,
+    ::testing::Values(DisplayCase{"    000", "    0.00"}, DisplayCase{"   1234", "   12.34"},
+                      DisplayCase{"   -005", "   -0.05"}, DisplayCase{"     -005", "     -0.05"},
+                      DisplayCase{"  -123456", "  -1234.56"}, DisplayCase{"9999999", "99999.99"},
+                      DisplayCase{"       ", "    0.00"}, DisplayCase{"     000", "     0.00"},
+                      // The amount fields of a deleted asset record.
+                      DisplayCase{"     ***", "     *.**"}));
+
+TEST(MoneyDisplay, FormatsTheShownFormsOfTheForms) {
+    EXPECT_EQ(formatMoneyDisplay(0, 8), "    0.00");
+    EXPECT_EQ(formatMoneyDisplay(-5, 8), "   -0.05");
+    EXPECT_EQ(formatMoneyDisplay(9999999, 8), "99999.99");
+    EXPECT_EQ(formatMoneyDisplay(-999999, 8), "-9999.99");
+    EXPECT_EQ(formatMoneyDisplay(150000, 10), "   1500.00");  // "#######.##"
+    EXPECT_EQ(formatMoneyDisplay(-99999999, 10), "-999999.99");
+}
+
+TEST(AccountBalance, TenCharactersWithThePoint) {
+    EXPECT_EQ(formatAccountBalance(-5), "     -0.05");
+    EXPECT_EQ(formatAccountBalance(12540), "    125.40");
+    EXPECT_EQ(formatAccountBalance(0), "      0.00");
+    EXPECT_EQ(readAccountBalance("          "), 0);
+    EXPECT_EQ(readAccountBalance("     -0.05"), -5);
+    for (std::int64_t cents : {std::int64_t{0}, std::int64_t{-5}, std::int64_t{-99999999},
+                               std::int64_t{999999999}})
+        EXPECT_EQ(readAccountBalance(formatAccountBalance(cents)), cents);
+}
+
+struct TypedCase {
+    const char* text;
+    std::int64_t cents;
+};
+
+class TypedAmount : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedAmount, ReadsADecimalNumber) {
+    EXPECT_EQ(typedAmountCents(GetParam().text), GetParam().cents);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedAmount,
+    ::testing::Values(TypedCase{"12.3", 1230}, TypedCase{"-.05", -5}, TypedCase{"100", 10000},
+                      TypedCase{"  12.34  ", 1234}, TypedCase{"        ", 0}, TypedCase{"abc", 0},
+                      TypedCase{"1-2", 100}, TypedCase{"12.345", 1235}, TypedCase{"0.995", 100},
+                      TypedCase{"99999.99", 9999999}, TypedCase{"-9999.99", -999999},
+                      TypedCase{"1 500", 150000}, TypedCase{"1500.", 150000}));
+
+}  // namespace
+}  // namespace homefin

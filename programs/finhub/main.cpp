@@ -1,0 +1,4 @@
+#include "common/program_main.h"
+#include "programs/finhub/finhub.h"
+
+int main() { return homefin::programMain(homefin::ProgramId::Finhub, homefin::runFinhub); }

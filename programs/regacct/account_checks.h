@@ -1,0 +1,23 @@
+#pragma once
+// The checks of the account form's fields after an edit.
+
+#include <optional>
+#include <string>
+
+#include "common/program_context.h"
+#include "programs/regacct/account_table.h"
+
+namespace homefin {
+
+// True when another slot already has this (non-blank) ID.
+bool idInUse(const AccountTable& table, const std::string& id);
+
+// A typed credit limit as the form keeps it ("#######.##"), or nothing when it lies outside
+// -999999.99 to 9999999.99.
+std::optional<std::string> creditLimitText(const std::string& typed);
+
+// The boxes that refuse an ID or a date; each waits for a key and puts the screen back.
+void showIdInUseBox(ProgramContext& context);
+void showInvalidDateBox(ProgramContext& context);
+
+}  // namespace homefin

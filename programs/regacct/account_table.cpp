@@ -1,0 +1,80 @@
+#include "programs/regacct/account_table.h"
+
+#include "common/disk_access.h"
+#include "common/disk_retry.h"
+#include "formats/account_file.h"
+
+namespace homefin {
+namespace {
+
+constexpr int kAccountChannel = 1;
+const std::string kAccountFile = "GENERAL.INF";
+
+bool canOpen(ProgramContext& context, const std::string& name) {
+    if (!disk::open(context, kAccountChannel, DriveIndex::Data, name, OpenMode::Input))
+        return false;
+    return disk::close(context, kAccountChannel);
+}
+
+bool mustWrite(const AccountTable& table, int number) {
+    return table.slot(number).changed || number > table.recordsOnDisk;
+}
+
+// Opens GENERAL.INF for records. It must be there already: a random open would otherwise lay
+// a new, nearly empty account file on whatever disk is in the drive.
+bool openAccountFile(ProgramContext& context) {
+    return disk::exists(context, DriveIndex::Data, kAccountFile) &&
+           disk::open(context, kAccountChannel, DriveIndex::Data, kAccountFile, OpenMode::Random,
+                      static_cast<int>(kAccountRecordLength));
+}
+
+}  // namespace
+
+bool dataDiskPresent(ProgramContext& context) {
+    bool present = canOpen(context, kAccountFile) && canOpen(context, "TRECORD.CNT");
+    if (!present) disk::closeAll(context);
+    return present;
+}
+
+bool readAccounts(ProgramContext& context, AccountTable& table) {
+    if (!openAccountFile(context)) return false;
+    AccountTable read;
+    if (!disk::recordCount(context, kAccountChannel, read.recordsOnDisk)) return false;
+    for (int number = 1; number <= kAccountSlotCount; ++number) {
+        AccountSlot& slot = read.slot(number);
+        if (!disk::readRecord(context, kAccountChannel, number, slot.record)) return false;
+        if (!isEmptySlot(slot.record)) slot.id = accountId(slot.record);
+    }
+    if (!disk::close(context, kAccountChannel)) return false;
+    table = read;
+    return true;
+}
+
+bool writeAccounts(ProgramContext& context, const AccountTable& table) {
+    bool anything = false;
+    for (int number = 1; number <= kAccountSlotCount; ++number)
+        anything = anything || table.slot(number).changed;
+    if (!anything) return true;
+    if (!openAccountFile(context)) return false;
+    for (int number = 1; number <= kAccountSlotCount; ++number)
+        if (mustWrite(table, number) &&
+            !disk::writeRecord(context, kAccountChannel, number, table.slot(number).record))
+            return false;
+    return disk::commit(context, kAccountChannel) && disk::close(context, kAccountChannel);
+}
+
+void loadAccounts(ProgramContext& context, AccountTable& table) {
+    while (!readAccounts(context, table)) {
+        disk::closeAll(context);
+        diskRetryWait(context);
+    }
+}
+
+void saveAccounts(ProgramContext& context, const AccountTable& table) {
+    while (!writeAccounts(context, table)) {
+        disk::closeAll(context);
+        diskRetryWait(context);
+    }
+}
+
+}  // namespace homefin

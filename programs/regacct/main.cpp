@@ -1,0 +1,4 @@
+#include "common/program_main.h"
+#include "programs/regacct/regacct.h"
+
+int main() { return homefin::programMain(homefin::ProgramId::Regacct, homefin::runRegacct); }

@@ -1,0 +1,128 @@
+#include "programs/regadd/regadd.h"
+
+#include "common/account_table.h"
+#include "common/disk_access.h"
+#include "common/disk_retry.h"
+#include "common/handover.h"
+#include "common/key_wait.h"
+#include "common/messages.h"
+#include "common/program_start.h"
+#include "common/record_display.h"
+#include "common/register_files.h"
+#include "formats/dates.h"
+#include "formats/transaction_record.h"
+#include "platform/keys.h"
+#include "programs/regadd/disk_full_notice.h"
+#include "programs/regadd/regadd_session.h"
+
+namespace homefin {
+namespace regadd {
+
+Session::Session(ProgramContext& programContext)
+    : context(programContext),
+      pending(PendingWriteSetup{
+          kTransactionFile, kTransactionChannel, static_cast<int>(kTransactionLength),
+          kPendingCapacity, DiskFullHandling::Stop,
+          // The records of the batch are durable now; only then does the count include them.
+          [this](ProgramContext& writing, int) {
+              return writeRecordCount(writing, kCounterChannel, recordCount);
+          }}) {}
+
+std::string newRowRecord(const Session& session) {
+    return blankTransaction(recordDate(session.context.state.displayDate));
+}
+
+bool onNewRow(const Session& session) {
+    return !session.window.empty() &&
+           session.window.current().recordNumber == session.nextRecord;
+}
+
+ListRow loadListRow(Session& session, int position) {
+    ListRow row;
+    row.recordNumber = position;
+    if (position >= session.nextRecord) {
+        row.record = newRowRecord(session);
+    } else {
+        while (!disk::readRecord(session.context, kTransactionChannel, position, row.record))
+            diskRetryWait(session.context);
+        row.record = fitTransaction(row.record);
+    }
+    row.line = formatListLine(row.record);
+    return row;
+}
+
+void showHighlighted(Session& session) {
+    if (session.window.empty()) return;
+    const ListRow& row = session.window.current();
+    session.shown = formValuesFromRecord(row.record);
+    showFormValues(session.context, session.form, row.recordNumber, session.shown);
+}
+
+void showListHelp(Session& session) {
+    showHelpLine(session.context, "<Esc> MENU  " + help::kUpDownHint +
+                                      (onNewRow(session) ? " SELECT  <F1> ADD TRANSACTION"
+                                                         : " SELECT  <F1> MODIFY TRANSACTION"));
+}
+
+bool flushPending(Session& session) {
+    if (session.pending.flush(session.context) == FlushResult::Written) return true;
+    session.diskFull = true;
+    return false;
+}
+
+namespace {
+
+// The disk is full: the notice, then straight back to the menu. What is still in the buffer
+// and the balances in memory are not written: the disk has no room for them, and the balance
+// forward rebuilds the balances from what is stored.
+NextProgram stopOnFullDisk(Session& session) {
+    showDiskFullNotice(session.context);
+    return returnToMenu(session.context);
+}
+
+NextProgram leave(Session& session) {
+    if (!flushPending(session)) return stopOnFullDisk(session);
+    disk::close(session.context, kTransactionChannel);
+    session.context.state.errorFlag = 0;
+    standBy(session.context);
+    writeChangedBalances(session.context, kWorkChannel, session.accounts);
+    return returnToMenu(session.context);
+}
+
+NextProgram browse(Session& session) {
+    ProgramContext& context = session.context;
+    auto load = [&](int position) { return loadListRow(session, position); };
+    for (;;) {
+        const std::string keyText = getKey(context);
+        if (keyText == key::Up || keyText == key::Down) {
+            moveInList(context, session.window,
+                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load,
+                       [&] { return flushPending(session); });
+            if (session.diskFull) return stopOnFullDisk(session);
+            showHighlighted(session);
+            showListHelp(session);
+        } else if (keyText == key::Enter || keyText == key::F1) {
+            if (session.window.empty()) continue;
+            if (onNewRow(session))
+                newEntries(session);
+            else if (!isBalanceForward(session.window.current().record))
+                modifyTransaction(session);
+            if (session.diskFull) return stopOnFullDisk(session);
+        } else if (keyText == key::Esc) {
+            return leave(session);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace regadd
+
+NextProgram runRegadd(ProgramContext& context) {
+    return startProgram(context, [](ProgramContext& started) {
+        regadd::Session session(started);
+        if (!regadd::startSession(session)) return returnToMenu(started);
+        return regadd::browse(session);
+    });
+}
+
+}  // namespace homefin

@@ -1,0 +1,113 @@
+#include "programs/reghub/reghub.h"
+
+#include "common/directory_view.h"
+#include "common/disk_access.h"
+#include "common/handover.h"
+#include "common/key_wait.h"
+#include "common/messages.h"
+#include "common/program_loader.h"
+#include "common/program_start.h"
+#include "platform/keys.h"
+
+namespace homefin {
+namespace {
+
+// Every program REGHUB starts is on program disk 2.
+std::optional<NextProgram> handOverTo(ProgramContext& context, const std::string& name) {
+    if (handOverFromMenu(context, name, 2)) return NextProgram::handOver(name);
+    return std::nullopt;
+}
+
+std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
+    switch (item) {
+        case 1: return handOverTo(context, "REGADD.PRG");
+        case 2:
+        case 3:
+        case 4: return handOverTo(context, "REGBAL.PRG");
+        case 5: return handOverTo(context, "REGAUTO.PRG");
+        case 6: viewDirectory(context); return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<NextProgram> searchEntry(ProgramContext& context, int item) {
+    if (item == 1) return handOverTo(context, "REGACCT.PRG");
+    return handOverTo(context, "REGFIND.PRG");
+}
+
+std::optional<NextProgram> printEntry(ProgramContext& context, int item) {
+    if (item == 2) {
+        if (!askSearchScope(context)) return std::nullopt;
+        return handOverTo(context, "REGCAT.PRG");
+    }
+    return handOverTo(context, "REGPRINT.PRG");
+}
+
+std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
+    switch (item) {
+        case 1:
+            if (returnToMainProgram(context)) return NextProgram::handOver("FINHUB.PRG");
+            return std::nullopt;
+        case 2: return loadProgram(context);
+        case 3:
+            if (returnToSystem(context)) return NextProgram::end();
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+MenuDescription transactionMenuDescription() {
+    return {{{3, " FUNCTIONS ",
+              {"Add Records", "Analyze Transactions", "Monthly Reconciliation", "Balance Forward",
+               "Automatic Transactions", "View Directory"}},
+             {16, " SEARCH/MODIFY ", {"General Information", "Transaction Search", "Last Search"}},
+             {33, " PRINT ", {"Transaction Report", "Report By Category", "Write Checks"}},
+             {42, " EXIT ", {"Return to Main Menu", "Load Another Program", "Return to System"}}},
+            "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT",
+            " Transaction Entry ",
+            {}};
+}
+
+bool askSearchScope(ProgramContext& context) {
+    showMessage(context, "ALL OR LAST SEARCH?(A/L)");
+    showHelpLine(context, help::kMenu);
+    for (;;) {
+        std::string answer = getKey(context);
+        if (answer == key::Esc) return false;
+        if (answer == "A" || answer == "L") {
+            context.block.handoverText[searchScope] = answer;
+            return true;
+        }
+    }
+}
+
+std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
+    int item = context.block.handoverItem;
+    switch (context.block.handoverMenu) {
+        case 1: return functionsEntry(context, item);
+        case 2: return searchEntry(context, item);
+        case 3: return printEntry(context, item);
+        case 4: return exitEntry(context, item);
+    }
+    return std::nullopt;
+}
+
+NextProgram runReghub(ProgramContext& context) {
+    return startProgram(context, [](ProgramContext& c) {
+        MenuBar bar = buildMenus(transactionMenuDescription());
+        // The screen of the program before is no part of this one.
+        scrollWindow(c, 6, 0, 0, 0, 23, 79);
+        drawTitleFrame(c, bar.programTitle);
+        disk::closeAll(c);
+        for (;;) {
+            showMenuHome(c, bar);
+            menuLoop(c, bar);
+            showChoice(c, bar);
+            if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
+        }
+    });
+}
+
+}  // namespace homefin

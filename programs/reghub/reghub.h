@@ -1,0 +1,24 @@
+#pragma once
+// REGHUB.PRG, the menu of the transaction module: starts the transaction work programs, which
+// hand back to it, and leads back to the main program.
+
+#include <optional>
+
+#include "common/menu_bar.h"
+#include "common/next_program.h"
+#include "common/program_context.h"
+
+namespace homefin {
+
+// The four menus of the bar, the bar text and the program title.
+MenuDescription transactionMenuDescription();
+
+// "ALL OR LAST SEARCH?(A/L)": stores "A" or "L" in searchScope; false after Esc.
+bool askSearchScope(ProgramContext& context);
+
+// What the chosen entry (handoverMenu, handoverItem) does; nothing when the menu goes on.
+std::optional<NextProgram> runMenuEntry(ProgramContext& context);
+
+NextProgram runReghub(ProgramContext& context);
+
+}  // namespace homefin

@@ -1,0 +1,70 @@
+// The suite started as a user starts it, in a real terminal.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "tests/support/temp_drives.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+fs::path startupProgram() {
+    const char* binary = std::getenv("HOMEFIN_BINARY_DIR");
+    return fs::path(binary ? binary : ".") / "bin" / "homefin-startup";
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+unsigned mode(const fs::path& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+}
+
+TEST(StartupInTerminal, FreshHomeGetsItsDrivesAndASecondSessionIsRefused) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    if (!fs::exists(startupProgram().parent_path() / "FINHUB.PRG"))
+        GTEST_SKIP() << "FINHUB.PRG is not built";
+    testing::TempDrives scratch;
+    fs::path home = scratch.root() / "home";
+    TmuxSession session(startupProgram().string(),
+                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    ASSERT_TRUE(session.waitForText("Main Program"));
+
+    EXPECT_EQ(mode(home / "A"), 0700u);
+    EXPECT_EQ(mode(home / "B"), 0700u);
+    EXPECT_TRUE(fs::exists(home / "A" / "FINHUB.PRG"));
+    EXPECT_EQ(readFile(home / "B" / "GENERAL.INF"), std::string(15 * 146, ' '));
+    EXPECT_EQ(readFile(home / "B" / "TRECORD.CNT"), std::string(6, '\0'));
+    EXPECT_EQ(mode(home / "B" / "GENERAL.INF"), 0600u);
+    EXPECT_EQ(readFile(home / "B" / "MEMO.DAT").size(), 506u);
+
+    int status = 0;
+    std::string said = testing::runCommand("HOMEFIN_HOME='" + home.string() + "' '" +
+                                               startupProgram().string() + "' 2>&1",
+                                           &status);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(said.find("in use by another session"), std::string::npos) << said;
+    EXPECT_EQ(readFile(home / "B" / "GENERAL.INF"), std::string(15 * 146, ' '));
+
+    // EXIT / "Return To System", confirmed: the session ends.
+    session.sendKeys({"Right", "Right", "Right", "Enter", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("RETURN TO THE OPERATING SYSTEM"));
+    session.sendKeys({"y"});
+    EXPECT_TRUE(session.waitForExit());
+}
+
+}  // namespace
+}  // namespace homefin
