@@ -51,7 +51,7 @@ struct LineAnswer {
 };
 
 // Shows the question on the message line and edits a text field of `length` characters (blank,
-// or the given text) on row 2, starting at the column after the question plus five.
+// or the given text) on row 2 at column (length of the question + 5).
 LineAnswer askLine(ProgramContext& context, const std::string& question, int length,
                    const std::string& initialText = {});
 

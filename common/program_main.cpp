@@ -78,7 +78,12 @@ int programMain(ProgramId program, ProgramFunction run) {
             headless = memory.get();
             console = std::move(memory);
         } else {
-            console = std::make_unique<TerminalConsole>(TerminalOptions{settings.sound, false});
+            try {
+                console = std::make_unique<TerminalConsole>(TerminalOptions{settings.sound, false});
+            } catch (const std::exception& failure) {
+                std::fprintf(stderr, "homefin: %s\n", failure.what());
+                return 2;
+            }
         }
         try {
             ProgramContext context{program, *console, drives, block, settings};

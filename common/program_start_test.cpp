@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/handover.h"
+#include "common/messages.h"
 #include "common/program_chain.h"
 #include "tests/support/program_fixture.h"
 
@@ -46,6 +47,7 @@ TEST(StartProgram, MonochromeAdapterMakesTheTransactionMenuMonochrome) {
     f.console.setMonochromeAdapter(true);
     startProgram(f.context, noBody);
     EXPECT_EQ(f.block.monochrome, 1);
+    showHelpLine(f.context, help::kMenu);
     EXPECT_EQ(f.console.attribute(25, 1), 112);
 }
 

@@ -6,17 +6,30 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "formats/account_file.h"
+#include "platform/memory_console.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin::testing {
+
+// A memory console that lets a test act between keys (put a disk in, take the fault away):
+// `onKey` runs with each key just before the program receives it.
+struct HookedConsole : MemoryConsole {
+    std::function<void(const std::string& keyText)> onKey;
+    std::string readKey() override {
+        std::string keyText = MemoryConsole::readKey();
+        if (onKey) onKey(keyText);
+        return keyText;
+    }
+};
 
 // A file shipped with the programs (startup/files), read from the source tree.
 inline std::string shippedFile(const std::string& name) {

@@ -50,7 +50,7 @@ TEST(Chain, MainProgramToAccountsAndBack) {
         EXPECT_EQ(console.attribute(2, 5), kReverse);
         EXPECT_EQ(f.block.handoverMenu, 1);
     };
-    console.beforeKey[20] = [&] {
+    console.beforeKey[21] = [&] {
         // Back from REGACCT: REGHUB's bar stands on SEARCH/MODIFY.
         EXPECT_EQ(console.text(1, 61, 19), " Transaction Entry ");
         EXPECT_EQ(console.attribute(2, 18), kReverse);

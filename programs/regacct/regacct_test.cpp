@@ -87,7 +87,7 @@ TEST(Regacct, MainScreen) {
     EXPECT_EQ(f.console.text(22, 79, 1), "\xD9");
     EXPECT_EQ(f.console.text(5, 42, 16), "CHECKING ACCOUNT");
     EXPECT_EQ(f.console.text(7, 28, 48),
-              "Account Number-------> 12-345              (CK)");
+              "Account Number-------> 12-345" + std::string(15, ' ') + "(CK)");
     EXPECT_EQ(f.console.text(17, 28, 42), "Date (From-To)-------> 01/01/88 -         ");
     EXPECT_EQ(f.console.text(21, 28, 33), "Current Balance------>     125.40");
     EXPECT_EQ(f.context.state.message, kCommandKeysMessage);
@@ -103,7 +103,7 @@ TEST(Regacct, UpAndDownWrapAndShowTheSlotsForm) {
     EXPECT_EQ(f.console.text(14, 28, 23), "             (To)----> ");
     EXPECT_EQ(f.console.text(7, 28, 48),
               "Account Number-------> " + std::string(21, ' ') + "(  )");
-    f.runUntilScriptEnds("{Down*6}");
+    f.runUntilScriptEnds("{Down*5}");
     EXPECT_EQ(f.console.text(9, 28, 48), "Account Name---------> Visa Card" + std::string(16, ' '));
     EXPECT_EQ(f.console.text(20, 28, 33), "Credit Limit--------->    2000.00");
     EXPECT_EQ(f.console.attribute(11, 6), kFieldHighlight);
@@ -131,7 +131,7 @@ TEST(Regacct, ADuplicateIdIsRefusedWithTheBox) {
     RegacctFixture f;
     f.runUntilScriptEnds("{Down}{Enter}CK{Enter}");
     EXPECT_EQ(f.console.text(15, 4, 38), "The IDENTIFICATION CODE has previously");
-    EXPECT_EQ(f.console.text(18, 4, 28), "     *Another account ID code");
+    EXPECT_EQ(f.console.text(18, 4, 29), "     *Another account ID code");
     EXPECT_EQ(f.console.text(13, 2, 1), "\xDA");
     EXPECT_EQ(f.console.text(20, 43, 1), "\xD9");
 
@@ -275,11 +275,15 @@ TEST(Regacct, AFailedWriteAsksForTheDiskAndWritesAgain) {
     ProgramContext context{ProgramId::Regacct, console, f.drives.drives(), f.block, f.settings};
     console.type("{Enter}{Home}NEW{F1}{Esc} x");
     int keysBeforeLeaving = 6;  // Enter, Home, N, E, W, F1
-    console.beforeKey[keysBeforeLeaving] = [&] { f.drives.setFaults('B', {.writeProtected = true}); };
+    console.beforeKey[keysBeforeLeaving] = [&] {
+        DriveFaults faults;
+        faults.writeProtected = true;
+        f.drives.drives().setFaults('B', faults);
+    };
     console.beforeKey[keysBeforeLeaving + 2] = [&] {
         EXPECT_EQ(context.state.message,
                   "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
-        f.drives.clearFaults('B');
+        f.drives.drives().clearFaults('B');
     };
     EXPECT_EQ(runRegacct(context), NextProgram::handOver("REGHUB.PRG"));
     EXPECT_EQ(console.keysLeft(), 0u);
