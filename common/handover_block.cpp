@@ -3,47 +3,12 @@
 #include <charconv>
 #include <vector>
 
+#include "platform/percent_escape.h"
+
 namespace homefin {
 namespace {
 
 constexpr const char* kBlockMagic = "homefin-block-1";
-
-std::string escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 32 || c >= 127 || c == '%') {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool unescape(const std::string& text, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return false;
-        int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
-        if (high < 0 || low < 0) return false;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return true;
-}
 
 // Writes or reads the fields in their order; one visitor keeps both directions in step.
 template <typename Visitor>
@@ -69,7 +34,7 @@ struct Writer {
         return true;
     }
     bool operator()(std::string& value) {
-        out += escape(value) + "\n";
+        out += percentEscape(value) + "\n";
         return true;
     }
 };
@@ -90,7 +55,7 @@ struct Reader {
     }
     bool operator()(std::string& value) {
         if (next >= lines.size()) return false;
-        return unescape(lines[next++], value) && value.size() <= 255;
+        return percentUnescape(lines[next++], value) && value.size() <= 255;
     }
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/drives.h"
+#include "platform/percent_escape.h"
 
 namespace homefin {
 namespace {
@@ -104,38 +105,6 @@ std::string applySetting(const std::string& key, const std::string& value,
     return "unknown setting \"" + key + "\"";
 }
 
-// Escapes a value for the one-line form: "%", ";", "=" and control characters as %XX.
-std::string escape(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 32 || c == '%' || c == ';' || c == '=' || c >= 127) {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-bool unescape(const std::string& text, std::string& out) {
-    out.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-            !std::isxdigit(static_cast<unsigned char>(text[i + 2])))
-            return false;
-        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-        i += 2;
-    }
-    return true;
-}
-
 }  // namespace
 
 Settings defaultSettings(const std::filesystem::path& home) {
@@ -210,7 +179,7 @@ std::string serializeSettings(const Settings& settings) {
         fields.push_back({"printer_command", settings.printer.command});
     if (settings.date) fields.push_back({"date", *settings.date});
     std::string text;
-    for (const auto& [key, value] : fields) text += key + "=" + escape(value) + ";";
+    for (const auto& [key, value] : fields) text += key + "=" + percentEscape(value, ";=") + ";";
     return text;
 }
 
@@ -226,7 +195,7 @@ bool deserializeSettings(const std::string& text, Settings& settings) {
         std::size_t equals = field.find('=');
         if (equals == std::string::npos) return false;
         std::string key = field.substr(0, equals), value;
-        if (!unescape(field.substr(equals + 1), value)) return false;
+        if (!percentUnescape(field.substr(equals + 1), value)) return false;
         if (key == "home") {
             read.home = value;
         } else if (!applySetting(key, value, "/", read).empty()) {
