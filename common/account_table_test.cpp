@@ -63,12 +63,14 @@ TEST_F(AccountTableTest, WritesOnlyChangedBalancesWithTodaysDate) {
     EXPECT_EQ(lastChangeDate(charge, 6), "07/04/26");
     EXPECT_EQ(fieldText(charge, kCreditLimitField), "   5000.00");
     for (int slot = 1; slot <= 15; ++slot)
-        if (slot != 6) EXPECT_EQ(recordAt(after, slot, 146), recordAt(before, slot, 146)) << slot;
+        if (slot != 6) {
+            EXPECT_EQ(recordAt(after, slot, 146), recordAt(before, slot, 146)) << slot;
+        }
     EXPECT_FALSE(table.slot(6).changed);
 }
 
 TEST_F(AccountTableTest, NothingChangedWritesNothing) {
-    fixture.drives.drives().setFaults('B', DriveFaults{.writeProtected = true});
+    fixture.drives.drives().setFaults('B', testing::writeProtected());
     AccountTable table = loadAccountTable(fixture.context, 3);
     writeChangedBalances(fixture.context, 3, table);  // would wait at a prompt if it wrote
     EXPECT_EQ(fixture.context.state.errorFlag, 0);

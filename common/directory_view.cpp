@@ -57,8 +57,7 @@ std::vector<std::string> wideDirectoryLines(const std::vector<std::string>& name
         shown.push_back(text);
         shownNames += line.count;
     }
-    if (!allFit)
-        shown.push_back("... " + std::to_string(names.size() - shownNames) + " MORE");
+    if (!allFit) shown.push_back("... " + std::to_string(names.size() - shownNames) + " MORE");
     return shown;
 }
 

@@ -30,8 +30,7 @@ TEST(WideDirectoryLines, SeveralNamesToALine) {
 
 TEST(WideDirectoryLines, LongNamesTakeMoreCellsAndOverflowIsCounted) {
     std::vector<std::string> names{"a-rather-long-file-name.txt", "X"};
-    EXPECT_EQ(wideDirectoryLines(names, 19)[0],
-              "a-rather-long-file-name.txt     X");
+    EXPECT_EQ(wideDirectoryLines(names, 19)[0], "a-rather-long-file-name.txt     X");
     std::vector<std::string> many(23, "FILE.DAT");
     std::vector<std::string> lines = wideDirectoryLines(many, 3);
     ASSERT_EQ(lines.size(), 3u);
@@ -92,8 +91,7 @@ TEST(ViewDirectory, AnEmptyDriveInUseShowsTheErrorBoxThenTheHeading) {
     ASSERT_NE(known, 0);
     f.console.type("B");
     EXPECT_THROW(viewDirectory(f.context), KeyScriptEnded);  // waiting in the error box
-    EXPECT_EQ(f.console.text(13, 26, 29).substr(0, 5),
-              f.block.errorText[known].substr(0, 5));
+    EXPECT_EQ(f.console.text(13, 26, 29).substr(0, 5), f.block.errorText[known].substr(0, 5));
 
     ProgramFixture g(ProgramId::Reghub);
     g.drives.eject('B');

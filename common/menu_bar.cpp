@@ -10,8 +10,8 @@
 namespace homefin {
 namespace {
 
-constexpr std::uint8_t kFrameLines = 14;    // yellow on black
-constexpr std::uint8_t kFrameTitle = 224;   // black on yellow
+constexpr std::uint8_t kFrameLines = 14;   // yellow on black
+constexpr std::uint8_t kFrameTitle = 224;  // black on yellow
 constexpr char kHorizontal = '\xC4';
 
 std::string withoutTrailingBlanks(std::string text) {
@@ -40,8 +40,7 @@ SavedRect openPanel(ProgramContext& context, const MenuTable& menu) {
     SavedRect under = saveRect(context, 3, menu.titleColumn, width, menu.entryCount() + 2);
     printAt(context, std::string(width, ' '), 3, menu.titleColumn, kReverse);
     for (int item = 1; item <= menu.entryCount(); ++item)
-        printAt(context, " " + menu.entries[item - 1] + " ", item + 3, menu.titleColumn,
-                kReverse);
+        printAt(context, " " + menu.entries[item - 1] + " ", item + 3, menu.titleColumn, kReverse);
     printAt(context, std::string(width, ' '), menu.entryCount() + 4, menu.titleColumn, kReverse);
     return under;
 }

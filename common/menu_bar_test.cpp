@@ -13,7 +13,8 @@ namespace {
 using testing::ProgramFixture;
 
 MenuDescription transactionMenus() {
-    return {{{3, " FUNCTIONS ",
+    return {{{3,
+              " FUNCTIONS ",
               {"Add Records", "Analyze Transactions", "Monthly Reconciliation", "Balance Forward",
                "Automatic Transactions", "View Directory"}},
              {16, " SEARCH/MODIFY ", {"General Information", "Transaction Search", "Last Search"}},
@@ -141,7 +142,7 @@ TEST(MenuLoop, ChoosingSetsTheMenuPosition) {
         {"{Right}{Enter}{Down*9}{Enter}", 2, 3},
         {"{Right*9}{Left}{Enter}{Down}{Up}{Down}{Enter}", 3, 2},
         {"{Enter}{Down*3}{Esc}{Right}{Enter}{Enter}", 2, 1},  // a pull-down opens on entry 1
-        {"x{F1}{Enter}y{Enter}", 1, 1},                        // other keys are ignored
+        {"x{F1}{Enter}y{Enter}", 1, 1},                       // other keys are ignored
     };
     for (const Case& c : cases) {
         MenuFixture f;

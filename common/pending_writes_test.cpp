@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/default_block.h"
+#include "common/disk_access.h"
 #include "common/register_test_disk.h"
 #include "platform/error_numbers.h"
 
@@ -68,7 +69,7 @@ TEST_F(PendingWritesTest, AFailureInTheMiddleRewritesTheWholeBatchOnce) {
     PendingWrites pending(setup());
     pending.openFile(context);
     drives.write('B', "AUTOTR.DAT", record('-') + record('-') + record('-'));
-    drives.drives().setFaults('B', DriveFaults{.fullAfterBytes = 256});
+    drives.drives().setFaults('B', testing::fullAfterBytes(256));
     console.type("{Enter}x");  // the error box, then the prompt
     console.onKey = [&](const std::string& keyText) {
         if (keyText == "x") drives.drives().clearFaults('B');
@@ -88,7 +89,7 @@ TEST_F(PendingWritesTest, AFailureInTheMiddleRewritesTheWholeBatchOnce) {
 TEST_F(PendingWritesTest, AFullDiskStopsTheEntryProgramWithNothingMadeVisible) {
     PendingWrites pending(setup(DiskFullHandling::Stop));
     pending.openFile(context);
-    drives.drives().setFaults('B', DriveFaults{.fullAfterBytes = 128});
+    drives.drives().setFaults('B', testing::fullAfterBytes(128));
     console.type("{Enter}");  // the error box
     for (int number = 1; number <= 4; ++number) pending.add(record('r'), number);
     EXPECT_EQ(pending.addAndFlushIfFull(context, record('r'), 5), FlushResult::DiskFull);

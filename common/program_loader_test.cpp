@@ -20,7 +20,7 @@ TEST(StartableProgramName, OnlyBareNamesOfTheProgramDrive) {
     } cases[] = {
         {"REGADD.PRG  ", "REGADD.PRG"}, {"  other.exe ", "other.exe"}, {"TOOL        ", "TOOL"},
         {"B:TOOL.EXE  ", ""},           {"../TOOL.EXE ", ""},          {"..          ", ""},
-        {"bin/sh      ", ""},           {"\\TOOL.EXE   ", ""},        {"            ", ""},
+        {"bin/sh      ", ""},           {"\\TOOL.EXE   ", ""},         {"            ", ""},
         {"TWO WORDS   ", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(startableProgramName(c.answer), c.name) << c.answer;

@@ -48,7 +48,7 @@ TEST_F(RegisterFilesTest, TheDataDiskPromptCanBeLeftWithEsc) {
     fixture.console.type("{Esc}");
     RecordCounters counters;
     EXPECT_FALSE(openTransactionDisk(fixture.context, 2, counters));
-    EXPECT_EQ(fixture.console.text(2, 3, 69),
+    EXPECT_EQ(fixture.console.text(2, 3, 65),
               "INSERT TRANSACTION DATA DISK INTO DRIVE B AND PRESS THE ENTER KEY");
     EXPECT_EQ(fixture.console.text(25, 3, 10), "<Esc> MENU");
 }

@@ -31,6 +31,18 @@ struct HookedConsole : MemoryConsole {
     }
 };
 
+// Faults of a drive for the tests.
+inline DriveFaults fullAfterBytes(std::int64_t bytes) {
+    DriveFaults faults;
+    faults.fullAfterBytes = bytes;
+    return faults;
+}
+inline DriveFaults writeProtected() {
+    DriveFaults faults;
+    faults.writeProtected = true;
+    return faults;
+}
+
 // A file shipped with the programs (startup/files), read from the source tree.
 inline std::string shippedFile(const std::string& name) {
     const char* source = std::getenv("HOMEFIN_SOURCE_DIR");

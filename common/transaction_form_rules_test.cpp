@@ -103,7 +103,9 @@ TEST(ReferenceField, FollowsTheAccountKindAndTheTransferRule) {
     for (const Case& c : cases) {
         const ReferenceCheck check = checkReferenceField(c.text, c.slot, c.transfer);
         EXPECT_EQ(check.valid, c.valid) << c.text << " slot " << c.slot;
-        if (c.valid) EXPECT_EQ(check.text, c.kept) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(check.text, c.kept) << c.text;
+        }
     }
     // REGAUTO applies the checking rules to a template without an account.
     EXPECT_FALSE(checkReferenceField("p", 0, false, AccountKind::Checking).valid);

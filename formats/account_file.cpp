@@ -15,11 +15,17 @@ std::span<const FieldSpan> formFieldsOfSlot(int slot) {
 
 }  // namespace
 
-std::string accountId(std::string_view record) { return fieldText(record, kIdField); }
+std::string accountId(std::string_view record) {
+    return fieldText(record, kIdField);
+}
 
-bool isEmptySlot(std::string_view record) { return isBlank(accountId(record)); }
+bool isEmptySlot(std::string_view record) {
+    return isBlank(accountId(record));
+}
 
-std::string accountName(std::string_view record) { return fieldText(record, kAccountNameField); }
+std::string accountName(std::string_view record) {
+    return fieldText(record, kAccountNameField);
+}
 
 int findAccountSlot(std::span<const std::string> slots, std::string_view id) {
     std::string wanted = fieldText(id, kIdField);
@@ -63,7 +69,9 @@ std::int64_t creditLimit(std::string_view record) {
     return readMoney(fieldText(record, kCreditLimitField));
 }
 
-std::string emptyAccountRecord() { return std::string(kAccountRecordLength, ' '); }
+std::string emptyAccountRecord() {
+    return std::string(kAccountRecordLength, ' ');
+}
 
 std::vector<std::string> accountFormFields(std::string_view record, int slot) {
     std::vector<std::string> fields;

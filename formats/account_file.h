@@ -22,12 +22,29 @@ constexpr std::size_t kAccountIdLength = 2;
 // The fields of the account forms, in order: ID, account number, account type, bank, banker,
 // telephone, opening date, closing date, last revision date, current balance.
 constexpr std::array<FieldSpan, 10> kCheckingAccountFields{{
-    {0, 2}, {2, 20}, {22, 20}, {42, 25}, {67, 25}, {92, 20}, {112, 8}, {120, 8}, {128, 8}, {136, 10},
+    {0, 2},
+    {2, 20},
+    {22, 20},
+    {42, 25},
+    {67, 25},
+    {92, 20},
+    {112, 8},
+    {120, 8},
+    {128, 8},
+    {136, 10},
 }};
 // ID, account number, account name, telephone, valid from, valid to, last date of use,
 // current balance, credit limit; positions 112-146 are unused.
 constexpr std::array<FieldSpan, 9> kChargeAccountFields{{
-    {0, 2}, {2, 20}, {22, 25}, {47, 20}, {67, 8}, {75, 8}, {83, 8}, {91, 10}, {101, 10},
+    {0, 2},
+    {2, 20},
+    {22, 25},
+    {47, 20},
+    {67, 8},
+    {75, 8},
+    {83, 8},
+    {91, 10},
+    {101, 10},
 }};
 // The name shown in pick lists: 20 characters from position 23, in both kinds.
 constexpr FieldSpan kAccountNameField{22, 20};

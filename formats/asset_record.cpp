@@ -8,7 +8,9 @@
 namespace homefin {
 namespace {
 
-bool validField(int field) { return field >= 0 && field < kAssetFieldCount; }
+bool validField(int field) {
+    return field >= 0 && field < kAssetFieldCount;
+}
 
 std::string recordNumberText(int number) {
     std::string digits = std::to_string(std::clamp(number, 0, 9999));
@@ -36,7 +38,9 @@ void setAssetMoney(std::string& record, int field, std::int64_t cents) {
     setAssetField(record, field, formatMoneyField(cents, kAssetFields[field].length));
 }
 
-int assetIndex(std::string_view record) { return readIndexCode(assetField(record, kAssetIndexField)); }
+int assetIndex(std::string_view record) {
+    return readIndexCode(assetField(record, kAssetIndexField));
+}
 
 int assetRecordNumber(std::string_view record) {
     return readIndexCode(assetField(record, kAssetNumberField));
@@ -46,7 +50,9 @@ bool isDeletedAsset(std::string_view record) {
     return record.size() > kDeletionMarkOffset && record[kDeletionMarkOffset] == kDeletedMark;
 }
 
-std::string fitAssetRecord(std::string_view record) { return fitRecord(record, kAssetRecordLength); }
+std::string fitAssetRecord(std::string_view record) {
+    return fitRecord(record, kAssetRecordLength);
+}
 
 std::string newAssetRecord(int number, std::string_view todayRecordDate) {
     std::string record(kAssetRecordLength, ' ');
@@ -70,6 +76,8 @@ int noteRecordNumber(int page, int line) {
     return kNoteLinesPerPage * (page - 1) + line;
 }
 
-std::string fitNote(std::string_view text) { return fitText(text, kNoteLength); }
+std::string fitNote(std::string_view text) {
+    return fitText(text, kNoteLength);
+}
 
 }  // namespace homefin

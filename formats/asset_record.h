@@ -19,17 +19,23 @@ constexpr std::size_t kAssetRecordLength = 90;
 constexpr int kMaxAssetRecords = 1500;
 
 enum AssetField : int {
-    kAssetNumberField = 0,   // "0001"
-    kAssetDescriptionField,  // 50 characters
-    kAssetCostField,         // original amount, money text of 8
-    kAssetPurchaseDateField, // MMDDYY
-    kAssetIndexField,        // 2000-2999 asset, 3000-3999 liability
-    kAssetModifiedDateField, // MMDDYY of the last change
-    kAssetValueField,        // current value, money text of 8
+    kAssetNumberField = 0,    // "0001"
+    kAssetDescriptionField,   // 50 characters
+    kAssetCostField,          // original amount, money text of 8
+    kAssetPurchaseDateField,  // MMDDYY
+    kAssetIndexField,         // 2000-2999 asset, 3000-3999 liability
+    kAssetModifiedDateField,  // MMDDYY of the last change
+    kAssetValueField,         // current value, money text of 8
     kAssetFieldCount,
 };
 constexpr std::array<FieldSpan, kAssetFieldCount> kAssetFields{{
-    {0, 4}, {4, 50}, {54, 8}, {62, 6}, {68, 4}, {72, 6}, {78, 8},
+    {0, 4},
+    {4, 50},
+    {54, 8},
+    {62, 6},
+    {68, 4},
+    {72, 6},
+    {78, 8},
 }};
 constexpr std::size_t kDeletionMarkOffset = 89;
 constexpr char kDeletedMark = 'D';

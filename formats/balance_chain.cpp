@@ -12,7 +12,9 @@ std::int64_t signedAmountOf(std::string_view record, AccountKind kind) {
                         transactionMoney(record, kAmountField));
 }
 
-bool balanceFits(std::int64_t cents) { return moneyFits(cents, kBalanceWidth); }
+bool balanceFits(std::int64_t cents) {
+    return moneyFits(cents, kBalanceWidth);
+}
 
 std::optional<std::int64_t> balanceAfter(std::int64_t balanceBefore, AccountKind kind, char code,
                                          std::int64_t amount) {
@@ -31,8 +33,8 @@ std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t run
     else
         runningBalance += signedAmountOf(record, accountKindOfSlot(slot));
     if (slot < 1 || slot > kAccountSlotCount) runningBalance = 0;
-    runningBalance = std::clamp(runningBalance, moneyFieldMin(kBalanceWidth),
-                                moneyFieldMax(kBalanceWidth));
+    runningBalance =
+        std::clamp(runningBalance, moneyFieldMin(kBalanceWidth), moneyFieldMax(kBalanceWidth));
     setTransactionMoney(record, kBalanceField, runningBalance);
     return runningBalance;
 }

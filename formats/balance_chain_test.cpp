@@ -69,7 +69,8 @@ TEST(BalanceForward, RecomputesEveryChainInRecordOrder) {
         transaction("01", "c", 2000, 4)};
     std::vector<std::string> result = carryForward(register_);
     std::vector<std::int64_t> balances;
-    for (const std::string& record : result) balances.push_back(transactionMoney(record, kBalanceField));
+    for (const std::string& record : result)
+        balances.push_back(transactionMoney(record, kBalanceField));
     EXPECT_EQ(balances, (std::vector<std::int64_t>{10000, 8000, 7000, 3000, 5000}));
     EXPECT_EQ(carryForward(result), result);  // a second run changes nothing
 }

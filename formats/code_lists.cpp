@@ -79,8 +79,7 @@ void loadAssetPages(std::string_view text, int pageLimit, IndexPickList& list) {
 }  // namespace
 
 IndexPickList loadIndexPickList(std::optional<std::string_view> categoryFile,
-                                std::optional<std::string_view> assetFile,
-                                PickListLimits limits) {
+                                std::optional<std::string_view> assetFile, PickListLimits limits) {
     IndexPickList list;
     if (!categoryFile) return list;
     list.categoryFileFound = true;
@@ -90,7 +89,9 @@ IndexPickList loadIndexPickList(std::optional<std::string_view> categoryFile,
     return list;
 }
 
-std::string pickEntryCode(std::string_view entry) { return std::string(entry.substr(0, 4)); }
+std::string pickEntryCode(std::string_view entry) {
+    return std::string(entry.substr(0, 4));
+}
 
 CategoryNames readCategoryNames(std::string_view categoryFile) {
     CategoryNames names;
@@ -123,7 +124,8 @@ std::string assetIndexItem(std::string_view indexCode, std::string_view name,
 }
 
 std::string assetIndexFileText(std::span<const std::string> items) {
-    std::size_t count = std::min<std::size_t>(items.size(), kMaxAssetIndexPages * kPickEntriesPerPage);
+    std::size_t count =
+        std::min<std::size_t>(items.size(), kMaxAssetIndexPages * kPickEntriesPerPage);
     std::size_t pages = (count + kPickEntriesPerPage - 1) / kPickEntriesPerPage;
     std::string text = std::to_string(pages) + "\r\n";
     for (std::size_t i = 0; i < pages * kPickEntriesPerPage; ++i)

@@ -26,8 +26,8 @@ constexpr std::size_t kReorganizedAssetNameLength = 16;  // written by the reorg
 constexpr std::string_view kAssetPickTitle = "Assets & Liabilities";
 
 struct PickPage {
-    int number = 0;      // 1-14 for category pages, 15 onward for asset/liability pages
-    std::string title;   // "0100 HOUSING", or kAssetPickTitle
+    int number = 0;     // 1-14 for category pages, 15 onward for asset/liability pages
+    std::string title;  // "0100 HOUSING", or kAssetPickTitle
     std::array<std::string, kPickEntriesPerPage> entries;  // "" where the file ended early
 };
 

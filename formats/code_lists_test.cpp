@@ -23,14 +23,15 @@ std::string categoryFile(int pages) {
 std::string assetFile(int pages) {
     std::vector<std::string> items;
     for (int i = 0; i < pages * 10 - 3; ++i)
-        items.push_back(assetIndexItem(std::to_string(2000 + i), "HOUSE NUMBER " + std::to_string(i),
+        items.push_back(assetIndexItem(std::to_string(2000 + i),
+                                       "HOUSE NUMBER " + std::to_string(i),
                                        kExportedAssetNameLength));
     return assetIndexFileText(items);
 }
 
 TEST(PickList, CategoryEntriesCarryTheirCodes) {
-    std::string text = categoryFile(1) + quotedLine("EATING") + quotedLine("GROCERIES") + quotedLine("LUNCH") +
-           quotedLine("Food");
+    std::string text = categoryFile(1) + quotedLine("EATING") + quotedLine("GROCERIES") +
+                       quotedLine("LUNCH") + quotedLine("Food");
     IndexPickList list = loadIndexPickList(text, std::nullopt);
     ASSERT_EQ(list.pages.size(), 2u);
     EXPECT_TRUE(list.enabled());
@@ -46,9 +47,9 @@ TEST(PickList, CategoryEntriesCarryTheirCodes) {
 }
 
 TEST(PickList, NamesAreCutToSixteenCharacters) {
-    IndexPickList list =
-        loadIndexPickList(quotedLine("A TITLE LONGER THAN SIXTEEN") + quotedLine("12345678901234567890"),
-                          std::nullopt);
+    IndexPickList list = loadIndexPickList(
+        quotedLine("A TITLE LONGER THAN SIXTEEN") + quotedLine("12345678901234567890"),
+        std::nullopt);
     EXPECT_EQ(list.pages[0].title, "0100 A TITLE LONGER T");
     EXPECT_EQ(list.pages[0].entries[0], "0101 1234567890123456");
 }
@@ -100,7 +101,8 @@ TEST(PickList, ACountBeyondTheFileStopsAtItsEnd) {
 TEST(PickList, FewerCategoryPagesByTheLimitLeaveOutTheAssetPages) {
     IndexPickList list = loadIndexPickList(categoryFile(14), assetFile(1), PickListLimits{5, 50});
     EXPECT_EQ(list.pages.size(), 5u);
-    IndexPickList limited = loadIndexPickList(categoryFile(14), assetFile(3), PickListLimits{14, 2});
+    IndexPickList limited =
+        loadIndexPickList(categoryFile(14), assetFile(3), PickListLimits{14, 2});
     EXPECT_EQ(limited.pages.size(), 16u);
 }
 
@@ -150,9 +152,20 @@ TEST(CategoryNames, AQuoteInANameCannotBreakTheFile) {
     EXPECT_EQ(back.names[0][0], "NEXT");
 }
 
+TEST(AssetIndexFile, ThePickListEntriesWriteBackTheSameFile) {
+    std::string alcat = assetFile(3);
+    IndexPickList list = loadIndexPickList(categoryFile(14), alcat);
+    std::vector<std::string> entries;
+    for (const PickPage& page : list.pages)
+        if (page.number >= kFirstAssetPickPage)
+            entries.insert(entries.end(), page.entries.begin(), page.entries.end());
+    EXPECT_EQ(assetIndexFileText(entries), alcat);
+}
+
 TEST(AssetIndexFile, ItemsOfBothWritersAndTheirFile) {
-    EXPECT_EQ(assetIndexItem("2001", "FAMILY HOME ON THE HILL WITH A VIEW", kExportedAssetNameLength),
-              "2001 FAMILY HOME ON THE HILL WI");
+    EXPECT_EQ(
+        assetIndexItem("2001", "FAMILY HOME ON THE HILL WITH A VIEW", kExportedAssetNameLength),
+        "2001 FAMILY HOME ON THE HILL WI");
     EXPECT_EQ(assetIndexItem("2001", "HOME", kReorganizedAssetNameLength), "2001 HOME            ");
     std::vector<std::string> items{"2001 HOME", "3001 LOAN"};
     std::string text = assetIndexFileText(items);

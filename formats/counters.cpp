@@ -61,7 +61,9 @@ int roomToAppend(int recordCount) {
     return kMaxRecordNumber - std::clamp(recordCount, 0, kMaxRecordNumber);
 }
 
-int decodeSearchEntry(std::string_view record) { return readInt16(record, 0); }
+int decodeSearchEntry(std::string_view record) {
+    return readInt16(record, 0);
+}
 
 std::string encodeSearchEntry(int recordNumber) {
     std::string record(kSearchEntryLength, '\0');

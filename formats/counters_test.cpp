@@ -95,7 +95,8 @@ TEST(SearchEntries, TwoBytesLittleEndian) {
     EXPECT_EQ(decodeSearchEntry(bytes({0x2C, 0x01})), 300);
     EXPECT_EQ(decodeSearchEntry(""), 0);
     EXPECT_EQ(decodeSearchEntry(bytes({0xFF, 0xFF})), -1);
-    for (int number : {1, 255, 256, 32767}) EXPECT_EQ(decodeSearchEntry(encodeSearchEntry(number)), number);
+    for (int number : {1, 255, 256, 32767})
+        EXPECT_EQ(decodeSearchEntry(encodeSearchEntry(number)), number);
 }
 
 }  // namespace

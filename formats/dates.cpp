@@ -7,7 +7,9 @@
 namespace homefin {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The number in a two-character part of a date, blanks ignored; reading stops at any other
 // character.
@@ -28,7 +30,9 @@ int calendarYear(int twoDigitYear) {
     return yy < 50 ? 2000 + yy : 1900 + yy;
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int month, int year) {
     if (month < 1 || month > 12) return 0;

@@ -31,22 +31,19 @@ constexpr DateBlanks Keep = DateBlanks::Keep;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateFieldCheck,
-    ::testing::Values(DateCase{"03/05/88", Zero, true, "03/05/88"},
-                      DateCase{"        ", Zero, true, "        "},
-                      DateCase{"        ", Keep, true, "        "},
-                      // February allows 29 in every year, by the table.
-                      DateCase{"02/29/89", Zero, true, "02/29/89"},
-                      DateCase{"02/29/89", Keep, true, "02/29/89"},
-                      DateCase{"02/30/88", Zero, false, ""}, DateCase{"13/01/88", Zero, false, ""},
-                      DateCase{"00/10/88", Keep, false, ""}, DateCase{"04/31/88", Keep, false, ""},
-                      DateCase{"12/00/88", Zero, false, ""}, DateCase{"01-01-88", Zero, false, ""},
-                      DateCase{"01/01/8/", Zero, false, ""}, DateCase{"0101/88 ", Zero, false, ""},
-                      // Blanks among the digits: zeros in the transaction form...
-                      DateCase{" 1/ 5/88", Zero, true, "01/05/88"},
-                      DateCase{"12/31/  ", Zero, true, "12/31/00"},
-                      // ... kept by the account form, which reads " 5" as 5.
-                      DateCase{" 1/ 5/88", Keep, true, " 1/ 5/88"},
-                      DateCase{"1", Zero, false, ""}));
+    ::testing::Values(
+        DateCase{"03/05/88", Zero, true, "03/05/88"}, DateCase{"        ", Zero, true, "        "},
+        DateCase{"        ", Keep, true, "        "},
+        // February allows 29 in every year, by the table.
+        DateCase{"02/29/89", Zero, true, "02/29/89"}, DateCase{"02/29/89", Keep, true, "02/29/89"},
+        DateCase{"02/30/88", Zero, false, ""}, DateCase{"13/01/88", Zero, false, ""},
+        DateCase{"00/10/88", Keep, false, ""}, DateCase{"04/31/88", Keep, false, ""},
+        DateCase{"12/00/88", Zero, false, ""}, DateCase{"01-01-88", Zero, false, ""},
+        DateCase{"01/01/8/", Zero, false, ""}, DateCase{"0101/88 ", Zero, false, ""},
+        // Blanks among the digits: zeros in the transaction form...
+        DateCase{" 1/ 5/88", Zero, true, "01/05/88"}, DateCase{"12/31/  ", Zero, true, "12/31/00"},
+        // ... kept by the account form, which reads " 5" as 5.
+        DateCase{" 1/ 5/88", Keep, true, " 1/ 5/88"}, DateCase{"1", Zero, false, ""}));
 
 TEST(DateFieldCheck, ADayTableWithThirtyDaysInFebruaryAcceptsTheThirtieth) {
     DayTable days = kDayTable;

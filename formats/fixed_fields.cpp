@@ -4,7 +4,9 @@
 
 namespace homefin {
 
-bool isBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isBlankChar); }
+bool isBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isBlankChar);
+}
 
 std::string fieldText(std::string_view record, FieldSpan span) {
     std::string text(span.length, ' ');
@@ -26,7 +28,9 @@ std::string fitRecord(std::string_view record, std::size_t length) {
     return fitted;
 }
 
-std::string fitText(std::string_view text, std::size_t length) { return fitRecord(text, length); }
+std::string fitText(std::string_view text, std::size_t length) {
+    return fitRecord(text, length);
+}
 
 std::string rightAlign(std::string_view text, std::size_t length) {
     if (text.size() >= length) return std::string(text.substr(text.size() - length));

@@ -14,7 +14,9 @@ struct FieldSpan {
     std::size_t length;
 };
 
-constexpr bool isBlankChar(char c) { return c == ' ' || c == '\0'; }
+constexpr bool isBlankChar(char c) {
+    return c == ' ' || c == '\0';
+}
 bool isBlank(std::string_view text);
 
 // The text of a field; bytes missing from a short record read as blanks.

@@ -10,7 +10,7 @@ namespace {
 
 // Walks the items of the file and records what went wrong.
 class ItemCursor {
-public:
+  public:
     ItemCursor(std::string_view text, FormDescriptionRead& result) : text_(text), result_(result) {}
 
     // The next item; false (and cut short) at the end of the file.
@@ -35,7 +35,7 @@ public:
 
     void markDamaged() { result_.damaged = true; }
 
-private:
+  private:
     static std::optional<int> parse(std::string_view item) {
         std::size_t i = 0;
         bool negative = false;
@@ -188,7 +188,9 @@ void cutIndexHelpText(FormDescription& form) {
     if (help.size() > kIndexHelpWithoutList) help.resize(kIndexHelpWithoutList);
 }
 
-bool fitsMessageLine(std::string_view text) { return text.size() <= kMessageLineWidth; }
+bool fitsMessageLine(std::string_view text) {
+    return text.size() <= kMessageLineWidth;
+}
 
 bool explanationBoxFits(const FormDescription& form, int box) {
     if (box < 0 || box >= kExplanationBoxCount) return false;

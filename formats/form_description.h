@@ -29,9 +29,9 @@ constexpr int kFormFieldCount = 19;
 constexpr int kHelpTextCount = 9;
 constexpr int kExplanationBoxCount = 3;
 constexpr int kMaxExplanationLines = 20;
-constexpr std::size_t kMessageLineWidth = 77;      // row 2, columns 3 to 79
-constexpr std::size_t kIndexHelpWithoutList = 27;  // the index help when TRCAT.DAT is missing
-constexpr int kDateExplanationCommaLine = 4;       // line and character (from 1) that the
+constexpr std::size_t kMessageLineWidth = 77;            // row 2, columns 3 to 79
+constexpr std::size_t kIndexHelpWithoutList = 27;        // the index help when TRCAT.DAT is missing
+constexpr int kDateExplanationCommaLine = 4;             // line and character (from 1) that the
 constexpr std::size_t kDateExplanationCommaColumn = 23;  // reader sets to ","
 
 struct FormFieldPlace {
@@ -47,7 +47,11 @@ struct RecordFieldPlace {
     bool operator==(const RecordFieldPlace&) const = default;
 };
 
-enum ExplanationBox : int { kAccountExplanation = 0, kReferenceExplanation = 1, kDateExplanation = 2 };
+enum ExplanationBox : int {
+    kAccountExplanation = 0,
+    kReferenceExplanation = 1,
+    kDateExplanation = 2
+};
 
 // Where each explanation box opens (row and column of its top left corner); it is as wide as
 // its first line plus 3 (frame, a blank, the line, the frame) and as high as its lines plus 2.
@@ -55,22 +59,22 @@ struct BoxPlace {
     int row;
     int column;
 };
-constexpr std::array<BoxPlace, kExplanationBoxCount> kExplanationBoxPlaces{{{13, 42}, {10, 3}, {13, 3}}};
+constexpr std::array<BoxPlace, kExplanationBoxCount> kExplanationBoxPlaces{
+    {{13, 42}, {10, 3}, {13, 3}}};
 constexpr int kLastWorkRow = 24;
 constexpr int kLastColumn = 80;
 
 constexpr std::array<FormFieldPlace, kFormFieldCount> kFormFieldPlaces{{
     {1, 17, 4}, {1, 35, 4}, {1, 52, 5}, {1, 69, 8}, {3, 21, 30}, {6, 24, 8}, {8, 22, 10},
-    {6, 40, 8}, {6, 52, 4}, {6, 61, 8}, {6, 73, 4}, {7, 40, 8}, {7, 52, 4}, {7, 61, 8},
+    {6, 40, 8}, {6, 52, 4}, {6, 61, 8}, {6, 73, 4}, {7, 40, 8},  {7, 52, 4}, {7, 61, 8},
     {7, 73, 4}, {8, 40, 8}, {8, 52, 4}, {8, 61, 8}, {8, 73, 4},
 }};
 constexpr std::array<int, 6> kListLineOffsets{1, 7, 15, 25, 57, 67};
 constexpr std::array<int, kFormFieldCount> kFormFieldTypes{1, 2, 2, 3, 2, 4, 4, 4, 2, 4,
                                                            2, 4, 2, 4, 2, 4, 2, 4, 2};
 constexpr std::array<RecordFieldPlace, kFormFieldCount> kRecordFieldPlaces{{
-    {1, 1},   {2, 2},   {4, 5},    {9, 6},   {15, 30},  {45, 7},  {52, 9},
-    {61, 7},  {68, 4},  {72, 7},   {79, 4},  {83, 7},   {90, 4},  {94, 7},
-    {101, 4}, {105, 7}, {112, 4},  {116, 7}, {123, 4},
+    {1, 1},  {2, 2},  {4, 5},  {9, 6},  {15, 30}, {45, 7},  {52, 9},  {61, 7},  {68, 4},  {72, 7},
+    {79, 4}, {83, 7}, {90, 4}, {94, 7}, {101, 4}, {105, 7}, {112, 4}, {116, 7}, {123, 4},
 }};
 constexpr std::array<int, 7> kSearchCriterionWidths{2, 5, 8, 30, 8, 8, 4};
 
@@ -87,9 +91,9 @@ struct FormDescription {
 
 struct FormDescriptionRead {
     FormDescription form;
-    int blocksRead = 0;      // complete blocks, 0 to 8
-    bool cutShort = false;   // the file ended before block 8 was complete
-    bool damaged = false;    // an item was no usable number (the built-in value was kept)
+    int blocksRead = 0;     // complete blocks, 0 to 8
+    bool cutShort = false;  // the file ended before block 8 was complete
+    bool damaged = false;   // an item was no usable number (the built-in value was kept)
     bool ok() const { return !cutShort && !damaged; }
 };
 

@@ -44,7 +44,8 @@ TEST(FormDescription, ReadsWhatItsWriterWrites) {
 
 TEST(FormDescription, PutsTheCommaIntoTheFourthDateLine) {
     FormDescriptionRead read = readFormDescription(formDescriptionText(sampleForm()));
-    EXPECT_EQ(read.form.explanations[kDateExplanation][3], "EXAMPLE: Enter June 15, 2025 as 06/15/25.");
+    EXPECT_EQ(read.form.explanations[kDateExplanation][3],
+              "EXAMPLE: Enter June 15, 2025 as 06/15/25.");
     EXPECT_EQ(read.form.explanations[kDateExplanation][2], "DATE LINE 3");
 }
 
@@ -86,9 +87,9 @@ TEST(FormDescription, ACutShortFileKeepsTheBuiltInValuesItLacks) {
 
 TEST(FormDescription, ANumberThatIsNoneOrOutOfRangeKeepsTheBuiltInValue) {
     std::vector<std::string> items = sequentialItems(formDescriptionText(sampleForm()));
-    items[0] = "X";     // row offset of field 1
-    items[67] = "45";   // days of February
-    items[100] = "9";   // a field type
+    items[0] = "X";    // row offset of field 1
+    items[67] = "45";  // days of February
+    items[100] = "9";  // a field type
     std::string text;
     for (const std::string& item : items) text += quotedLine(item);
     FormDescriptionRead read = readFormDescription(text);

@@ -37,7 +37,8 @@ int categorySequence(int code) {
 
 int categoryCodeOfSequence(int sequence) {
     if (sequence < 1 || sequence > kCategoryCount) return 0;
-    return categoryCode((sequence - 1) / kCategoriesPerPage + 1, (sequence - 1) % kCategoriesPerPage + 1);
+    return categoryCode((sequence - 1) / kCategoriesPerPage + 1,
+                        (sequence - 1) % kCategoriesPerPage + 1);
 }
 
 AssetLiability classifyIndex(int code) {

@@ -21,7 +21,9 @@ std::string formatIndexCode(int code);
 int readIndexCode(std::string_view text);
 
 // 100 x page + item.
-constexpr int categoryCode(int page, int item) { return 100 * page + item; }
+constexpr int categoryCode(int page, int item) {
+    return 100 * page + item;
+}
 // The position 1-140 of a category code in the category list (0101 is 1, 0110 is 10, 0201 is
 // 11, 1410 is 140), or 0 for a code that names no category: "0000", a page title code such as
 // 0100, an item beyond 10 such as 0111, and the asset/liability codes.
@@ -31,7 +33,9 @@ int categoryCodeOfSequence(int sequence);
 
 // Splits with a code of 1410 or less (a category or none) share out the transaction amount;
 // asset/liability splits stand apart.
-constexpr bool countsAgainstAmount(int code) { return code <= kLastCategoryCode; }
+constexpr bool countsAgainstAmount(int code) {
+    return code <= kLastCategoryCode;
+}
 
 enum class AssetLiability { Neither, Asset, Liability };
 // The class of an asset/liability item code: 2000-2999 an asset, 3000-3999 a liability.

@@ -20,7 +20,9 @@ struct ReadCase {
 
 class IndexCodeRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(IndexCodeRead, TakesTheNumber) { EXPECT_EQ(readIndexCode(GetParam().text), GetParam().code); }
+TEST_P(IndexCodeRead, TakesTheNumber) {
+    EXPECT_EQ(readIndexCode(GetParam().text), GetParam().code);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, IndexCodeRead,
                          ::testing::Values(ReadCase{"0203", 203}, ReadCase{" 203", 203},
@@ -40,13 +42,14 @@ TEST_P(CategorySequence, OnlyItemsOneToTenOfPagesOneToFourteen) {
     EXPECT_EQ(categorySequence(GetParam().code), GetParam().sequence);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CategorySequence,
-    ::testing::Values(SequenceCase{101, 1}, SequenceCase{110, 10}, SequenceCase{201, 11},
-                      SequenceCase{307, 27}, SequenceCase{1410, 140}, SequenceCase{0, 0},
-                      SequenceCase{100, 0}, SequenceCase{111, 0}, SequenceCase{199, 0},
-                      SequenceCase{1411, 0}, SequenceCase{1501, 0}, SequenceCase{2000, 0},
-                      SequenceCase{-101, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, CategorySequence,
+                         ::testing::Values(SequenceCase{101, 1}, SequenceCase{110, 10},
+                                           SequenceCase{201, 11}, SequenceCase{307, 27},
+                                           SequenceCase{1410, 140}, SequenceCase{0, 0},
+                                           SequenceCase{100, 0}, SequenceCase{111, 0},
+                                           SequenceCase{199, 0}, SequenceCase{1411, 0},
+                                           SequenceCase{1501, 0}, SequenceCase{2000, 0},
+                                           SequenceCase{-101, 0}));
 
 TEST(CategorySequence, CodeOfEachPositionReadsBack) {
     for (int sequence = 1; sequence <= kCategoryCount; ++sequence)

@@ -18,7 +18,9 @@ std::int64_t powerOfTen(std::size_t exponent) {
     return value;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digits of |cents|, at least `minimum` of them.
 std::string digitsOf(std::int64_t cents, std::size_t minimum) {
@@ -30,7 +32,9 @@ std::string digitsOf(std::int64_t cents, std::size_t minimum) {
 
 }  // namespace
 
-std::int64_t moneyFieldMax(std::size_t width) { return width == 0 ? 0 : powerOfTen(width) - 1; }
+std::int64_t moneyFieldMax(std::size_t width) {
+    return width == 0 ? 0 : powerOfTen(width) - 1;
+}
 
 std::int64_t moneyFieldMin(std::size_t width) {
     return width <= 1 ? 0 : -(powerOfTen(width - 1) - 1);

@@ -11,10 +11,10 @@
 
 namespace homefin {
 
-constexpr std::size_t kAmountWidth = 7;          // transaction and split amounts
-constexpr std::size_t kAssetMoneyWidth = 8;      // asset/liability cost and value
-constexpr std::size_t kBalanceWidth = 9;         // running balance of a transaction record
-constexpr std::size_t kAccountBalanceWidth = 10; // GENERAL.INF balance and credit limit, with "."
+constexpr std::size_t kAmountWidth = 7;           // transaction and split amounts
+constexpr std::size_t kAssetMoneyWidth = 8;       // asset/liability cost and value
+constexpr std::size_t kBalanceWidth = 9;          // running balance of a transaction record
+constexpr std::size_t kAccountBalanceWidth = 10;  // GENERAL.INF balance and credit limit, with "."
 
 // The range a field of `width` characters holds: 99999.99 and -9999.99 for width 7.
 std::int64_t moneyFieldMax(std::size_t width);
@@ -47,6 +47,8 @@ std::int64_t typedAmountCents(std::string_view text);
 inline std::string formatAccountBalance(std::int64_t cents) {
     return formatMoneyDisplay(cents, kAccountBalanceWidth);
 }
-inline std::int64_t readAccountBalance(std::string_view text) { return readMoney(text); }
+inline std::int64_t readAccountBalance(std::string_view text) {
+    return readMoney(text);
+}
 
 }  // namespace homefin

@@ -25,8 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-1234, 7, "  -1234"}, FormatCase{-123456, 9, "  -123456"},
                       FormatCase{0, 9, "      000"}, FormatCase{0, 8, "     000"},
                       FormatCase{9999999, 7, "9999999"}, FormatCase{-999999, 7, "-999999"},
-                      FormatCase{999999999, 9, "999999999"},
-                      FormatCase{-99999999, 9, "-99999999"},
+                      FormatCase{999999999, 9, "999999999"}, FormatCase{-99999999, 9, "-99999999"},
                       // Beyond the field: the nearest value it holds, never a wider text.
                       FormatCase{10000000, 7, "9999999"}, FormatCase{-1000000, 7, "-999999"},
                       FormatCase{INT64_MIN, 9, "-99999999"}));
@@ -38,7 +37,9 @@ struct ReadCase {
 
 class MoneyRead : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(MoneyRead, ReadsTheNumberOfCents) { EXPECT_EQ(readMoney(GetParam().text), GetParam().cents); }
+TEST_P(MoneyRead, ReadsTheNumberOfCents) {
+    EXPECT_EQ(readMoney(GetParam().text), GetParam().cents);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoneyRead,
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"    0.05", 5}, ReadCase{"   -0.05", -5},
                       ReadCase{"    125.40", 12540}, ReadCase{"   1500.00", 150000},
                       ReadCase{"12a4", 12}, ReadCase{" 1 2 3", 123}, ReadCase{"+15", 15},
-                      ReadCase{"--5", 0}, ReadCase{"99999999999999999999999", 1'000'000'000'000'000}));
+                      ReadCase{"--5", 0},
+                      ReadCase{"99999999999999999999999", 1'000'000'000'000'000}));
 
 TEST(MoneyRead, NulBytesOfAGapReadAsBlanks) {
     EXPECT_EQ(readMoney(std::string("\0\0\0\0005", 5)), 5);
@@ -67,8 +69,8 @@ TEST(MoneyFieldFormat, EveryValueOfTheFieldReadsBack) {
 }
 
 TEST(MoneyFieldFormat, LimitsOfEachWidth) {
-    EXPECT_EQ(moneyFieldMax(kAmountWidth), 9999999);    // 99999.99
-    EXPECT_EQ(moneyFieldMin(kAmountWidth), -999999);    // -9999.99
+    EXPECT_EQ(moneyFieldMax(kAmountWidth), 9999999);  // 99999.99
+    EXPECT_EQ(moneyFieldMin(kAmountWidth), -999999);  // -9999.99
     EXPECT_EQ(moneyFieldMax(kAssetMoneyWidth), 99999999);
     EXPECT_EQ(moneyFieldMin(kAssetMoneyWidth), -9999999);
     EXPECT_EQ(moneyFieldMax(kBalanceWidth), 999999999);  // 9999999.99
@@ -113,8 +115,8 @@ TEST(AccountBalance, TenCharactersWithThePoint) {
     EXPECT_EQ(formatAccountBalance(0), "      0.00");
     EXPECT_EQ(readAccountBalance("          "), 0);
     EXPECT_EQ(readAccountBalance("     -0.05"), -5);
-    for (std::int64_t cents : {std::int64_t{0}, std::int64_t{-5}, std::int64_t{-99999999},
-                               std::int64_t{999999999}})
+    for (std::int64_t cents :
+         {std::int64_t{0}, std::int64_t{-5}, std::int64_t{-99999999}, std::int64_t{999999999}})
         EXPECT_EQ(readAccountBalance(formatAccountBalance(cents)), cents);
 }
 
@@ -129,13 +131,14 @@ TEST_P(TypedAmount, ReadsADecimalNumber) {
     EXPECT_EQ(typedAmountCents(GetParam().text), GetParam().cents);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TypedAmount,
-    ::testing::Values(TypedCase{"12.3", 1230}, TypedCase{"-.05", -5}, TypedCase{"100", 10000},
-                      TypedCase{"  12.34  ", 1234}, TypedCase{"        ", 0}, TypedCase{"abc", 0},
-                      TypedCase{"1-2", 100}, TypedCase{"12.345", 1235}, TypedCase{"0.995", 100},
-                      TypedCase{"99999.99", 9999999}, TypedCase{"-9999.99", -999999},
-                      TypedCase{"1 500", 150000}, TypedCase{"1500.", 150000}));
+INSTANTIATE_TEST_SUITE_P(Cases, TypedAmount,
+                         ::testing::Values(TypedCase{"12.3", 1230}, TypedCase{"-.05", -5},
+                                           TypedCase{"100", 10000}, TypedCase{"  12.34  ", 1234},
+                                           TypedCase{"        ", 0}, TypedCase{"abc", 0},
+                                           TypedCase{"1-2", 100}, TypedCase{"12.345", 1235},
+                                           TypedCase{"0.995", 100}, TypedCase{"99999.99", 9999999},
+                                           TypedCase{"-9999.99", -999999},
+                                           TypedCase{"1 500", 150000}, TypedCase{"1500.", 150000}));
 
 }  // namespace
 }  // namespace homefin

@@ -24,7 +24,7 @@ std::string shippedFile(const std::string& name) {
 }
 
 class ShippedFormDescription : public ::testing::Test {
-protected:
+  protected:
     std::string text = shippedFile("REGFIND.DAT");
     FormDescriptionRead read = readFormDescription(text);
 };
@@ -71,7 +71,7 @@ TEST_F(ShippedFormDescription, WritesBackByteIdentical) {
 }
 
 class ShippedCategories : public ::testing::Test {
-protected:
+  protected:
     std::string text = shippedFile("TRCAT.DAT");
 };
 

@@ -6,7 +6,9 @@
 namespace homefin {
 namespace {
 
-bool validField(int field) { return field >= 0 && field < kTransactionFieldCount; }
+bool validField(int field) {
+    return field >= 0 && field < kTransactionFieldCount;
+}
 
 char byteAt(std::string_view record, std::size_t offset) {
     return offset < record.size() ? record[offset] : ' ';
@@ -48,16 +50,30 @@ void setSplitIndex(std::string& record, int split, int code) {
     setTransactionField(record, splitIndexField(split), formatIndexCode(code));
 }
 
-char clearanceFlag(std::string_view record) { return byteAt(record, 0); }
-bool isCleared(std::string_view record) { return clearanceFlag(record) == kCleared; }
-char chequeMark(std::string_view record) { return byteAt(record, kChequeMarkOffset); }
-char recordMark(std::string_view record) { return byteAt(record, kRecordMarkOffset); }
+char clearanceFlag(std::string_view record) {
+    return byteAt(record, 0);
+}
+bool isCleared(std::string_view record) {
+    return clearanceFlag(record) == kCleared;
+}
+char chequeMark(std::string_view record) {
+    return byteAt(record, kChequeMarkOffset);
+}
+char recordMark(std::string_view record) {
+    return byteAt(record, kRecordMarkOffset);
+}
 bool isBalanceForward(std::string_view record) {
     return recordMark(record) == kBalanceForwardMark;
 }
-void setClearanceFlag(std::string& record, char flag) { setByte(record, 0, flag); }
-void setChequeMark(std::string& record, char mark) { setByte(record, kChequeMarkOffset, mark); }
-void setRecordMark(std::string& record, char mark) { setByte(record, kRecordMarkOffset, mark); }
+void setClearanceFlag(std::string& record, char flag) {
+    setByte(record, 0, flag);
+}
+void setChequeMark(std::string& record, char mark) {
+    setByte(record, kChequeMarkOffset, mark);
+}
+void setRecordMark(std::string& record, char mark) {
+    setByte(record, kRecordMarkOffset, mark);
+}
 
 std::string fitTransaction(std::string_view record) {
     return fitRecord(record, kTransactionLength);

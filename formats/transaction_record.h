@@ -32,14 +32,17 @@ enum TransactionField : int {
 // Offset and length of fields 0 to 18; the same table, counted from 1, is block 7 of
 // REGFIND.DAT.
 constexpr std::array<FieldSpan, kTransactionFieldCount> kTransactionFields{{
-    {0, 1},    {1, 2},    {3, 5},    {8, 6},    {14, 30},  {44, 7},   {51, 9},
-    {60, 7},   {67, 4},   {71, 7},   {78, 4},   {82, 7},   {89, 4},   {93, 7},
-    {100, 4},  {104, 7},  {111, 4},  {115, 7},  {122, 4},
+    {0, 1},  {1, 2},  {3, 5},  {8, 6},  {14, 30}, {44, 7},  {51, 9},  {60, 7},  {67, 4},  {71, 7},
+    {78, 4}, {82, 7}, {89, 4}, {93, 7}, {100, 4}, {104, 7}, {111, 4}, {115, 7}, {122, 4},
 }};
 
 // Fields of split 0 (a) to 5 (f).
-constexpr int splitAmountField(int split) { return kFirstSplitField + 2 * split; }
-constexpr int splitIndexField(int split) { return kFirstSplitField + 2 * split + 1; }
+constexpr int splitAmountField(int split) {
+    return kFirstSplitField + 2 * split;
+}
+constexpr int splitIndexField(int split) {
+    return kFirstSplitField + 2 * split + 1;
+}
 
 constexpr std::size_t kChequeMarkOffset = 126;
 constexpr std::size_t kRecordMarkOffset = 127;

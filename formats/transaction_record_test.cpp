@@ -16,8 +16,15 @@ std::string sampleRecord() {
     record += "GROCERY STORE                 ";  // payee
     record += "   2500";                         // amount
     record += "   -12345";                       // balance
-    record += "   2000" "0301" "    500" "0302";
-    for (int i = 0; i < 4; ++i) record += "    000" "0000";
+    record +=
+        "   2000"
+        "0301"
+        "    500"
+        "0302";
+    for (int i = 0; i < 4; ++i)
+        record +=
+            "    000"
+            "0000";
     record += "+A";
     return record;
 }
@@ -69,7 +76,8 @@ TEST(TransactionLayout, ReadingBackEveryFieldRebuildsTheSameBytes) {
     EXPECT_EQ(rebuilt, original);
 
     std::string viaValues = original;
-    for (int field : {int{kAmountField}, int{kBalanceField}, splitAmountField(0), splitAmountField(5)})
+    for (int field :
+         {int{kAmountField}, int{kBalanceField}, splitAmountField(0), splitAmountField(5)})
         setTransactionMoney(viaValues, field, transactionMoney(original, field));
     for (int split = 0; split < kSplitCount; ++split)
         setSplitIndex(viaValues, split, splitIndex(original, split));
@@ -110,8 +118,8 @@ TEST(TransactionRewrite, KeepsClearanceChequeMarkAndBalanceForwardMark) {
 }
 
 TEST(BlankTransaction, IsTheStartOfANewEntry) {
-    std::string expected = "U" + std::string(7, ' ') + "031588" + std::string(30, ' ') +
-                           "    000" + "      000";
+    std::string expected =
+        "U" + std::string(7, ' ') + "031588" + std::string(30, ' ') + "    000" + "      000";
     for (int i = 0; i < 6; ++i) expected += "    0000000";
     expected += "  ";
     EXPECT_EQ(blankTransaction("031588"), expected);

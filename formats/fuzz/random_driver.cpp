@@ -123,11 +123,11 @@ std::vector<std::string> loadSeeds(const std::vector<std::string>& paths) {
 }
 
 // Bytes that mean something to the readers: separators, quotes, signs, digits, padding.
-constexpr char kInterestingBytes[] = {',', '"', '\r', '\n', ' ', '-', '+', '.', '/', '0',
-                                      '9', '\0', 'T', 'R', 'D', '\x7f', '\xff', '\x80'};
+constexpr char kInterestingBytes[] = {',', '"', '\r', '\n', ' ', '-', '+',    '.',    '/',
+                                      '0', '9', '\0', 'T',  'R', 'D', '\x7f', '\xff', '\x80'};
 
 class Mutator {
-public:
+  public:
     Mutator(std::uint64_t seed, std::size_t maxLength) : random_(seed), maxLength_(maxLength) {}
 
     std::string randomInput() {
@@ -147,7 +147,7 @@ public:
         return bound == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, bound - 1)(random_);
     }
 
-private:
+  private:
     bool coin(int oneIn) { return below(oneIn) == 0; }
     char interesting() { return kInterestingBytes[below(sizeof kInterestingBytes)]; }
 

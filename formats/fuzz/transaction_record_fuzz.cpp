@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(rewritten.size() == kTransactionLength);
     std::string record(raw);
     for (int slot : {0, 1, 6, 99}) {
-        std::int64_t running = carryBalanceForward(record, slot, transactionMoney(raw, kAmountField));
+        std::int64_t running =
+            carryBalanceForward(record, slot, transactionMoney(raw, kAmountField));
         fuzz::require(balanceFits(running));
     }
     (void)signedAmountOf(raw, AccountKind::Charge);

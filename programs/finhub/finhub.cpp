@@ -6,6 +6,7 @@
 #include "common/program_start.h"
 
 namespace homefin {
+namespace finhub {
 namespace {
 
 std::optional<NextProgram> initEntry(ProgramContext& context, int item) {
@@ -14,21 +15,31 @@ std::optional<NextProgram> initEntry(ProgramContext& context, int item) {
         return std::nullopt;
     }
     // handoverItem 1, 2 or 3 tells init.prg which disk to initialise.
-    return startProgramFile(context, {.name = "init.prg", .disk = 1, .menu = 1, .probeFirst = true, .menuTwoOnFailure = true});
+    return startProgramFile(
+        context,
+        {.name = "init.prg", .disk = 1, .menu = 1, .probeFirst = true, .menuTwoOnFailure = true});
 }
 
 std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
     switch (item) {
-        case 1: return startProgramFile(context, {.name = "reghub.prg", .disk = 2, .menu = 2, .menuTwoOnFailure = true});
-        case 2: return budgeting(context);
-        case 3: return startProgramFile(context, {.name = "holdhub.prg", .disk = 2, .menu = 2, .menuTwoOnFailure = true});
-        case 4: return startProgramFile(context, {.name = "fp.prg", .disk = 3, .menu = 1, .menuTwoOnFailure = true});
+        case 1:
+            return startProgramFile(
+                context, {.name = "reghub.prg", .disk = 2, .menu = 2, .menuTwoOnFailure = true});
+        case 2:
+            return budgeting(context);
+        case 3:
+            return startProgramFile(
+                context, {.name = "holdhub.prg", .disk = 2, .menu = 2, .menuTwoOnFailure = true});
+        case 4:
+            return startProgramFile(
+                context, {.name = "fp.prg", .disk = 3, .menu = 1, .menuTwoOnFailure = true});
     }
     return std::nullopt;
 }
 
 std::optional<NextProgram> printEntry(ProgramContext& context, int item) {
-    return startProgramFile(context, {.name = item == 1 ? "in.prg" : "ba.prg", .disk = 3, .menu = 3});
+    return startProgramFile(context,
+                            {.name = item == 1 ? "in.prg" : "ba.prg", .disk = 3, .menu = 3});
 }
 
 std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
@@ -42,15 +53,22 @@ std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
 std::optional<NextProgram> runMainEntry(ProgramContext& context) {
     int item = context.block.handoverItem;
     switch (context.block.handoverMenu) {
-        case 1: return initEntry(context, item);
-        case 2: return functionsEntry(context, item);
-        case 3: return printEntry(context, item);
-        case 4: return exitEntry(context, item);
+        case 1:
+            return initEntry(context, item);
+        case 2:
+            return functionsEntry(context, item);
+        case 3:
+            return printEntry(context, item);
+        case 4:
+            return exitEntry(context, item);
     }
     return std::nullopt;
 }
 
+}  // namespace finhub
+
 NextProgram runFinhub(ProgramContext& context) {
+    using namespace finhub;
     return startProgram(context, [](ProgramContext& c) {
         // The first known disk error after the start only arms the error box.
         c.state.errorBoxArmed = false;

@@ -12,6 +12,11 @@
 
 namespace homefin {
 
+NextProgram runFinhub(ProgramContext& context);
+
+// The parts of FINHUB, for its tests.
+namespace finhub {
+
 struct FinhubMenu {
     int column;                        // of the title on row 2
     std::string title;                 // " INIT "
@@ -58,6 +63,5 @@ bool returnToOperatingSystem(ProgramContext& context);
 // What the chosen entry (handoverMenu, handoverItem) does; nothing when the bar goes on.
 std::optional<NextProgram> runMainEntry(ProgramContext& context);
 
-NextProgram runFinhub(ProgramContext& context);
-
+}  // namespace finhub
 }  // namespace homefin

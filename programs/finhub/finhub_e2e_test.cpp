@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -17,8 +16,7 @@ namespace fs = std::filesystem;
 using testing::TmuxSession;
 
 fs::path programFile(const std::string& name) {
-    const char* binary = std::getenv("HOMEFIN_BINARY_DIR");
-    return fs::path(binary ? binary : ".") / "bin" / name;
+    return fs::path(HOMEFIN_PROGRAM_DIR) / name;
 }
 
 // A home with drive A holding the programs and the disk markers, drive B a data disk.
@@ -71,8 +69,7 @@ TEST(FinhubInTerminal, ToTheTransactionMenuAndBackThenToTheSystem) {
     ASSERT_TRUE(session.waitForText("Main Program")) << screenText(session);
 
     session.sendKeys({"Right", "Right", "Enter", "Down", "Enter"});
-    ASSERT_TRUE(session.waitForText("RETURN TO THE OPERATING SYSTEM?(Y/N)"))
-        << screenText(session);
+    ASSERT_TRUE(session.waitForText("RETURN TO THE OPERATING SYSTEM?(Y/N)")) << screenText(session);
     session.sendKeys({"y"});
     ASSERT_TRUE(session.waitForExit()) << screenText(session);
     EXPECT_EQ(session.exitStatus(), 0);

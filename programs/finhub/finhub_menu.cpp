@@ -6,7 +6,7 @@
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
 
-namespace homefin {
+namespace homefin::finhub {
 namespace {
 
 constexpr std::uint8_t kRuleColour = 14;    // yellow on black
@@ -77,7 +77,9 @@ std::string finhubKey(ProgramContext& context) {
     }
 }
 
-std::string finhubUpperKey(ProgramContext& context) { return upperKey(finhubKey(context)); }
+std::string finhubUpperKey(ProgramContext& context) {
+    return upperKey(finhubKey(context));
+}
 
 void drawMainTitle(ProgramContext& context, const std::string& title) {
     printAt(context, std::string(78, '\xC4'), 1, 2, kRuleColour);
@@ -120,4 +122,4 @@ int chooseMainEntry(ProgramContext& context, const std::vector<FinhubMenu>& menu
     }
 }
 
-}  // namespace homefin
+}  // namespace homefin::finhub

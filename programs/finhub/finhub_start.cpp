@@ -5,7 +5,7 @@
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
 
-namespace homefin {
+namespace homefin::finhub {
 namespace {
 
 // After a failed attempt: "INSERT PROGRAM DISK n IN DRIVE x AND PRESS THE ENTER KEY". False
@@ -56,8 +56,12 @@ std::optional<NextProgram> budgeting(ProgramContext& context) {
     for (;;) {
         std::string answer = finhubUpperKey(context);
         if (answer == key::Esc) return std::nullopt;
-        if (answer == "Y") return startProgramFile(context, {.name = "bt.prg", .disk = 1, .menu = 2, .menuTwoOnEsc = true});
-        if (answer == "N") return startProgramFile(context, {.name = "bu.prg", .disk = 1, .menu = 1, .menuTwoOnEsc = true});
+        if (answer == "Y")
+            return startProgramFile(context,
+                                    {.name = "bt.prg", .disk = 1, .menu = 2, .menuTwoOnEsc = true});
+        if (answer == "N")
+            return startProgramFile(context,
+                                    {.name = "bu.prg", .disk = 1, .menu = 1, .menuTwoOnEsc = true});
     }
 }
 
@@ -77,4 +81,4 @@ bool returnToOperatingSystem(ProgramContext& context) {
     }
 }
 
-}  // namespace homefin
+}  // namespace homefin::finhub

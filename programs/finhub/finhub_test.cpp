@@ -14,6 +14,7 @@ namespace homefin {
 namespace {
 
 using testing::ProgramFixture;
+using finhub::choiceTitle;
 
 const std::string kRule = std::string(1, '\xC4');
 
@@ -49,9 +50,7 @@ struct FinhubFixture : ProgramFixture {
         return found;
     }
     std::string rowOneTitle(int length) const { return console.text(1, 80 - length, length); }
-    void removeProgram(const char* name) {
-        std::filesystem::remove(drives.directory('A') / name);
-    }
+    void removeProgram(const char* name) { std::filesystem::remove(drives.directory('A') / name); }
 };
 
 TEST(Finhub, StartsOnTheBlocksMenuAndClearsTheKeptPosition) {
@@ -201,9 +200,9 @@ TEST(Finhub, InitIsCheckedBeforeItStarts) {
 TEST(Finhub, InitThatCannotBeStartedAsksAgain) {
     FinhubFixture f;
     f.drives.write('A', "init.prg", "");  // there, but no program
-    std::filesystem::permissions(f.drives.directory('A') / "init.prg",
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_write);
+    std::filesystem::permissions(
+        f.drives.directory('A') / "init.prg",
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     f.block.handoverMenu = 1;
     f.runUntilScriptEnds("{Enter}{Enter}");
     EXPECT_EQ(f.context.state.message, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
@@ -249,8 +248,8 @@ TEST(Finhub, PrintMenuStartsTheOutsidePrograms) {
         FinhubFixture f;
         f.installPrograms({program});
         f.block.handoverMenu = 3;
-        std::string script = std::string(program) == "in.prg" ? "{Enter}{Enter}"
-                                                              : "{Enter}{Down}{Enter}";
+        std::string script =
+            std::string(program) == "in.prg" ? "{Enter}{Enter}" : "{Enter}{Down}{Enter}";
         EXPECT_EQ(f.run(script), NextProgram::handOver(program));
         EXPECT_EQ(f.block.handoverMenu, 3);
     }

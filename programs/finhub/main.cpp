@@ -1,4 +1,6 @@
 #include "common/program_main.h"
 #include "programs/finhub/finhub.h"
 
-int main() { return homefin::programMain(homefin::ProgramId::Finhub, homefin::runFinhub); }
+int main() {
+    return homefin::programMain(homefin::ProgramId::Finhub, homefin::runFinhub);
+}

@@ -7,10 +7,10 @@
 #include "formats/fixed_fields.h"
 #include "formats/money_text.h"
 
-namespace homefin {
+namespace homefin::regacct {
 namespace {
 
-constexpr std::int64_t kLowestCreditLimit = -99999999;  // -999999.99
+constexpr std::int64_t kLowestCreditLimit = -99999999;   // -999999.99
 constexpr std::int64_t kHighestCreditLimit = 999999999;  // 9999999.99
 
 void showBox(ProgramContext& context, int width, const std::vector<std::string>& lines) {
@@ -24,9 +24,9 @@ void showBox(ProgramContext& context, int width, const std::vector<std::string>&
 
 }  // namespace
 
-bool idInUse(const AccountTable& table, const std::string& id) {
+bool idInUse(const AccountRecords& table, const std::string& id) {
     if (isBlank(id)) return false;
-    for (const AccountSlot& slot : table.slots)
+    for (const StoredAccount& slot : table.slots)
         if (!slot.id.empty() && slot.id == id) return true;
     return false;
 }
@@ -49,4 +49,4 @@ void showInvalidDateBox(ProgramContext& context) {
              "EXAMPLE: Enter March 5, 1988 as", "         03/05/88."});
 }
 
-}  // namespace homefin
+}  // namespace homefin::regacct

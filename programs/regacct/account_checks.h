@@ -5,12 +5,12 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "programs/regacct/account_table.h"
+#include "programs/regacct/account_records.h"
 
-namespace homefin {
+namespace homefin::regacct {
 
 // True when another slot already has this (non-blank) ID.
-bool idInUse(const AccountTable& table, const std::string& id);
+bool idInUse(const AccountRecords& table, const std::string& id);
 
 // A typed credit limit as the form keeps it ("#######.##"), or nothing when it lies outside
 // -999999.99 to 9999999.99.
@@ -20,4 +20,4 @@ std::optional<std::string> creditLimitText(const std::string& typed);
 void showIdInUseBox(ProgramContext& context);
 void showInvalidDateBox(ProgramContext& context);
 
-}  // namespace homefin
+}  // namespace homefin::regacct

@@ -9,7 +9,7 @@
 #include "programs/regacct/account_checks.h"
 #include "programs/regacct/account_form.h"
 
-namespace homefin {
+namespace homefin::regacct {
 namespace {
 
 // The editable field before or after `index`, wrapping at the ends of the form.
@@ -25,7 +25,7 @@ int stepField(const std::vector<AccountFormField>& form, int first, int index, i
 
 // The checked text of an edited field, or nothing when it is refused (after its box, where it
 // has one).
-std::optional<std::string> checkedField(ProgramContext& context, const AccountTable& table,
+std::optional<std::string> checkedField(ProgramContext& context, const AccountRecords& table,
                                         int slot, int index, const std::string& text) {
     switch (fieldRole(slot, index)) {
         case AccountFieldRole::Id:
@@ -38,15 +38,17 @@ std::optional<std::string> checkedField(ProgramContext& context, const AccountTa
             showInvalidDateBox(context);
             return std::nullopt;
         }
-        case AccountFieldRole::CreditLimit: return creditLimitText(text);
-        default: return text;
+        case AccountFieldRole::CreditLimit:
+            return creditLimitText(text);
+        default:
+            return text;
     }
 }
 
 }  // namespace
 
-bool editAccount(ProgramContext& context, AccountTable& table, int slot) {
-    AccountSlot& account = table.slot(slot);
+bool editAccount(ProgramContext& context, AccountRecords& table, int slot) {
+    StoredAccount& account = table.slot(slot);
     std::vector<AccountFormField> form = accountForm(slot);
     std::vector<std::string> fields = accountFormFields(account.record, slot);
     showHelpLine(context, editHelpText());
@@ -78,4 +80,4 @@ bool editAccount(ProgramContext& context, AccountTable& table, int slot) {
     return true;
 }
 
-}  // namespace homefin
+}  // namespace homefin::regacct

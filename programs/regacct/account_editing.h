@@ -2,12 +2,12 @@
 // Editing the form of one account slot.
 
 #include "common/program_context.h"
-#include "programs/regacct/account_table.h"
+#include "programs/regacct/account_records.h"
 
-namespace homefin {
+namespace homefin::regacct {
 
 // Edits the slot's form field by field. F1 keeps the form in the table (marked changed) and
 // gives true; Esc drops the edits and gives false.
-bool editAccount(ProgramContext& context, AccountTable& table, int slot);
+bool editAccount(ProgramContext& context, AccountRecords& table, int slot);
 
-}  // namespace homefin
+}  // namespace homefin::regacct

@@ -5,7 +5,7 @@
 #include "common/screen_routines.h"
 #include "formats/account_file.h"
 
-namespace homefin {
+namespace homefin::regacct {
 namespace {
 
 constexpr int kLabelColumn = 28;
@@ -16,7 +16,9 @@ struct Label {
     std::string text;
 };
 
-bool isChecking(int slot) { return accountKindOfSlot(slot) == AccountKind::Checking; }
+bool isChecking(int slot) {
+    return accountKindOfSlot(slot) == AccountKind::Checking;
+}
 
 // The labels of a form, each in front of the field of the same index (the ID, shown in
 // parentheses at column 72, has none; the closing date follows " - ").
@@ -114,7 +116,7 @@ void drawAccountForm(ProgramContext& context, int slot, const std::vector<std::s
         printAt(context, fields[i], form[i].row, form[i].column, kNormal);
 }
 
-void drawMainScreen(ProgramContext& context, const AccountTable& table, int selected) {
+void drawMainScreen(ProgramContext& context, const AccountRecords& table, int selected) {
     clearWorkArea(context);
     printAt(context, "TRANSACTION ACCOUNT", 4, 3, kNormal);
     for (int slot = 1; slot <= kAccountSlotCount; ++slot)
@@ -128,4 +130,4 @@ void drawMainScreen(ProgramContext& context, const AccountTable& table, int sele
     showHelpLine(context, mainHelpText());
 }
 
-}  // namespace homefin
+}  // namespace homefin::regacct

@@ -7,9 +7,9 @@
 
 #include "common/field_editor.h"
 #include "common/program_context.h"
-#include "programs/regacct/account_table.h"
+#include "programs/regacct/account_records.h"
 
-namespace homefin {
+namespace homefin::regacct {
 
 // One field of an account form, in record order.
 struct AccountFormField {
@@ -36,8 +36,8 @@ std::string slotSelectionText(int slot, const std::string& id);
 void showSlotSelection(ProgramContext& context, int slot, const std::string& id, bool selected);
 
 // The whole screen: heading, slot list, frame, the selected slot's form and the help line.
-void drawMainScreen(ProgramContext& context, const AccountTable& table, int selected);
+void drawMainScreen(ProgramContext& context, const AccountRecords& table, int selected);
 // The inside of the frame for a slot's fields (each exactly its width).
 void drawAccountForm(ProgramContext& context, int slot, const std::vector<std::string>& fields);
 
-}  // namespace homefin
+}  // namespace homefin::regacct

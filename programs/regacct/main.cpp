@@ -1,4 +1,6 @@
 #include "common/program_main.h"
 #include "programs/regacct/regacct.h"
 
-int main() { return homefin::programMain(homefin::ProgramId::Regacct, homefin::runRegacct); }
+int main() {
+    return homefin::programMain(homefin::ProgramId::Regacct, homefin::runRegacct);
+}

@@ -9,15 +9,21 @@
 #include "platform/keys.h"
 #include "programs/regacct/account_editing.h"
 #include "programs/regacct/account_form.h"
-#include "programs/regacct/account_table.h"
+#include "programs/regacct/account_records.h"
 
 namespace homefin {
 namespace {
 
-int nextSlot(int slot) { return slot == kAccountSlotCount ? 1 : slot + 1; }
-int previousSlot(int slot) { return slot == 1 ? kAccountSlotCount : slot - 1; }
+using namespace regacct;
 
-void select(ProgramContext& context, const AccountTable& table, int& selected, int slot) {
+int nextSlot(int slot) {
+    return slot == kAccountSlotCount ? 1 : slot + 1;
+}
+int previousSlot(int slot) {
+    return slot == 1 ? kAccountSlotCount : slot - 1;
+}
+
+void select(ProgramContext& context, const AccountRecords& table, int& selected, int slot) {
     showSlotSelection(context, selected, table.slot(selected).id, false);
     selected = slot;
     showSlotSelection(context, selected, table.slot(selected).id, true);
@@ -30,7 +36,7 @@ NextProgram generalInformation(ProgramContext& context) {
     if (!openDataFiles(context, [&] { return dataDiskPresent(context); }))
         return returnToMenu(context);
     standBy(context);
-    AccountTable table;
+    AccountRecords table;
     loadAccounts(context, table);
     int selected = 1;
     drawMainScreen(context, table, selected);

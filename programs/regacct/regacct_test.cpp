@@ -16,19 +16,21 @@ namespace homefin {
 namespace {
 
 using testing::ProgramFixture;
+using regacct::editHelpText;
+using regacct::mainHelpText;
 
 const std::string kAccountFile = "GENERAL.INF";
 
 std::string checkingRecord(const std::string& id, const std::string& number,
                            const std::string& balance = "    125.40") {
-    std::vector<std::string> fields{id, number, "Savings", "First Bank", "Mr Smith", "555-1234",
-                                    "01/01/88", "        ", "06/30/88", balance};
+    std::vector<std::string> fields{id,         number,     "Savings",  "First Bank", "Mr Smith",
+                                    "555-1234", "01/01/88", "        ", "06/30/88",   balance};
     return accountRecordFromFields(fields, 1, emptyAccountRecord());
 }
 
 std::string chargeRecord(const std::string& id, const std::string& limit) {
-    std::vector<std::string> fields{id, "4000 1234", "Visa Card", "800-555", "01/01/88",
-                                    "12/31/90", "05/05/88", "     50.00", limit};
+    std::vector<std::string> fields{id,         "4000 1234", "Visa Card",  "800-555", "01/01/88",
+                                    "12/31/90", "05/05/88",  "     50.00", limit};
     return accountRecordFromFields(fields, 6, emptyAccountRecord());
 }
 
@@ -101,8 +103,7 @@ TEST(Regacct, UpAndDownWrapAndShowTheSlotsForm) {
     EXPECT_EQ(f.console.attribute(6, 6), kNormal);
     EXPECT_EQ(f.console.text(5, 44, 14), "CHARGE ACCOUNT");
     EXPECT_EQ(f.console.text(14, 28, 23), "             (To)----> ");
-    EXPECT_EQ(f.console.text(7, 28, 48),
-              "Account Number-------> " + std::string(21, ' ') + "(  )");
+    EXPECT_EQ(f.console.text(7, 28, 48), "Account Number-------> " + std::string(21, ' ') + "(  )");
     f.runUntilScriptEnds("{Down*5}");
     EXPECT_EQ(f.console.text(9, 28, 48), "Account Name---------> Visa Card" + std::string(16, ' '));
     EXPECT_EQ(f.console.text(20, 28, 33), "Credit Limit--------->    2000.00");
@@ -152,8 +153,8 @@ TEST(Regacct, DateChecksOfTheClosingDate) {
     struct Case {
         const char* typed;
         bool accepted;
-    } cases[] = {{"02/29/89", true}, {"12/31/88", true},  {"        ", true},
-                 {" 3/ 5/88", true}, {"04/31/88", false}, {"00/10/88", false},
+    } cases[] = {{"02/29/89", true},  {"12/31/88", true},  {"        ", true},
+                 {" 3/ 5/88", true},  {"04/31/88", false}, {"00/10/88", false},
                  {"13/01/88", false}, {"0101/88 ", false}, {"01/01/8/", false}};
     for (const Case& c : cases) {
         RegacctFixture f;

@@ -1,4 +1,6 @@
 #include "common/program_main.h"
 #include "programs/reghub/reghub.h"
 
-int main() { return homefin::programMain(homefin::ProgramId::Reghub, homefin::runReghub); }
+int main() {
+    return homefin::programMain(homefin::ProgramId::Reghub, homefin::runReghub);
+}

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 
 namespace homefin {
+namespace reghub {
 namespace {
 
 // Every program REGHUB starts is on program disk 2.
@@ -20,12 +21,17 @@ std::optional<NextProgram> handOverTo(ProgramContext& context, const std::string
 
 std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
     switch (item) {
-        case 1: return handOverTo(context, "REGADD.PRG");
+        case 1:
+            return handOverTo(context, "REGADD.PRG");
         case 2:
         case 3:
-        case 4: return handOverTo(context, "REGBAL.PRG");
-        case 5: return handOverTo(context, "REGAUTO.PRG");
-        case 6: viewDirectory(context); return std::nullopt;
+        case 4:
+            return handOverTo(context, "REGBAL.PRG");
+        case 5:
+            return handOverTo(context, "REGAUTO.PRG");
+        case 6:
+            viewDirectory(context);
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -48,7 +54,8 @@ std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
         case 1:
             if (returnToMainProgram(context)) return NextProgram::handOver("FINHUB.PRG");
             return std::nullopt;
-        case 2: return loadProgram(context);
+        case 2:
+            return loadProgram(context);
         case 3:
             if (returnToSystem(context)) return NextProgram::end();
             return std::nullopt;
@@ -59,7 +66,8 @@ std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
 }  // namespace
 
 MenuDescription transactionMenuDescription() {
-    return {{{3, " FUNCTIONS ",
+    return {{{3,
+              " FUNCTIONS ",
               {"Add Records", "Analyze Transactions", "Monthly Reconciliation", "Balance Forward",
                "Automatic Transactions", "View Directory"}},
              {16, " SEARCH/MODIFY ", {"General Information", "Transaction Search", "Last Search"}},
@@ -86,15 +94,22 @@ bool askSearchScope(ProgramContext& context) {
 std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
     int item = context.block.handoverItem;
     switch (context.block.handoverMenu) {
-        case 1: return functionsEntry(context, item);
-        case 2: return searchEntry(context, item);
-        case 3: return printEntry(context, item);
-        case 4: return exitEntry(context, item);
+        case 1:
+            return functionsEntry(context, item);
+        case 2:
+            return searchEntry(context, item);
+        case 3:
+            return printEntry(context, item);
+        case 4:
+            return exitEntry(context, item);
     }
     return std::nullopt;
 }
 
+}  // namespace reghub
+
 NextProgram runReghub(ProgramContext& context) {
+    using namespace reghub;
     return startProgram(context, [](ProgramContext& c) {
         MenuBar bar = buildMenus(transactionMenuDescription());
         // The screen of the program before is no part of this one.

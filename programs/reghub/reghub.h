@@ -10,6 +10,11 @@
 
 namespace homefin {
 
+NextProgram runReghub(ProgramContext& context);
+
+// The parts of REGHUB, for its tests.
+namespace reghub {
+
 // The four menus of the bar, the bar text and the program title.
 MenuDescription transactionMenuDescription();
 
@@ -19,6 +24,5 @@ bool askSearchScope(ProgramContext& context);
 // What the chosen entry (handoverMenu, handoverItem) does; nothing when the menu goes on.
 std::optional<NextProgram> runMenuEntry(ProgramContext& context);
 
-NextProgram runReghub(ProgramContext& context);
-
+}  // namespace reghub
 }  // namespace homefin

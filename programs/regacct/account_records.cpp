@@ -1,10 +1,10 @@
-#include "programs/regacct/account_table.h"
+#include "programs/regacct/account_records.h"
 
 #include "common/disk_access.h"
 #include "common/disk_retry.h"
 #include "formats/account_file.h"
 
-namespace homefin {
+namespace homefin::regacct {
 namespace {
 
 constexpr int kAccountChannel = 1;
@@ -16,7 +16,7 @@ bool canOpen(ProgramContext& context, const std::string& name) {
     return disk::close(context, kAccountChannel);
 }
 
-bool mustWrite(const AccountTable& table, int number) {
+bool mustWrite(const AccountRecords& table, int number) {
     return table.slot(number).changed || number > table.recordsOnDisk;
 }
 
@@ -36,12 +36,12 @@ bool dataDiskPresent(ProgramContext& context) {
     return present;
 }
 
-bool readAccounts(ProgramContext& context, AccountTable& table) {
+bool readAccounts(ProgramContext& context, AccountRecords& table) {
     if (!openAccountFile(context)) return false;
-    AccountTable read;
+    AccountRecords read;
     if (!disk::recordCount(context, kAccountChannel, read.recordsOnDisk)) return false;
     for (int number = 1; number <= kAccountSlotCount; ++number) {
-        AccountSlot& slot = read.slot(number);
+        StoredAccount& slot = read.slot(number);
         if (!disk::readRecord(context, kAccountChannel, number, slot.record)) return false;
         if (!isEmptySlot(slot.record)) slot.id = accountId(slot.record);
     }
@@ -50,7 +50,7 @@ bool readAccounts(ProgramContext& context, AccountTable& table) {
     return true;
 }
 
-bool writeAccounts(ProgramContext& context, const AccountTable& table) {
+bool writeAccounts(ProgramContext& context, const AccountRecords& table) {
     bool anything = false;
     for (int number = 1; number <= kAccountSlotCount; ++number)
         anything = anything || table.slot(number).changed;
@@ -63,18 +63,18 @@ bool writeAccounts(ProgramContext& context, const AccountTable& table) {
     return disk::commit(context, kAccountChannel) && disk::close(context, kAccountChannel);
 }
 
-void loadAccounts(ProgramContext& context, AccountTable& table) {
+void loadAccounts(ProgramContext& context, AccountRecords& table) {
     while (!readAccounts(context, table)) {
         disk::closeAll(context);
         diskRetryWait(context);
     }
 }
 
-void saveAccounts(ProgramContext& context, const AccountTable& table) {
+void saveAccounts(ProgramContext& context, const AccountRecords& table) {
     while (!writeAccounts(context, table)) {
         disk::closeAll(context);
         diskRetryWait(context);
     }
 }
 
-}  // namespace homefin
+}  // namespace homefin::regacct

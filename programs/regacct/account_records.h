@@ -9,33 +9,33 @@
 #include "common/program_context.h"
 #include "formats/reference_codes.h"
 
-namespace homefin {
+namespace homefin::regacct {
 
-struct AccountSlot {
+struct StoredAccount {
     std::string record;  // 146 characters
     std::string id;      // "" for an empty slot
     bool changed = false;
 };
 
-struct AccountTable {
-    std::array<AccountSlot, kAccountSlotCount> slots;  // slots[0] is slot 1
-    std::int64_t recordsOnDisk = 0;                     // how many records the file held
+struct AccountRecords {
+    std::array<StoredAccount, kAccountSlotCount> slots;  // slots[0] is slot 1
+    std::int64_t recordsOnDisk = 0;                    // how many records the file held
 
-    AccountSlot& slot(int number) { return slots[number - 1]; }
-    const AccountSlot& slot(int number) const { return slots[number - 1]; }
+    StoredAccount& slot(int number) { return slots[number - 1]; }
+    const StoredAccount& slot(int number) const { return slots[number - 1]; }
 };
 
 // The data-disk check at the start: GENERAL.INF and TRECORD.CNT can be opened for reading.
 bool dataDiskPresent(ProgramContext& context);
 
 // One attempt to read the 15 records; false after a disk error (the error box has been shown).
-bool readAccounts(ProgramContext& context, AccountTable& table);
+bool readAccounts(ProgramContext& context, AccountRecords& table);
 // One attempt to write every changed record, and the records a short file lacks, so that the
 // file holds all 15 slots afterwards; false after a disk error.
-bool writeAccounts(ProgramContext& context, const AccountTable& table);
+bool writeAccounts(ProgramContext& context, const AccountRecords& table);
 
 // The same, repeated through the data-disk prompt until they succeed.
-void loadAccounts(ProgramContext& context, AccountTable& table);
-void saveAccounts(ProgramContext& context, const AccountTable& table);
+void loadAccounts(ProgramContext& context, AccountRecords& table);
+void saveAccounts(ProgramContext& context, const AccountRecords& table);
 
-}  // namespace homefin
+}  // namespace homefin::regacct

@@ -1,0 +1,4 @@
+#include "common/program_main.h"
+#include "programs/regauto/regauto.h"
+
+int main() { return homefin::programMain(homefin::ProgramId::Regauto, homefin::runRegauto); }

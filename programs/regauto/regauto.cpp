@@ -1,0 +1,167 @@
+#include "programs/regauto/regauto.h"
+
+#include "common/account_table.h"
+#include "common/disk_access.h"
+#include "common/disk_retry.h"
+#include "common/handover.h"
+#include "common/key_wait.h"
+#include "common/list_window.h"
+#include "common/messages.h"
+#include "common/pending_writes.h"
+#include "common/pick_list.h"
+#include "common/program_start.h"
+#include "common/record_display.h"
+#include "common/register_files.h"
+#include "common/screen_routines.h"
+#include "common/transaction_form.h"
+#include "formats/auto_transactions.h"
+#include "formats/transaction_record.h"
+#include "platform/keys.h"
+#include "programs/regauto/template_lines.h"
+
+namespace homefin {
+namespace regauto {
+namespace {
+
+// The highest channel stays free for the memo pad.
+constexpr int kTemplateChannel = 1;
+constexpr int kCounterChannel = 2;
+constexpr int kWorkChannel = 3;
+
+const std::string kListHelp = "<Esc> MENU  " + help::kUpDownHint + " SELECT  <F1> ADD/MODIFY";
+const std::string kFormHelp = "<Esc> ESCAPE  " + help::kUpDownHint +
+                              " MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION";
+
+struct Session {
+    explicit Session(ProgramContext& programContext)
+        : context(programContext),
+          pending(PendingWriteSetup{kAutoTransactionFile, kTemplateChannel,
+                                    static_cast<int>(kTransactionLength), 5,
+                                    DiskFullHandling::Retry, nullptr}) {}
+
+    ProgramContext& context;
+    FormDescription form;
+    IndexPickList indexList;
+    IndexPickPosition indexPosition;
+    AccountTable accounts;
+    ListWindow window;
+    PendingWrites pending;
+};
+
+ListRow loadSlot(Session& session, int slot) {
+    std::string raw;
+    while (!disk::readRecord(session.context, kTemplateChannel, slot, raw))
+        diskRetryWait(session.context);
+    ListRow row;
+    row.recordNumber = slot;
+    row.record = templateFromSlot(raw);
+    row.line = templateListLine(row.record);
+    return row;
+}
+
+ListRowLoader loader(Session& session) {
+    return [&session](int slot) { return loadSlot(session, slot); };
+}
+
+void showHighlighted(Session& session) {
+    const ListRow& row = session.window.current();
+    showFormValues(session.context, session.form, row.recordNumber,
+                   templateFormValues(row.record));
+}
+
+void backToList(Session& session) {
+    commandKeysMessage(session.context);
+    showHelpLine(session.context, kListHelp);
+}
+
+bool startSession(Session& session) {
+    ProgramContext& context = session.context;
+    standBy(context);
+    session.form = loadFormDescription(context, kWorkChannel);
+    RecordCounters counters;
+    if (!openTransactionDisk(context, kCounterChannel, counters)) return false;
+    standBy(context);
+    session.indexList = loadCodeLists(context, kWorkChannel, session.form);
+    session.accounts = loadAccountTable(context, kWorkChannel);
+    session.pending.openFile(context);
+    placeWindow(session.window, kAutoTemplateSlots, 0, 0, loader(session));
+
+    clearWorkArea(context);
+    printAt(context, kTransactionListHeader, 5, 2, 7);
+    printAt(context, kTransactionListUnderline, 6, 2, 7);
+    drawList(context, session.window);
+    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    showHighlighted(session);
+    backToList(session);
+    return true;
+}
+
+void editSlot(Session& session) {
+    ProgramContext& context = session.context;
+    ListRow& row = session.window.current();
+    TransactionEntry entry = startEntry(templateFormValues(row.record));
+    showFormValues(context, session.form, row.recordNumber, entry.values);
+
+    TransactionFormSetup setup;
+    setup.mode = FormMode::Template;
+    setup.description = &session.form;
+    setup.accounts = &session.accounts;
+    setup.indexList = &session.indexList;
+    setup.indexPosition = &session.indexPosition;
+    setup.showInList = [&](const FormValues& values) {
+        setCurrentLine(context, session.window,
+                       templateListLine(templateFromFormValues(values)));
+    };
+    showHelpLine(context, kFormHelp);
+    if (runTransactionForm(context, setup, entry) == FormEnd::Escape) {
+        setCurrentLine(context, session.window, row.line);
+        showHighlighted(session);
+        backToList(session);
+        return;
+    }
+    row.record = templateFromFormValues(entry.values);
+    row.line = templateListLine(row.record);
+    session.pending.addAndFlushIfFull(context, row.record, row.recordNumber);
+    setCurrentLine(context, session.window, row.line);
+    backToList(session);
+    // On to the next slot of the page; the last row of a page stays where it is.
+    if (session.window.highlighted + 1 < session.window.rowCount())
+        moveInList(context, session.window, ListDirection::Down, loader(session));
+    showHighlighted(session);
+}
+
+NextProgram browse(Session& session) {
+    ProgramContext& context = session.context;
+    for (;;) {
+        const std::string keyText = getKey(context);
+        if (keyText == key::Up || keyText == key::Down) {
+            moveInList(context, session.window,
+                       keyText == key::Up ? ListDirection::Up : ListDirection::Down,
+                       loader(session), [&] {
+                           session.pending.flush(context);
+                           return true;
+                       });
+            showHighlighted(session);
+        } else if (keyText == key::Enter || keyText == key::F1) {
+            editSlot(session);
+        } else if (keyText == key::Esc) {
+            session.pending.flush(context);
+            disk::close(context, kTemplateChannel);
+            context.state.errorFlag = 0;
+            return returnToMenu(context);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace regauto
+
+NextProgram runRegauto(ProgramContext& context) {
+    return startProgram(context, [](ProgramContext& started) {
+        regauto::Session session(started);
+        if (!regauto::startSession(session)) return returnToMenu(started);
+        return regauto::browse(session);
+    });
+}
+
+}  // namespace homefin
