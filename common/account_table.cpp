@@ -84,12 +84,20 @@ AccountTable loadAccountTable(ProgramContext& context, int channel) {
     return table;
 }
 
-void writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts) {
+bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
+                          DiskFullHandling diskFull) {
     bool any = false;
     for (const AccountSlot& slot : accounts.slots) any = any || slot.changed;
-    if (!any) return;
-    while (!writeBalances(context, channel, accounts)) diskRetryWait(context);
+    if (!any) return true;
+    while (!writeBalances(context, channel, accounts)) {
+        if (diskFull == DiskFullHandling::Stop && context.state.errorNumber == error::DiskFull) {
+            context.state.errorFlag = 0;
+            return false;
+        }
+        diskRetryWait(context);
+    }
     for (AccountSlot& slot : accounts.slots) slot.changed = false;
+    return true;
 }
 
 }  // namespace homefin

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/pending_writes.h"
 #include "common/program_context.h"
 #include "formats/reference_codes.h"
 
@@ -41,7 +42,8 @@ AccountTable loadAccountTable(ProgramContext& context, int channel);
 
 // Writes the balance and today's date into the GENERAL.INF record of every changed slot
 // (every other byte of the record stays) and clears the marks. A disk error asks for the data
-// disk and writes again.
-void writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts);
+// disk and writes again; with DiskFullHandling::Stop a full disk gives up at once (false).
+bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
+                          DiskFullHandling diskFull = DiskFullHandling::Retry);
 
 }  // namespace homefin

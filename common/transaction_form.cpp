@@ -94,6 +94,12 @@ bool acceptField(ProgramContext& context, const TransactionFormSetup& setup,
         text = check.text;
         entry.slot = check.slot;
         entry.targetSlot = check.targetSlot;
+        if (entry.targetSlot != 0) {
+            // A reference typed before the target was named follows the transfer rule too,
+            // so that no transfer is stored as a deposit into both accounts.
+            entry.values[kReferenceField] = transferReference(entry.values[kReferenceField]);
+            showValue(context, description, entry, kReferenceField + 1);
+        }
         updateBalance(context, setup, entry);
         return true;
     }

@@ -188,6 +188,13 @@ TEST_F(TransactionFormTest, ModifyTakesTheOldAmountOffItsAccount) {
     EXPECT_EQ(entry.newBalance, 47500);
 }
 
+TEST_F(TransactionFormTest, NamingATransferTargetLaterStillClearsADepositCode) {
+    TransactionEntry entry = blankEntry();
+    EXPECT_EQ(run("{Down}d{Enter}{Up}{Up}0102{F1}", entry, setup()), FormEnd::Store);
+    EXPECT_EQ(entry.targetSlot, 2);
+    EXPECT_EQ(entry.values[kReferenceField], "     ");
+}
+
 TEST_F(TransactionFormTest, F3TakesTheNextTemplateOnlyWhileOneRemains) {
     int bypassed = 0;
     TransactionFormSetup withTemplates = setup();

@@ -13,8 +13,8 @@
 namespace homefin {
 namespace {
 
-using testing::ProgramFixture;
 using finhub::choiceTitle;
+using testing::ProgramFixture;
 
 const std::string kRule = std::string(1, '\xC4');
 
@@ -50,7 +50,6 @@ struct FinhubFixture : ProgramFixture {
         return found;
     }
     std::string rowOneTitle(int length) const { return console.text(1, 80 - length, length); }
-    void removeProgram(const char* name) { std::filesystem::remove(drives.directory('A') / name); }
 };
 
 TEST(Finhub, StartsOnTheBlocksMenuAndClearsTheKeptPosition) {

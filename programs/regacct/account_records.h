@@ -19,7 +19,7 @@ struct StoredAccount {
 
 struct AccountRecords {
     std::array<StoredAccount, kAccountSlotCount> slots;  // slots[0] is slot 1
-    std::int64_t recordsOnDisk = 0;                    // how many records the file held
+    std::int64_t recordsOnDisk = 0;                      // how many records the file held
 
     StoredAccount& slot(int number) { return slots[number - 1]; }
     const StoredAccount& slot(int number) const { return slots[number - 1]; }

@@ -8,16 +8,15 @@
 #include "common/colours.h"
 #include "common/messages.h"
 #include "formats/account_file.h"
-#include "platform/error_numbers.h"
 #include "programs/regacct/account_form.h"
 #include "tests/support/program_fixture.h"
 
 namespace homefin {
 namespace {
 
-using testing::ProgramFixture;
 using regacct::editHelpText;
 using regacct::mainHelpText;
+using testing::ProgramFixture;
 
 const std::string kAccountFile = "GENERAL.INF";
 

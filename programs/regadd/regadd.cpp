@@ -85,7 +85,9 @@ NextProgram leave(Session& session) {
     disk::close(session.context, kTransactionChannel);
     session.context.state.errorFlag = 0;
     standBy(session.context);
-    writeChangedBalances(session.context, kWorkChannel, session.accounts);
+    if (!writeChangedBalances(session.context, kWorkChannel, session.accounts,
+                              DiskFullHandling::Stop))
+        return stopOnFullDisk(session);
     return returnToMenu(session.context);
 }
 

@@ -55,7 +55,8 @@ ListRow loadSlot(Session& session, int slot) {
     ListRow row;
     row.recordNumber = slot;
     row.record = templateFromSlot(raw);
-    row.line = templateListLine(row.record);
+    // A slot beyond the end of the file (or never written) shows only the stars.
+    row.line = templateListLine(raw);
     return row;
 }
 

@@ -11,7 +11,7 @@
 namespace homefin::regauto {
 
 // "  ******** " in place of the balance (offset 67 onward); an empty slot (positions 2 to 126
-// blank) shows only that.
+// blank, as a slot beyond the end of the file reads) shows only that.
 std::string templateListLine(std::string_view templateRecord);
 
 // The form values of a slot, its balance shown as stars; a slot never stored (its first

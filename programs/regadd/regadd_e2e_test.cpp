@@ -1,0 +1,84 @@
+// REGADD.PRG started on its own in a real terminal: a cheque is added and stored.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/register_test_disk.h"
+#include "formats/account_file.h"
+#include "formats/counters.h"
+#include "tests/support/temp_drives.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+// The program built beside this test.
+fs::path builtProgram() { return HOMEFIN_PROGRAM_FILE; }
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    ASSERT_TRUE(fs::exists(builtProgram()));
+    testing::TempDrives scratch;
+    const fs::path home = scratch.root() / "home";
+    fs::create_directories(home / "A");
+    fs::create_directories(home / "B");
+    fs::create_symlink(builtProgram(), home / "A" / "REGADD.PRG");
+    writeFile(home / "A" / "REGFIND.DAT", testing::shippedFile("REGFIND.DAT"));
+    // The menu REGADD hands back to: it only tells the test that it was reached.
+    writeFile(home / "A" / "REGHUB.PRG", "#!/bin/sh\necho MENU REACHED\nsleep 30\n");
+    fs::permissions(home / "A" / "REGHUB.PRG", fs::perms::owner_all);
+
+    writeFile(home / "B" / "GENERAL.INF",
+              testing::accountFile({{1, {"01", "HOUSEHOLD CHECKING", 100000}}}));
+    writeFile(home / "B" / "TRECORD.CNT", testing::counterFile(0));
+    writeFile(home / "B" / "TRANSACT.DAT", "");
+    writeFile(home / "B" / "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
+
+    TmuxSession session((home / "A" / "REGADD.PRG").string(),
+                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    ASSERT_TRUE(session.waitForText("DO YOU WANT TO USE AUTOMATIC TRANSACTIONS?(Y/N)"));
+    session.sendKeys({"n"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION"));
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText("<F2> TRANSFER"));
+    session.sendText("01");
+    session.sendKeys({"Enter"});
+    session.sendText("1001");
+    session.sendKeys({"Enter", "Enter"});
+    session.sendText("GROCER");
+    session.sendKeys({"Enter", "Home"});
+    session.sendText("25");
+    session.sendKeys({"Enter", "F1"});
+    ASSERT_TRUE(session.waitForText("0002"));  // the next entry starts on record 2
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION"));
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("MENU REACHED"));
+
+    std::string expected = "U011001 070426GROCER" + std::string(24, ' ') + "   2500" +
+                           "    97500" + "   2500" + "0000";
+    for (int split = 1; split < 6; ++split) expected += "    000" + std::string("0000");
+    expected += "  ";
+    EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), expected);
+    EXPECT_EQ(decodeCounters(readFile(home / "B" / "TRECORD.CNT")).records, 1);
+    const std::string checking = readFile(home / "B" / "GENERAL.INF").substr(0, 146);
+    EXPECT_EQ(checking.substr(136, 10), "    975.00");
+    EXPECT_EQ(checking.substr(128, 8), "07/04/26");
+}
+
+}  // namespace
+}  // namespace homefin
