@@ -20,9 +20,12 @@ std::vector<std::string> printScreenLines(const ProgramContext& context) {
     return lines;
 }
 
-void printScreen(ProgramContext& context) {
-    ProgramState& state = context.state;
-    std::uint8_t colour = state.colour;
+namespace {
+
+// Asks whether the printer is ready, putting the message line, help line, colour and cursor
+// back afterwards. True for "Y".
+bool printerReady(ProgramContext& context) {
+    std::uint8_t colour = context.state.colour;
     CursorState cursor = context.console.cursor();
     SavedMessageLine saved = saveMessageLine(context);
     printerReadyMessage(context);
@@ -31,16 +34,17 @@ void printScreen(ProgramContext& context) {
     restoreMessageLine(context, saved);
     showHelpLine(context, saved.helpText);
     context.console.cursor() = cursor;
-    state.colour = colour;
-    if (answer != "Y" && answer != "y") return;
+    context.state.colour = colour;
+    return answer == "Y" || answer == "y";
+}
 
-    state.printingScreen = true;
+// Prints rows 3 to 24 and the closing line of stars; false when the printer failed.
+bool printRows(ProgramContext& context) {
     int channel = disk::freeChannel(context);
     if (channel == 0 || !disk::openPrinter(context, channel)) {
-        state.errorFlag = 0;
+        context.state.errorFlag = 0;
         if (channel != 0) disk::close(context, channel);
-        state.printingScreen = false;
-        return;
+        return false;
     }
     bool failed = false;
     for (const std::string& line : printScreenLines(context)) {
@@ -51,8 +55,19 @@ void printScreen(ProgramContext& context) {
     }
     if (!failed) failed = !disk::print(context, channel, std::string(80, '*'));
     if (!disk::close(context, channel)) failed = true;
-    if (failed) state.errorFlag = 0;
-    state.printingScreen = false;
+    if (failed) context.state.errorFlag = 0;
+    return !failed;
+}
+
+}  // namespace
+
+void printScreen(ProgramContext& context) {
+    // FINHUB asks again after a failed print; the other programs give up.
+    bool askAgain = context.program == ProgramId::Finhub;
+    context.state.printingScreen = true;
+    while (printerReady(context) && !printRows(context) && askAgain) {
+    }
+    context.state.printingScreen = false;
 }
 
 }  // namespace homefin

@@ -67,5 +67,15 @@ TEST(PrintScreen, UnreachablePrinterShowsTheBoxAndReturns) {
     EXPECT_EQ(f.console.keysLeft(), 0u);
 }
 
+TEST(PrintScreen, MainProgramAsksAgainAfterAFailedPrint) {
+    PrintScreenFixture f;
+    f.context.program = ProgramId::Finhub;
+    f.drives.drives().setPrinter("LPT1:", {PrinterTarget::Kind::Command, {}, "/nonexistent/lp"});
+    f.console.type("Y Y N");  // yes, the box's key, yes again, the box, then no
+    printScreen(f.context);
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_EQ(f.console.tones().size(), 2u);
+}
+
 }  // namespace
 }  // namespace homefin

@@ -47,11 +47,13 @@ int programMain(ProgramId program, ProgramFunction run) {
     if (startedAlone) {
         auto data = settings.drives.find(settings.dataDrive);
         if (data != settings.drives.end() && std::filesystem::is_directory(data->second)) {
-            std::string problem = takeSessionLock(data->second);
+            int lock = -1;
+            std::string problem = takeSessionLock(data->second, lock);
             if (!problem.empty()) {
                 std::fprintf(stderr, "homefin: %s\n", problem.c_str());
                 return 3;
             }
+            setenv(kLockVariable, std::to_string(lock).c_str(), 1);
         }
     }
     HandoverBlock block = readBlock(settings);
@@ -116,9 +118,11 @@ int programMain(ProgramId program, ProgramFunction run) {
             return 1;
         }
     }
-    // A program named by the user is not one of ours: it gets the terminal as the shell had it
-    // and no hand-over block.
-    int status = replaceProcess(path, {{kBlockVariable, ""}, {kSettingsVariable, ""}});
+    // A program named by the user leaves the session: it gets the terminal as the shell had it,
+    // no hand-over block, and not the session's lock (one of our own programs takes it anew).
+    releaseSessionLockAtExec();
+    int status = replaceProcess(
+        path, {{kBlockVariable, ""}, {kSettingsVariable, ""}, {kLockVariable, ""}});
     std::fprintf(stderr, "homefin: %s cannot be started (error %d).\n", next.program.c_str(),
                  status);
     return 1;

@@ -45,7 +45,11 @@ inline DriveFaults writeProtected() {
 
 // A file shipped with the programs (startup/files), read from the source tree.
 inline std::string shippedFile(const std::string& name) {
+#ifdef HOMEFIN_SOURCE_DIR
+    const char* source = HOMEFIN_SOURCE_DIR;
+#else
     const char* source = std::getenv("HOMEFIN_SOURCE_DIR");
+#endif
     std::filesystem::path path = std::filesystem::path(source ? source : ".") / "startup" /
                                  "files" / name;
     std::ifstream in(path, std::ios::binary);

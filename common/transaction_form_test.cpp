@@ -95,12 +95,14 @@ TEST_F(TransactionFormTest, AChequeComputesTheBalanceAndFillsSplitA) {
 TEST_F(TransactionFormTest, AnUnknownAccountShowsItsExplanationAndIsEditedAgain) {
     TransactionEntry entry = blankEntry();
     EXPECT_FALSE(run("09{Enter}", entry, setup()).has_value());  // waiting in the box
+    ASSERT_FALSE(form.explanations[kAccountExplanation].empty());
     const std::string& first = form.explanations[kAccountExplanation].front();
     EXPECT_EQ(fixture.console.text(14, 44, static_cast<int>(first.size())), first);
     EXPECT_EQ(fixture.console.text(13, 42, 1), "\xDA");
 }
 
 TEST_F(TransactionFormTest, AfterTheExplanationTheFieldIsEditedAgain) {
+    ASSERT_FALSE(form.explanations[kAccountExplanation].empty());
     const std::string& first = form.explanations[kAccountExplanation].front();
     TransactionEntry entry = blankEntry();
     EXPECT_EQ(run("09{Enter}x{Home}01{F1}", entry, setup()), FormEnd::Store);

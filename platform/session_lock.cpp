@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace homefin {
 
-std::string takeSessionLock(const std::filesystem::path& dataDirectory) {
+std::string takeSessionLock(const std::filesystem::path& dataDirectory, int& descriptor) {
     std::filesystem::path file = dataDirectory / ".homefin.lock";
     // Not close-on-exec: the descriptor, and with it the lock, passes to the next program.
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT, 0600);
@@ -24,7 +25,17 @@ std::string takeSessionLock(const std::filesystem::path& dataDirectory) {
         return "Cannot lock the data directory " + dataDirectory.string() + ": " +
                std::strerror(errno) + ".";
     }
+    descriptor = fd;
     return "";
+}
+
+void releaseSessionLockAtExec() {
+    const char* passed = std::getenv(kLockVariable);
+    if (!passed) return;
+    char* end = nullptr;
+    long fd = std::strtol(passed, &end, 10);
+    if (end != passed && *end == '\0' && fd > 2 && fd < 65536)
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
 }
 
 }  // namespace homefin

@@ -8,8 +8,15 @@
 
 namespace homefin {
 
-// Takes the lock; returns "" or a plain sentence for the user (the data is in use, or the
-// directory cannot be used).
-std::string takeSessionLock(const std::filesystem::path& dataDirectory);
+// The variable that tells the programs of a session which descriptor holds the lock.
+inline constexpr const char* kLockVariable = "HOMEFIN_LOCK_FD";
+
+// Takes the lock and gives its descriptor; returns "" or a plain sentence for the user (the
+// data is in use, or the directory cannot be used).
+std::string takeSessionLock(const std::filesystem::path& dataDirectory, int& descriptor);
+
+// Lets the lock go with this process instead of passing it on: for starting a program that is
+// not a hand-over within the session.
+void releaseSessionLockAtExec();
 
 }  // namespace homefin

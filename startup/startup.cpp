@@ -63,7 +63,8 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
         if (std::string made = makeDirectory(directory); !made.empty()) return made;
 
     // The lock comes first: a second session must not touch anything.
-    if (std::string locked = takeSessionLock(dataDirectory->second); !locked.empty()) return locked;
+    if (std::string locked = takeSessionLock(dataDirectory->second, plan.lockDescriptor);
+        !locked.empty()) return locked;
     if (std::string installed = installProgramDrive(installDirectory, programDirectory->second);
         !installed.empty())
         return "Cannot install the programs: " + installed + ".";
@@ -91,7 +92,8 @@ int startupMain(const fs::path& installDirectory) {
     }
     int status =
         replaceProcess(plan.firstProgram, {{kBlockVariable, serializeBlock(plan.block)},
-                                           {kSettingsVariable, serializeSettings(plan.settings)}});
+                                           {kSettingsVariable, serializeSettings(plan.settings)},
+                                 {kLockVariable, std::to_string(plan.lockDescriptor)}});
     std::fprintf(stderr, "homefin: FINHUB.PRG cannot be started: %s.\n",
                  errorWords(status).c_str());
     return 1;

@@ -14,6 +14,7 @@ struct StartupPlan {
     Settings settings;
     HandoverBlock block;
     std::filesystem::path firstProgram;  // FINHUB.PRG on the program drive
+    int lockDescriptor = -1;
 };
 
 // Everything before the hand-over. Returns "" or one plain line for the user.

@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 using testing::TmuxSession;
 
 fs::path startupProgram() {
-    const char* binary = std::getenv("HOMEFIN_BINARY_DIR");
-    return fs::path(binary ? binary : ".") / "bin" / "homefin-startup";
+    return fs::path(HOMEFIN_BINARY_DIR) / "bin" / "homefin-startup";
 }
 
 std::string readFile(const fs::path& path) {
