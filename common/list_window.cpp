@@ -17,7 +17,9 @@ void loadRows(ListWindow& window, const ListRowLoader& load) {
     }
 }
 
-int lastTop(const ListWindow& window) { return window.count - window.rowCount(); }
+int lastTop(const ListWindow& window) {
+    return window.count - window.rowCount();
+}
 
 }  // namespace
 

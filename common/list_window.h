@@ -66,10 +66,10 @@ void drawListRow(ProgramContext& context, const ListWindow& window, int row, boo
 enum class ListDirection { Up, Down };
 
 enum class ListMove {
-    Moved,        // the highlight moved within the window
-    Paged,        // a new page was loaded
-    Stayed,       // at the first or last entry: nothing changed
-    Refused,      // the caller's step before the page change said no
+    Moved,    // the highlight moved within the window
+    Paged,    // a new page was loaded
+    Stayed,   // at the first or last entry: nothing changed
+    Refused,  // the caller's step before the page change said no
 };
 
 // Up or Down. Before a page change `beforePage` runs (the callers write their pending records

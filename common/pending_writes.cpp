@@ -23,8 +23,8 @@ FlushResult PendingWrites::addAndFlushIfFull(ProgramContext& context, std::strin
 }
 
 void PendingWrites::openFile(ProgramContext& context) {
-    while (!disk::open(context, setup_.channel, DriveIndex::Data, setup_.fileName,
-                       OpenMode::Random, setup_.recordLength))
+    while (!disk::open(context, setup_.channel, DriveIndex::Data, setup_.fileName, OpenMode::Random,
+                       setup_.recordLength))
         diskRetryWait(context);
 }
 

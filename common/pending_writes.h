@@ -27,10 +27,10 @@ enum class DiskFullHandling { Stop, Retry };
 enum class FlushResult { Written, DiskFull };
 
 struct PendingWriteSetup {
-    std::string fileName;         // on the data drive, e.g. "TRANSACT.DAT"
-    int channel = 1;              // the file stays open there between batches
+    std::string fileName;  // on the data drive, e.g. "TRANSACT.DAT"
+    int channel = 1;       // the file stays open there between batches
     int recordLength = 128;
-    std::size_t capacity = 5;     // a batch is written when the buffer holds this many
+    std::size_t capacity = 5;  // a batch is written when the buffer holds this many
     DiskFullHandling diskFull = DiskFullHandling::Retry;
     // Runs once the batch is durable, with the highest record number of the batch; makes the
     // batch visible (REGADD writes its record count here). False after a trapped failure: it
@@ -41,7 +41,7 @@ struct PendingWriteSetup {
 // Guards the order of a batch: entries go to the file in the order they were added, all of
 // them or, after a failure, all of them again.
 class PendingWrites {
-public:
+  public:
     explicit PendingWrites(PendingWriteSetup setup) : setup_(std::move(setup)) {}
 
     const PendingWriteSetup& setup() const { return setup_; }
@@ -66,7 +66,7 @@ public:
     // Opens the file on its channel (the data-disk prompt and a retry after a failure).
     void openFile(ProgramContext& context);
 
-private:
+  private:
     bool writeBatch(ProgramContext& context);
 
     PendingWriteSetup setup_;

@@ -14,7 +14,9 @@ using testing::HookedConsole;
 using testing::recordAt;
 using testing::TempDrives;
 
-std::string record(char c) { return std::string(128, c); }
+std::string record(char c) {
+    return std::string(128, c);
+}
 
 struct PendingWritesTest : ::testing::Test {
     HookedConsole console;
@@ -25,11 +27,11 @@ struct PendingWritesTest : ::testing::Test {
     std::vector<std::pair<int, std::string>> batches;  // highest number, file at that moment
 
     PendingWriteSetup setup(DiskFullHandling diskFull = DiskFullHandling::Retry) {
-        return PendingWriteSetup{"AUTOTR.DAT", 1, 128, 5, diskFull,
-                                 [this](ProgramContext&, int highest) {
-                                     batches.push_back({highest, drives.read('B', "AUTOTR.DAT")});
-                                     return true;
-                                 }};
+        return PendingWriteSetup{
+            "AUTOTR.DAT", 1, 128, 5, diskFull, [this](ProgramContext&, int highest) {
+                batches.push_back({highest, drives.read('B', "AUTOTR.DAT")});
+                return true;
+            }};
     }
 };
 
@@ -45,7 +47,8 @@ TEST_F(PendingWritesTest, WritesAFullBatchInOrderBeforeMakingItVisible) {
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].first, 5);
     // Every record of the batch was on the disk when the batch was made visible.
-    EXPECT_EQ(batches[0].second, record('a') + record('b') + record('c') + record('d') + record('e'));
+    EXPECT_EQ(batches[0].second,
+              record('a') + record('b') + record('c') + record('d') + record('e'));
     EXPECT_TRUE(pending.empty());
     EXPECT_TRUE(drives.drives().isOpen(1));  // open again for the reads between batches
 }
@@ -101,11 +104,10 @@ TEST_F(PendingWritesTest, AFullDiskStopsTheEntryProgramWithNothingMadeVisible) {
 
 TEST_F(PendingWritesTest, AFailingVisibleStepIsRetriedAfterThePrompt) {
     int attempts = 0;
-    PendingWrites pending(PendingWriteSetup{"AUTOTR.DAT", 1, 128, 5, DiskFullHandling::Retry,
-                                            [&](ProgramContext& writing, int) {
-                                                return ++attempts > 1 ||
-                                                       trap(writing, error::DiskNotReady);
-                                            }});
+    PendingWrites pending(PendingWriteSetup{
+        "AUTOTR.DAT", 1, 128, 5, DiskFullHandling::Retry, [&](ProgramContext& writing, int) {
+            return ++attempts > 1 || trap(writing, error::DiskNotReady);
+        }});
     pending.openFile(context);
     pending.add(record('a'), 1);
     console.type("{Enter}x");

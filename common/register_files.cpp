@@ -100,9 +100,9 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
             diskRetryWait(context);
             continue;
         }
-        return loadIndexPickList(
-            categories, assetRead == TextFileRead::Read ? std::optional<std::string_view>(assets)
-                                                        : std::nullopt);
+        return loadIndexPickList(categories, assetRead == TextFileRead::Read
+                                                 ? std::optional<std::string_view>(assets)
+                                                 : std::nullopt);
     }
 }
 

@@ -72,8 +72,8 @@ TEST_F(RegisterFilesTest, InsertingTheDiskAtThePromptGoesOn) {
 
 TEST_F(RegisterFilesTest, ACountBeyondTheFileIsHeldToTheRecordsThere) {
     fixture.drives.write('B', "TRANSACT.DAT", std::string(3 * 128, ' '));
-    ASSERT_TRUE(disk::open(fixture.context, 1, DriveIndex::Data, "TRANSACT.DAT", OpenMode::Random,
-                           128));
+    ASSERT_TRUE(
+        disk::open(fixture.context, 1, DriveIndex::Data, "TRANSACT.DAT", OpenMode::Random, 128));
     EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{5, 0, 0}), 3);
     EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{2, 0, 0}), 2);
     EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{-4, 0, 0}), 0);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "formats/account_file.h"
-#include "platform/memory_console.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
+#include "platform/memory_console.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin::testing {
@@ -50,8 +50,8 @@ inline std::string shippedFile(const std::string& name) {
 #else
     const char* source = std::getenv("HOMEFIN_SOURCE_DIR");
 #endif
-    std::filesystem::path path = std::filesystem::path(source ? source : ".") / "startup" /
-                                 "files" / name;
+    std::filesystem::path path =
+        std::filesystem::path(source ? source : ".") / "startup" / "files" / name;
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

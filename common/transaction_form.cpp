@@ -106,8 +106,7 @@ bool acceptField(ProgramContext& context, const TransactionFormSetup& setup,
     if (formField == 3) {
         const ReferenceCheck check = checkReferenceField(
             text, entry.slot, setup.mode == FormMode::NewEntry && entry.targetSlot != 0,
-            setup.mode == FormMode::Template ? std::optional(AccountKind::Checking)
-                                             : std::nullopt);
+            setup.mode == FormMode::Template ? std::optional(AccountKind::Checking) : std::nullopt);
         if (!check.valid) {
             showExplanationBox(context, description, kReferenceExplanation);
             return false;
@@ -164,8 +163,8 @@ void pickIntoField(ProgramContext& context, const TransactionFormSetup& setup,
             text.replace(0, std::min<std::size_t>(2, text.size()), id->substr(0, text.size()));
         return;
     }
-    if (!isIndexFormField(formField) || setup.indexList == nullptr ||
-        !setup.indexList->enabled() || setup.indexPosition == nullptr)
+    if (!isIndexFormField(formField) || setup.indexList == nullptr || !setup.indexList->enabled() ||
+        setup.indexPosition == nullptr)
         return;
     if (std::optional<std::string> code =
             pickIndexCode(context, *setup.indexList, *setup.indexPosition))
@@ -193,8 +192,7 @@ TransactionEntry startEntry(const FormValues& values) {
 void showFormValues(ProgramContext& context, const FormDescription& description, int recordNumber,
                     const FormValues& values) {
     const FieldPlace number = placeOf(description, 1);
-    printAt(context,
-            recordNumberText(recordNumber) + (values[kClearanceFlag] == "R" ? "*" : " "),
+    printAt(context, recordNumberText(recordNumber) + (values[kClearanceFlag] == "R" ? "*" : " "),
             number.row, number.column, kNormal);
     showFields(context, description, values);
 }

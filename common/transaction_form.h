@@ -34,9 +34,9 @@ struct TransactionFormSetup {
     FormMode mode = FormMode::NewEntry;
     const FormDescription* description = nullptr;
     const AccountTable* accounts = nullptr;
-    const IndexPickList* indexList = nullptr;      // F5 in the index fields when enabled
-    IndexPickPosition* indexPosition = nullptr;    // the page the index list shows first
-    ModifyOrigin origin;                           // FormMode::Modify
+    const IndexPickList* indexList = nullptr;    // F5 in the index fields when enabled
+    IndexPickPosition* indexPosition = nullptr;  // the page the index list shows first
+    ModifyOrigin origin;                         // FormMode::Modify
     // F2: the values of the transaction stored before (nothing: F2 does nothing).
     const FormValues* previous = nullptr;
     // F3: true while a next template can be taken; `bypass` puts it into the values (the
@@ -50,9 +50,9 @@ struct TransactionFormSetup {
 // The transaction being edited: its values and what the form worked out from them.
 struct TransactionEntry {
     FormValues values;
-    int formField = 2;  // the form field being edited (2 to 19)
-    int slot = 0;       // its account, 0 for none
-    int targetSlot = 0; // the target of a transfer, 0 for none
+    int formField = 2;   // the form field being edited (2 to 19)
+    int slot = 0;        // its account, 0 for none
+    int targetSlot = 0;  // the target of a transfer, 0 for none
     std::int64_t amount = 0;
     std::int64_t balanceBefore = 0;
     std::int64_t newBalance = 0;

@@ -31,12 +31,12 @@ FormValues formValuesFromRecord(std::string_view record, std::size_t accountWidt
     values[kReferenceField] = transactionField(record, kReferenceField);
     values[kDateField] = displayDate(transactionField(record, kDateField));
     values[kPayeeField] = transactionField(record, kPayeeField);
-    values[kAmountField] = formatMoneyDisplay(transactionMoney(record, kAmountField),
-                                              kShownAmountWidth);
+    values[kAmountField] =
+        formatMoneyDisplay(transactionMoney(record, kAmountField), kShownAmountWidth);
     const std::string balance = transactionField(record, kBalanceField);
-    values[kBalanceField] = isBlank(balance) ? std::string(kShownBalanceWidth, ' ')
-                                             : formatMoneyDisplay(readMoney(balance),
-                                                                  kShownBalanceWidth);
+    values[kBalanceField] = isBlank(balance)
+                                ? std::string(kShownBalanceWidth, ' ')
+                                : formatMoneyDisplay(readMoney(balance), kShownBalanceWidth);
     for (int split = 0; split < kSplitCount; ++split) {
         values[splitAmountField(split)] = formatMoneyDisplay(
             transactionMoney(record, splitAmountField(split)), kShownAmountWidth);
@@ -115,7 +115,7 @@ std::optional<std::int64_t> checkAmountField(std::string_view text) {
 std::int64_t transferTargetBalance(std::int64_t targetBalance, int targetSlot,
                                    std::int64_t amount) {
     return accountKindOfSlot(targetSlot) == AccountKind::Checking ? targetBalance + amount
-                                                                   : targetBalance - amount;
+                                                                  : targetBalance - amount;
 }
 
 BalanceResult computeBalance(std::int64_t balanceBefore, int slot, char code, std::int64_t amount,
@@ -168,8 +168,8 @@ Splits splitsOf(const FormValues& values) {
 
 void putSplitAmounts(FormValues& values, const Splits& splits) {
     for (int split = 0; split < kSplitCount; ++split)
-        values[splitAmountField(split)] = formatMoneyDisplay(splits.amounts[split],
-                                                             kShownAmountWidth);
+        values[splitAmountField(split)] =
+            formatMoneyDisplay(splits.amounts[split], kShownAmountWidth);
 }
 
 }  // namespace homefin

@@ -90,8 +90,7 @@ BalanceResult computeBalance(std::int64_t balanceBefore, int slot, char referenc
                              std::int64_t targetBalance = 0);
 // What the transfer target's balance becomes: plus the amount into a checking account, minus
 // the amount from a charge account's balance owed.
-std::int64_t transferTargetBalance(std::int64_t targetBalance, int targetSlot,
-                                   std::int64_t amount);
+std::int64_t transferTargetBalance(std::int64_t targetBalance, int targetSlot, std::int64_t amount);
 
 // Shares the amount among the splits: each split with a category code (or none) in turn gets
 // at most what is left; the asset/liability splits stand apart. What is left then goes into

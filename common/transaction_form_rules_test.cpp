@@ -32,15 +32,23 @@ TEST(SplitRedistribution, SharesTheAmountAmongCategorySplits) {
         {"a new transaction puts all into (a)", 10000, splits({}), {10000, 0, 0, 0, 0, 0}},
         {"what (a) leaves goes into (b)", 10000, splits({6000}), {6000, 4000, 0, 0, 0, 0}},
         {"a split above the rest is cut", 10000, splits({6000, 7000}), {6000, 4000, 0, 0, 0, 0}},
-        {"splits beyond the amount become zero", 5000, splits({5000, 2000, 1000}),
+        {"splits beyond the amount become zero",
+         5000,
+         splits({5000, 2000, 1000}),
          {5000, 0, 0, 0, 0, 0}},
-        {"an asset/liability split stands apart", 10000, splits({5000}, {1501}),
+        {"an asset/liability split stands apart",
+         10000,
+         splits({5000}, {1501}),
          {5000, 10000, 0, 0, 0, 0}},
         {"1410 is still a category", 10000, splits({5000}, {1410}), {5000, 5000, 0, 0, 0, 0}},
-        {"no zero split keeps the rest out", 10000, splits({1000, 1000, 1000, 1000, 1000, 1000}),
+        {"no zero split keeps the rest out",
+         10000,
+         splits({1000, 1000, 1000, 1000, 1000, 1000}),
          {1000, 1000, 1000, 1000, 1000, 1000}},
-        {"a rest above 99999.99 is cut and shared again", 9999999,
-         splits({-500000}), {-500000, 9999999, 500000, 0, 0, 0}},
+        {"a rest above 99999.99 is cut and shared again",
+         9999999,
+         splits({-500000}),
+         {-500000, 9999999, 500000, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         Splits shared = c.before;
@@ -89,16 +97,12 @@ TEST(ReferenceField, FollowsTheAccountKindAndTheTransferRule) {
         const char* kept;
     };
     const Case cases[] = {
-        {"D    ", 1, false, true, "d    "},
-        {"p    ", 1, false, false, ""},
-        {"P    ", 6, false, true, "p    "},
-        {"d    ", 6, false, false, ""},
-        {" 1001", 1, false, true, "1001 "},
-        {"c    ", 6, false, true, "c    "},
+        {"D    ", 1, false, true, "d    "}, {"p    ", 1, false, false, ""},
+        {"P    ", 6, false, true, "p    "}, {"d    ", 6, false, false, ""},
+        {" 1001", 1, false, true, "1001 "}, {"c    ", 6, false, true, "c    "},
         {"x    ", 0, false, true, "x    "},  // without an account anything goes
         {"D    ", 1, true, true, "     "},   // a transfer keeps only t, w and c
-        {"T    ", 1, true, true, "t    "},
-        {"1234 ", 1, true, true, "1234 "},
+        {"T    ", 1, true, true, "t    "},  {"1234 ", 1, true, true, "1234 "},
     };
     for (const Case& c : cases) {
         const ReferenceCheck check = checkReferenceField(c.text, c.slot, c.transfer);

@@ -66,8 +66,8 @@ TEST_F(TransactionFormTest, UpAndDownWrapAndSkipTheBalance) {
         int endsIn;
     };
     const Case cases[] = {
-        {"{Up}{F1}", 19},           {"{Down*4}{F1}", 6}, {"{Down*5}{F1}", 8},
-        {"{Down*5}{Up}{F1}", 6},    {"{Up}{Down}{F1}", 2},
+        {"{Up}{F1}", 19},        {"{Down*4}{F1}", 6},   {"{Down*5}{F1}", 8},
+        {"{Down*5}{Up}{F1}", 6}, {"{Up}{Down}{F1}", 2},
     };
     for (const Case& c : cases) {
         TransactionEntry entry = blankEntry();

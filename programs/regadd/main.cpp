@@ -1,4 +1,6 @@
 #include "common/program_main.h"
 #include "programs/regadd/regadd.h"
 
-int main() { return homefin::programMain(homefin::ProgramId::Regadd, homefin::runRegadd); }
+int main() {
+    return homefin::programMain(homefin::ProgramId::Regadd, homefin::runRegadd);
+}

@@ -33,8 +33,7 @@ std::string newRowRecord(const Session& session) {
 }
 
 bool onNewRow(const Session& session) {
-    return !session.window.empty() &&
-           session.window.current().recordNumber == session.nextRecord;
+    return !session.window.empty() && session.window.current().recordNumber == session.nextRecord;
 }
 
 ListRow loadListRow(Session& session, int position) {

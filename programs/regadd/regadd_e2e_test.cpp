@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 using testing::TmuxSession;
 
 // The program built beside this test.
-fs::path builtProgram() { return HOMEFIN_PROGRAM_FILE; }
+fs::path builtProgram() {
+    return HOMEFIN_PROGRAM_FILE;
+}
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -69,8 +71,8 @@ TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
     session.sendKeys({"Escape"});
     ASSERT_TRUE(session.waitForText("MENU REACHED"));
 
-    std::string expected = "U011001 070426GROCER" + std::string(24, ' ') + "   2500" +
-                           "    97500" + "   2500" + "0000";
+    std::string expected = "U011001 070426GROCER" + std::string(24, ' ') + "   2500" + "    97500" +
+                           "   2500" + "0000";
     for (int split = 1; split < 6; ++split) expected += "    000" + std::string("0000");
     expected += "  ";
     EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), expected);

@@ -77,8 +77,7 @@ std::string transferRecord(const Session& session, const std::string& sending, i
                            std::int64_t amount) {
     std::string record = sending;
     setTransactionField(record, kAccountIdField, session.accounts.slot(targetSlot).id);
-    setTransactionField(record, kReferenceField,
-                        receivingReference(accountKindOfSlot(targetSlot)));
+    setTransactionField(record, kReferenceField, receivingReference(accountKindOfSlot(targetSlot)));
     setTransactionMoney(
         record, kBalanceField,
         transferTargetBalance(session.accounts.balance(targetSlot), targetSlot, amount));
@@ -197,9 +196,8 @@ void modifyTransaction(Session& session) {
     row.record = record;
     if (entry.slot != 0) session.accounts.setBalance(entry.slot, entry.newBalance);
     if (setup.origin.slot != 0 && setup.origin.slot != entry.slot)
-        session.accounts.setBalance(
-            setup.origin.slot,
-            session.accounts.balance(setup.origin.slot) - setup.origin.signedAmount);
+        session.accounts.setBalance(setup.origin.slot, session.accounts.balance(setup.origin.slot) -
+                                                           setup.origin.signedAmount);
     backToList(session);
     if (session.pending.flushIfFull(context) == FlushResult::DiskFull) session.diskFull = true;
 }

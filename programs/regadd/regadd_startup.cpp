@@ -42,8 +42,8 @@ bool readTemplates(ProgramContext& context, std::vector<std::string>& templates)
         context.state.errorFlag = 0;
         return true;
     }
-    if (!disk::open(context, kWorkChannel, DriveIndex::Data, kAutoTransactionFile,
-                    OpenMode::Random, static_cast<int>(kTransactionLength)))
+    if (!disk::open(context, kWorkChannel, DriveIndex::Data, kAutoTransactionFile, OpenMode::Random,
+                    static_cast<int>(kTransactionLength)))
         return false;
     bool ok = true;
     for (int slot = 1; slot <= kAutoTemplateSlots; ++slot) {

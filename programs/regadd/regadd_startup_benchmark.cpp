@@ -24,9 +24,8 @@ void startUp(benchmark::State& state) {
     for (int i = 1; i <= state.range(0); ++i)
         records.push_back(testing::storedRecord("01", std::to_string(1000 + i % 9000), "070426",
                                                 "PAYEE " + std::to_string(i), 2500, 100000));
-    testing::layTransactionDisk(drives, {{1, {"01", "FIRST CHECKING", 100000}},
-                                         {6, {"06", "VISA", 20000}}},
-                                records);
+    testing::layTransactionDisk(
+        drives, {{1, {"01", "FIRST CHECKING", 100000}}, {6, {"06", "VISA", 20000}}}, records);
     Settings settings = defaultSettings(drives.root());
     settings.date = "07-04-26";
     HandoverBlock block = defaultBlock(settings);

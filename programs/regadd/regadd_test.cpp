@@ -260,8 +260,8 @@ TEST_F(RegaddTest, ModifyingMovesARecordToAnotherAccountAndKeepsItsMarks) {
     setClearanceFlag(cheque, 'R');
     setChequeMark(cheque, '+');
     putRecords({cheque});
-    drives.write('B', "GENERAL.INF", testing::accountFile({{1, {"01", "FIRST", 97500}},
-                                                           {2, {"02", "SECOND", 50000}}}));
+    drives.write('B', "GENERAL.INF",
+                 testing::accountFile({{1, {"01", "FIRST", 97500}}, {2, {"02", "SECOND", 50000}}}));
 
     EXPECT_EQ(run("N{Up}{Enter}{Home}02{F1}{Esc}"), kToMenu);
     ASSERT_EQ(recordsOnDisk(), 1);

@@ -1,4 +1,6 @@
 #include "common/program_main.h"
 #include "programs/regauto/regauto.h"
 
-int main() { return homefin::programMain(homefin::ProgramId::Regauto, homefin::runRegauto); }
+int main() {
+    return homefin::programMain(homefin::ProgramId::Regauto, homefin::runRegauto);
+}

@@ -29,8 +29,8 @@ constexpr int kCounterChannel = 2;
 constexpr int kWorkChannel = 3;
 
 const std::string kListHelp = "<Esc> MENU  " + help::kUpDownHint + " SELECT  <F1> ADD/MODIFY";
-const std::string kFormHelp = "<Esc> ESCAPE  " + help::kUpDownHint +
-                              " MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION";
+const std::string kFormHelp =
+    "<Esc> ESCAPE  " + help::kUpDownHint + " MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION";
 
 struct Session {
     explicit Session(ProgramContext& programContext)
@@ -66,8 +66,7 @@ ListRowLoader loader(Session& session) {
 
 void showHighlighted(Session& session) {
     const ListRow& row = session.window.current();
-    showFormValues(session.context, session.form, row.recordNumber,
-                   templateFormValues(row.record));
+    showFormValues(session.context, session.form, row.recordNumber, templateFormValues(row.record));
 }
 
 void backToList(Session& session) {
@@ -110,8 +109,7 @@ void editSlot(Session& session) {
     setup.indexList = &session.indexList;
     setup.indexPosition = &session.indexPosition;
     setup.showInList = [&](const FormValues& values) {
-        setCurrentLine(context, session.window,
-                       templateListLine(templateFromFormValues(values)));
+        setCurrentLine(context, session.window, templateListLine(templateFromFormValues(values)));
     };
     showHelpLine(context, kFormHelp);
     if (runTransactionForm(context, setup, entry) == FormEnd::Escape) {

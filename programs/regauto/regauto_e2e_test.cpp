@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 using testing::TmuxSession;
 
 // The program built beside this test.
-fs::path builtProgram() { return HOMEFIN_PROGRAM_FILE; }
+fs::path builtProgram() {
+    return HOMEFIN_PROGRAM_FILE;
+}
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

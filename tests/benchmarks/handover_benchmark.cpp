@@ -49,7 +49,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     int roundTrips = argc > 1 ? std::atoi(argv[1]) : 50;
     int runs = argc > 2 ? std::atoi(argv[2]) : 9;
-    fs::path bin = fs::canonical("/proc/self/exe").parent_path().parent_path() / "bin";
+    fs::path bin = fs::path(HOMEFIN_BINARY_DIR) / "bin";
     fs::path startup = bin / "homefin-startup";
     fs::path trivial = fs::canonical("/proc/self/exe").parent_path() / "trivial_program";
     char pattern[] = "/tmp/homefin-bench-XXXXXX";
