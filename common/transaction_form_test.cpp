@@ -118,6 +118,15 @@ TEST_F(TransactionFormTest, ABadDateIsRefusedAndBlanksBecomeZeros) {
     EXPECT_EQ(entry.values[kDateField], "02/03/88");
 }
 
+TEST_F(TransactionFormTest, TheDayTableOfTheFormDescriptionDecides) {
+    for (int february : {30, 29}) {
+        form.days[1] = february;
+        TransactionEntry entry = blankEntry();
+        const auto end = run("{Down*2}{Home}02/30/88{F1}", entry, setup());
+        EXPECT_EQ(end.has_value(), february == 30) << february;  // else waiting in the box
+    }
+}
+
 TEST_F(TransactionFormTest, AnAmountOutOfRangeGoesBackToItsValue) {
     TransactionEntry entry = blankEntry();
     EXPECT_EQ(run("{Down*4}{Home}12{Enter}{Up}{Home}100000{Enter}{F1}", entry, setup()),

@@ -356,6 +356,20 @@ TEST_F(RegaddTest, AFullDiskInTheMiddleOfABatchLeavesNothingCounted) {
     EXPECT_EQ(transactionField(record(1), kReferenceField), "1001 ");
 }
 
+TEST_F(RegaddTest, AFullDiskWhileWritingTheBalancesLeavesThemAsTheyWere) {
+    // The record and the count fit; GENERAL.INF does not.
+    const std::string accountsBefore = drives.read('B', "GENERAL.INF");
+    console.onKey = [&](const std::string&) {
+        if (console.keysLeft() == 2)
+            drives.drives().setFaults('B', testing::fullAfterBytes(128 + 6));
+    };
+    EXPECT_EQ(run("N{Enter}" + kCheque + "{Esc}{Esc}ab"), kToMenu);
+    EXPECT_EQ(console.keysLeft(), 0u);  // the error box and the notice each took a key
+    EXPECT_EQ(recordsOnDisk(), 1);
+    EXPECT_EQ(counters().records, 1);
+    EXPECT_EQ(drives.read('B', "GENERAL.INF"), accountsBefore);
+}
+
 TEST_F(RegaddTest, AFailedBatchIsWrittenAgainWholeAfterThePrompt) {
     // The disk is write-protected when the fifth record is stored; the user removes the
     // protection at the data-disk prompt.

@@ -1,0 +1,129 @@
+// The suite as a user meets it, from the start-up program in a real terminal: the main menu,
+// the transaction menu, setting up checking account 01, adding a cheque with the calculator's
+// result pasted into its amount and a note in the memo pad, back to the main menu and out.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "tests/support/temp_drives.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Keys at typing speed: every key wait of the suite throws away keys typed ahead of it.
+void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        session.sendKeys({key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+}
+
+std::vector<std::string> letters(const std::string& text) {
+    std::vector<std::string> keys;
+    for (char c : text) keys.push_back(c == ' ' ? "Space" : std::string(1, c));
+    return keys;
+}
+
+std::string row(TmuxSession& session, int number) { return session.capture().at(number - 1); }
+
+TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    testing::TempDrives scratch;
+    fs::path home = scratch.root() / "home";
+    TmuxSession session((fs::path(HOMEFIN_BINARY_DIR) / "bin" / "homefin-startup").string(),
+                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    ASSERT_TRUE(session.waitForText("Main Program"));
+
+    // FUNCTIONS / Transaction Entry.
+    typeSlowly(session, {"Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("Transaction Entry"));
+
+    // SEARCH/MODIFY / General Information: checking account 01.
+    typeSlowly(session, {"Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("CHECKING ACCOUNT"));
+    typeSlowly(session, {"F1", "0", "1", "Enter"});
+    typeSlowly(session, letters("Family"));
+    typeSlowly(session, {"F1"});
+    ASSERT_TRUE(session.waitForText("( 01  )"));
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("Transaction Entry"));
+    // Back in the transaction menu, the bar stands on SEARCH/MODIFY.
+    EXPECT_NE(session.captureWithColours().find("\x1b[30m\x1b[47m SEARCH/MODIFY "),
+              std::string::npos);
+
+    // FUNCTIONS / Add Records, without automatic transactions.
+    typeSlowly(session, {"Left", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("AUTOMATIC TRANSACTIONS?(Y/N)"));
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("ADD TRANSACTION"));
+
+    // The calculator: 12.5, kept when it closes.
+    typeSlowly(session, {"F7"});
+    ASSERT_TRUE(session.waitForText("<Esc> EXIT"));
+    typeSlowly(session, letters("12.5"));
+    ASSERT_TRUE(session.waitForText("12.5 "));
+    typeSlowly(session, {"Escape"});
+
+    // A cheque: account 01, number 101, today, a payee, the amount pasted with F10.
+    typeSlowly(session, {"F1", "0", "1", "Enter", "1", "0", "1", "Enter", "Enter"});
+    typeSlowly(session, letters("Grocer"));
+    typeSlowly(session, {"Enter", "F10"});
+    ASSERT_TRUE(session.waitForText("Transaction Amount        12.5"));
+
+    // A note in the memo pad.
+    typeSlowly(session, {"F8"});
+    ASSERT_TRUE(session.waitForText("<Esc> EXIT MEMO PAD"));
+    typeSlowly(session, letters("Pay the rent"));
+    typeSlowly(session, {"Escape"});
+    EXPECT_EQ(readFile(home / "B" / "MEMO.DAT").substr(0, 46),
+              "\"Pay the rent" + std::string(30, ' ') + "\"\r\n");
+
+    typeSlowly(session, {"F1"});
+    ASSERT_TRUE(session.waitForText("Grocer                             12.50      -12.50"));
+
+    // Leave: back to the transaction menu, then EXIT / Return to Main Menu.
+    for (int i = 0; i < 3 && !session.waitForText("Transaction Entry", std::chrono::seconds(1)); ++i)
+        typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("Transaction Entry"));
+    typeSlowly(session, {"Right", "Right", "Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("Main Program"));
+    EXPECT_NE(session.captureWithColours().find("\x1b[30m\x1b[47m FUNCTIONS "), std::string::npos);
+
+    // EXIT / Return To System.
+    typeSlowly(session, {"Right", "Right", "Enter", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("RETURN TO THE OPERATING SYSTEM?(Y/N)"));
+    typeSlowly(session, {"y"});
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_EQ(session.exitStatus(), 0);
+
+    std::string record = "U01101  070426" + std::string("Grocer") + std::string(24, ' ') +
+                         "   1250" + "    -1250" + "   1250" + "0000";
+    for (int split = 0; split < 5; ++split) record += "    000" "0000";
+    record += "  ";
+    ASSERT_EQ(record.size(), 128u);
+    EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), record);
+    EXPECT_EQ(readFile(home / "B" / "TRECORD.CNT"), std::string("\x01\0\0\0\0\0", 6));
+    std::string accounts = readFile(home / "B" / "GENERAL.INF");
+    ASSERT_EQ(accounts.size(), 15u * 146);
+    EXPECT_EQ(accounts.substr(0, 8), "01Family");
+    EXPECT_NE(accounts.substr(0, 146).find("07/04/26    -12.50"), std::string::npos)
+        << accounts.substr(0, 146);
+    EXPECT_EQ(accounts.substr(146), std::string(14 * 146, ' '));
+}
+
+}  // namespace
+}  // namespace homefin
