@@ -81,7 +81,8 @@ int programMain(ProgramId program, ProgramFunction run) {
             console = std::move(memory);
         } else {
             try {
-                console = std::make_unique<TerminalConsole>(TerminalOptions{settings.sound, false});
+                console = std::make_unique<TerminalConsole>(
+                    TerminalOptions{settings.sound, false, settings.keepTypeAhead});
             } catch (const std::exception& failure) {
                 std::fprintf(stderr, "homefin: %s\n", failure.what());
                 return 2;
@@ -121,8 +122,8 @@ int programMain(ProgramId program, ProgramFunction run) {
     // A program named by the user leaves the session: it gets the terminal as the shell had it,
     // no hand-over block, and not the session's lock (one of our own programs takes it anew).
     releaseSessionLockAtExec();
-    int status = replaceProcess(
-        path, {{kBlockVariable, ""}, {kSettingsVariable, ""}, {kLockVariable, ""}});
+    int status =
+        replaceProcess(path, {{kBlockVariable, ""}, {kSettingsVariable, ""}, {kLockVariable, ""}});
     std::fprintf(stderr, "homefin: %s cannot be started (error %d).\n", next.program.c_str(),
                  status);
     return 1;

@@ -97,6 +97,16 @@ std::string applySetting(const std::string& key, const std::string& value,
             return "sound must be on or off";
         return "";
     }
+    if (name == "type_ahead") {
+        std::string v = lower(value);
+        if (v == "keep")
+            settings.keepTypeAhead = true;
+        else if (v == "discard")
+            settings.keepTypeAhead = false;
+        else
+            return "type_ahead must be discard or keep";
+        return "";
+    }
     if (name == "date") {
         if (!validDate(value)) return "date must be MM-DD-YY";
         settings.date = value;
@@ -155,6 +165,10 @@ std::string loadSettings(Settings& settings) {
         std::string problem = parseSettingsFile(text, home, settings);
         if (!problem.empty()) return file.string() + ", " + problem;
     }
+    if (const char* typeAhead = std::getenv("HOMEFIN_TYPE_AHEAD"); typeAhead && *typeAhead) {
+        std::string problem = applySetting("type_ahead", typeAhead, home, settings);
+        if (!problem.empty()) return "HOMEFIN_TYPE_AHEAD: " + problem;
+    }
     if (const char* date = std::getenv("HOMEFIN_DATE"); date && *date) {
         if (!validDate(date)) return "HOMEFIN_DATE must be MM-DD-YY";
         settings.date = date;
@@ -170,6 +184,7 @@ std::string serializeSettings(const Settings& settings) {
         {"printer_device", settings.printerDevice},
         {"display", settings.monochrome ? "monochrome" : "colour"},
         {"sound", settings.sound ? "on" : "off"},
+        {"type_ahead", settings.keepTypeAhead ? "keep" : "discard"},
     };
     for (const auto& [letter, dir] : settings.drives)
         fields.push_back({std::string("drive.") + letter, dir.string()});

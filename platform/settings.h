@@ -9,7 +9,9 @@
 // ignored. Keys: drive.A .. drive.D (a directory; relative to the file's directory), program_drive,
 // data_drive (a letter A-D), printer_device (e.g. LPT1:), printer_file (pages appended to it),
 // printer_command (a command that reads one job on its standard input, e.g. lp), display
-// (colour | monochrome), sound (on | off), date (MM-DD-YY; HOMEFIN_DATE overrides it).
+// (colour | monochrome), sound (on | off), date (MM-DD-YY; HOMEFIN_DATE overrides it),
+// type_ahead (discard | keep: whether a key wait throws away keys typed before it;
+// HOMEFIN_TYPE_AHEAD overrides it).
 
 #include <filesystem>
 #include <map>
@@ -31,6 +33,7 @@ struct Settings {
     PrinterTarget printer;
     bool monochrome = false;
     bool sound = true;
+    bool keepTypeAhead = false;
     std::optional<std::string> date;  // MM-DD-YY
     friend bool operator==(const Settings&, const Settings&) = default;
 };

@@ -25,6 +25,7 @@ TEST(Settings, FileOverridesTheDefaults) {
         "printer_command = lp -d office\n"
         "display = monochrome\n"
         "sound = off\n"
+        "type_ahead = keep\n"
         "date = 12-31-99\n";
     ASSERT_EQ(parseSettingsFile(text, "/h", settings), "");
     EXPECT_EQ(settings.drives.at('C'), "/h/disks/c");
@@ -34,6 +35,7 @@ TEST(Settings, FileOverridesTheDefaults) {
     EXPECT_EQ(settings.printer.command, "lp -d office");
     EXPECT_TRUE(settings.monochrome);
     EXPECT_FALSE(settings.sound);
+    EXPECT_TRUE(settings.keepTypeAhead);
     EXPECT_EQ(settings.date, "12-31-99");
 }
 
@@ -61,6 +63,7 @@ TEST(Settings, TravelToTheNextProgramUnchanged) {
     settings.printer = {PrinterTarget::Kind::Command, {}, "lp -o x=1"};
     settings.date = "02-29-88";
     settings.monochrome = true;
+    settings.keepTypeAhead = true;
     Settings read;
     ASSERT_TRUE(deserializeSettings(serializeSettings(settings), read));
     EXPECT_EQ(read, settings);

@@ -506,6 +506,7 @@ bool TerminalConsole::keyWaiting() {
 void TerminalConsole::discardTypeAhead() {
     State& s = *state_;
     s.resumeAfterFailedHandOver();
+    if (s.options.keepTypeAhead) return;
     flushinp();
     s.keys.clear();
     s.decoder.reset();

@@ -20,6 +20,7 @@ inline constexpr const char* kShellTtyVariable = "HOMEFIN_SHELL_TTY";
 struct TerminalOptions {
     bool sound = true;  // false: tones are silent
     bool forceMonochrome = false;
+    bool keepTypeAhead = false;  // true: keys typed ahead are never thrown away
 };
 
 class TerminalConsole : public Console {

@@ -100,7 +100,9 @@ TmuxSession::TmuxSession(const std::string& command,
     statusFile_ = std::filesystem::temp_directory_path() / (name_ + ".status");
     std::filesystem::remove(statusFile_);
 
-    std::string pane = "env";
+    // The suite throws away keys typed ahead of a key wait; a test's keys would then be lost
+    // whenever the machine is slow, so tests keep them unless they ask otherwise.
+    std::string pane = "env HOMEFIN_TYPE_AHEAD=keep";
     for (const auto& [variable, value] : environment)
         pane += " " + shellQuote(variable + "=" + value);
     pane += " sh -c " + shellQuote(command) + "; echo $? > " + shellQuote(statusFile_.string()) +

@@ -22,6 +22,7 @@ bool tmuxInstalled();
 class TmuxSession {
   public:
     // Starts `command` (run by sh -c) in a new detached session with the given environment.
+    // HOMEFIN_TYPE_AHEAD=keep is set first, so that keys sent ahead of a key wait are kept.
     // Throws std::runtime_error when tmux cannot start it.
     explicit TmuxSession(const std::string& command,
                          const std::map<std::string, std::string>& environment = {});
