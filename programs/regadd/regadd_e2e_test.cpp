@@ -8,7 +8,7 @@
 #include "common/register_test_disk.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
-#include "tests/support/temp_drives.h"
+#include "tests/support/terminal_home.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
@@ -17,41 +17,22 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-// The program built beside this test.
-fs::path builtProgram() {
-    return HOMEFIN_PROGRAM_FILE;
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    ASSERT_TRUE(fs::exists(builtProgram()));
-    testing::TempDrives scratch;
-    const fs::path home = scratch.root() / "home";
-    fs::create_directories(home / "A");
-    fs::create_directories(home / "B");
-    fs::create_symlink(builtProgram(), home / "A" / "REGADD.PRG");
-    writeFile(home / "A" / "REGFIND.DAT", testing::shippedFile("REGFIND.DAT"));
+    testing::TerminalHome home;
+    home.linkPrograms({"REGADD.PRG"});
+    home.write('A', "REGFIND.DAT", testing::shippedFile("REGFIND.DAT"));
     // The menu REGADD hands back to: it only tells the test that it was reached.
-    writeFile(home / "A" / "REGHUB.PRG", "#!/bin/sh\necho MENU REACHED\nsleep 30\n");
-    fs::permissions(home / "A" / "REGHUB.PRG", fs::perms::owner_all);
+    home.standInProgram("REGHUB.PRG");
 
-    writeFile(home / "B" / "GENERAL.INF",
-              testing::accountFile({{1, {"01", "HOUSEHOLD CHECKING", 100000}}}));
-    writeFile(home / "B" / "TRECORD.CNT", testing::counterFile(0));
-    writeFile(home / "B" / "TRANSACT.DAT", "");
-    writeFile(home / "B" / "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
+    home.write('B', "GENERAL.INF",
+               testing::accountFile({{1, {"01", "HOUSEHOLD CHECKING", 100000}}}));
+    home.write('B', "TRECORD.CNT", testing::counterFile(0));
+    home.write('B', "TRANSACT.DAT", "");
+    home.write('B', "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
 
-    TmuxSession session((home / "A" / "REGADD.PRG").string(),
-                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    TmuxSession session((home.drive('A') / "REGADD.PRG").string(),
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("DO YOU WANT TO USE AUTOMATIC TRANSACTIONS?(Y/N)"));
     session.sendKeys({"n"});
     ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION"));
@@ -75,9 +56,9 @@ TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
                            "   2500" + "0000";
     for (int split = 1; split < 6; ++split) expected += "    000" + std::string("0000");
     expected += "  ";
-    EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), expected);
-    EXPECT_EQ(decodeCounters(readFile(home / "B" / "TRECORD.CNT")).records, 1);
-    const std::string checking = readFile(home / "B" / "GENERAL.INF").substr(0, 146);
+    EXPECT_EQ(home.read('B', "TRANSACT.DAT"), expected);
+    EXPECT_EQ(decodeCounters(home.read('B', "TRECORD.CNT")).records, 1);
+    const std::string checking = home.read('B', "GENERAL.INF").substr(0, 146);
     EXPECT_EQ(checking.substr(136, 10), "    975.00");
     EXPECT_EQ(checking.substr(128, 8), "07/04/26");
 }

@@ -6,11 +6,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
-#include "tests/support/temp_drives.h"
+#include "tests/support/terminal_home.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
@@ -18,11 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TmuxSession;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Keys at typing speed: every key wait of the suite throws away keys typed ahead of it.
 void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
@@ -38,14 +31,11 @@ std::vector<std::string> letters(const std::string& text) {
     return keys;
 }
 
-std::string row(TmuxSession& session, int number) { return session.capture().at(number - 1); }
-
 TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TempDrives scratch;
-    fs::path home = scratch.root() / "home";
-    TmuxSession session((fs::path(HOMEFIN_BINARY_DIR) / "bin" / "homefin-startup").string(),
-                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    testing::TerminalHome home;  // empty: the start-up program lays out the drives
+    TmuxSession session(testing::builtProgram("homefin-startup").string(),
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program"));
 
     // FUNCTIONS / Transaction Entry.
@@ -89,14 +79,15 @@ TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
     ASSERT_TRUE(session.waitForText("<Esc> EXIT MEMO PAD"));
     typeSlowly(session, letters("Pay the rent"));
     typeSlowly(session, {"Escape"});
-    EXPECT_EQ(readFile(home / "B" / "MEMO.DAT").substr(0, 46),
+    EXPECT_EQ(home.read('B', "MEMO.DAT").substr(0, 46),
               "\"Pay the rent" + std::string(30, ' ') + "\"\r\n");
 
     typeSlowly(session, {"F1"});
     ASSERT_TRUE(session.waitForText("Grocer                             12.50      -12.50"));
 
     // Leave: back to the transaction menu, then EXIT / Return to Main Menu.
-    for (int i = 0; i < 3 && !session.waitForText("Transaction Entry", std::chrono::seconds(1)); ++i)
+    for (int i = 0; i < 3 && !session.waitForText("Transaction Entry", std::chrono::seconds(1));
+         ++i)
         typeSlowly(session, {"Escape"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
     typeSlowly(session, {"Right", "Right", "Right", "Enter", "Enter"});
@@ -112,12 +103,15 @@ TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
 
     std::string record = "U01101  070426" + std::string("Grocer") + std::string(24, ' ') +
                          "   1250" + "    -1250" + "   1250" + "0000";
-    for (int split = 0; split < 5; ++split) record += "    000" "0000";
+    for (int split = 0; split < 5; ++split)
+        record +=
+            "    000"
+            "0000";
     record += "  ";
     ASSERT_EQ(record.size(), 128u);
-    EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), record);
-    EXPECT_EQ(readFile(home / "B" / "TRECORD.CNT"), std::string("\x01\0\0\0\0\0", 6));
-    std::string accounts = readFile(home / "B" / "GENERAL.INF");
+    EXPECT_EQ(home.read('B', "TRANSACT.DAT"), record);
+    EXPECT_EQ(home.read('B', "TRECORD.CNT"), std::string("\x01\0\0\0\0\0", 6));
+    std::string accounts = home.read('B', "GENERAL.INF");
     ASSERT_EQ(accounts.size(), 15u * 146);
     EXPECT_EQ(accounts.substr(0, 8), "01Family");
     EXPECT_NE(accounts.substr(0, 146).find("07/04/26    -12.50"), std::string::npos)
