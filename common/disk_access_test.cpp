@@ -107,7 +107,9 @@ TEST(Arithmetic, ErrorsAreTrapped) {
         bool ok = disk::arithmetic(f.context, c.operation, c.a, c.b, result);
         EXPECT_EQ(ok, c.error == 0);
         EXPECT_EQ(f.context.state.errorNumber, c.error);
-        if (ok) EXPECT_EQ(result, c.result);
+        if (ok) {
+            EXPECT_EQ(result, c.result);
+        }
     }
 }
 

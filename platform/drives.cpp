@@ -223,6 +223,18 @@ int channelIndex(int channel) {
 
 }  // namespace
 
+Drives::Channel* Drives::openChannel(int channel) const {
+    int index = channelIndex(channel);
+    return index < 0 ? nullptr : channels_[index].get();
+}
+
+int Drives::fileChannel(int channel, OpenMode mode, Channel*& found) {
+    found = openChannel(channel);
+    if (found == nullptr) return error::BadFileNumber;
+    if (found->job || found->mode != mode) return error::BadFileMode;
+    return 0;
+}
+
 int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode mode,
                  int recordLength) {
     int index = channelIndex(channel);
@@ -371,8 +383,7 @@ void Drives::closeAll() {
 }
 
 bool Drives::isOpen(int channel) const {
-    int index = channelIndex(channel);
-    return index >= 0 && channels_[index] != nullptr;
+    return openChannel(channel) != nullptr;
 }
 
 namespace {
@@ -387,18 +398,16 @@ std::int64_t recordOffset(std::int64_t recordNumber, std::int64_t recordLength) 
 }  // namespace
 
 int Drives::readRecord(int channel, std::int64_t recordNumber, std::string& record, char padding) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
-    std::int64_t offset = recordOffset(recordNumber, c.recordLength);
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
+    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
     if (offset < 0) return error::BadRecordNumber;
-    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
+    if (c->drive != nullptr && c->drive->faults.failReads) return error::DeviceIo;
 
-    std::string buffer(static_cast<std::size_t>(c.recordLength), padding);
+    std::string buffer(static_cast<std::size_t>(c->recordLength), padding);
     std::size_t got = 0;
     while (got < buffer.size()) {
-        ssize_t done = ::pread(c.fd, buffer.data() + got, buffer.size() - got,
+        ssize_t done = ::pread(c->fd, buffer.data() + got, buffer.size() - got,
                                offset + static_cast<std::int64_t>(got));
         if (done < 0) {
             if (errno == EINTR) continue;
@@ -412,56 +421,46 @@ int Drives::readRecord(int channel, std::int64_t recordNumber, std::string& reco
 }
 
 int Drives::writeRecord(int channel, std::int64_t recordNumber, std::string_view record) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
-    std::int64_t offset = recordOffset(recordNumber, c.recordLength);
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
+    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
     if (offset < 0) return error::BadRecordNumber;
 
-    std::string bytes(record.substr(0, static_cast<std::size_t>(c.recordLength)));
-    bytes.resize(static_cast<std::size_t>(c.recordLength), ' ');
-    return channelWrite(c, bytes, offset);
+    std::string bytes(record.substr(0, static_cast<std::size_t>(c->recordLength)));
+    bytes.resize(static_cast<std::size_t>(c->recordLength), ' ');
+    return channelWrite(*c, bytes, offset);
 }
 
 int Drives::recordCount(int channel, std::int64_t& count) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Random) return error::BadFileMode;
-    std::int64_t size = fileSize(c.fd);
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
+    std::int64_t size = fileSize(c->fd);
     if (size < 0) return lastError();
-    count = (size + c.recordLength - 1) / c.recordLength;
+    count = (size + c->recordLength - 1) / c->recordLength;
     return 0;
 }
 
 int Drives::readItem(int channel, std::string& item) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Input) return error::BadFileMode;
-    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
-    if (!readSequentialItem(c.text, c.position, item)) return error::InputPastEnd;
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Input, c)) return status;
+    if (c->drive != nullptr && c->drive->faults.failReads) return error::DeviceIo;
+    if (!readSequentialItem(c->text, c->position, item)) return error::InputPastEnd;
     return 0;
 }
 
 int Drives::readLine(int channel, std::string& line) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Input) return error::BadFileMode;
-    if (c.drive != nullptr && c.drive->faults.failReads) return error::DeviceIo;
-    if (!readSequentialLine(c.text, c.position, line)) return error::InputPastEnd;
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Input, c)) return status;
+    if (c->drive != nullptr && c->drive->faults.failReads) return error::DeviceIo;
+    if (!readSequentialLine(c->text, c->position, line)) return error::InputPastEnd;
     return 0;
 }
 
 bool Drives::atEnd(int channel) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return true;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode != OpenMode::Input) return true;
+    Channel* c = nullptr;
+    if (fileChannel(channel, OpenMode::Input, c) != 0) return true;
     // Trailing blank lines hold no item: a read loop that tests atEnd stops before them.
-    return onlyLineEnds(std::string_view(c.text).substr(std::min(c.position, c.text.size())));
+    return onlyLineEnds(std::string_view(c->text).substr(std::min(c->position, c->text.size())));
 }
 
 int Drives::writeQuoted(int channel, std::string_view text) {
@@ -469,26 +468,24 @@ int Drives::writeQuoted(int channel, std::string_view text) {
 }
 
 int Drives::print(int channel, std::string_view text, bool newline) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
+    Channel* c = openChannel(channel);
+    if (c == nullptr) return error::BadFileNumber;
     std::string bytes(text);
     if (newline) bytes += "\r\n";
-    if (c.job) return c.job->write(bytes);
-    if (c.mode != OpenMode::Output && c.mode != OpenMode::Append) return error::BadFileMode;
-    return channelWrite(c, bytes, -1);
+    if (c->job) return c->job->write(bytes);
+    if (c->mode != OpenMode::Output && c->mode != OpenMode::Append) return error::BadFileMode;
+    return channelWrite(*c, bytes, -1);
 }
 
 int Drives::commit(int channel) {
-    int index = channelIndex(channel);
-    if (index < 0 || !channels_[index]) return error::BadFileNumber;
-    Channel& c = *channels_[index];
-    if (c.job || c.mode == OpenMode::Input) return 0;
-    if (c.failure != 0) return c.failure;
-    if (::fsync(c.fd) != 0) return lastError();
-    if (c.newEntry) {
-        if (int status = syncDirectory(c.path.parent_path())) return status;
-        c.newEntry = false;
+    Channel* c = openChannel(channel);
+    if (c == nullptr) return error::BadFileNumber;
+    if (c->job || c->mode == OpenMode::Input) return 0;
+    if (c->failure != 0) return c->failure;
+    if (::fsync(c->fd) != 0) return lastError();
+    if (c->newEntry) {
+        if (int status = syncDirectory(c->path.parent_path())) return status;
+        c->newEntry = false;
     }
     return 0;
 }

@@ -119,6 +119,11 @@ public:
 private:
     Drive* drive(char letter);
     const Drive* drive(char letter) const;
+    // The channel's state, or null when nothing is open on it (or it is not 1..4).
+    Channel* openChannel(int channel) const;
+    // The channel of a file open in `mode`: BadFileNumber when nothing is open on it,
+    // BadFileMode for a device or a file open in another mode.
+    int fileChannel(int channel, OpenMode mode, Channel*& found);
     std::array<std::unique_ptr<Channel>, kChannelCount> channels_;
     std::map<char, std::unique_ptr<Drive>> drives_;
     std::map<std::string, PrinterTarget> printers_;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 
 #include "common/colours.h"
@@ -17,17 +16,8 @@
 namespace homefin {
 namespace {
 
+using testing::BeforeKeyConsole;
 using testing::ProgramFixture;
-
-struct WatchedConsole : MemoryConsole {
-    std::map<int, std::function<void()>> beforeKey;  // by the number of keys read so far
-    int keysRead = 0;
-    std::string readKey() override {
-        if (auto hook = beforeKey.find(keysRead); hook != beforeKey.end()) hook->second();
-        ++keysRead;
-        return MemoryConsole::readKey();
-    }
-};
 
 TEST(Chain, MainProgramToAccountsAndBack) {
     ProgramFixture f(ProgramId::Finhub);
@@ -39,7 +29,7 @@ TEST(Chain, MainProgramToAccountsAndBack) {
     f.block.handoverMenu = 1;
     f.block.menuPositionKept = 1;
 
-    WatchedConsole console;
+    BeforeKeyConsole console;
     console.type("{Right}{Enter}{Enter}");               // FINHUB: Transaction Entry
     console.type("{Right}{Enter}{Enter}");               // REGHUB: General Information
     console.type("{Enter}SV{Enter}SAVINGS 1{F1}{Esc}");  // REGACCT: a new account, then leave

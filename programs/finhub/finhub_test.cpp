@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-
 #include "common/colours.h"
 #include "common/messages.h"
 #include "platform/error_numbers.h"
@@ -14,21 +11,10 @@ namespace homefin {
 namespace {
 
 using finhub::choiceTitle;
+using testing::BeforeKeyConsole;
 using testing::ProgramFixture;
 
 const std::string kRule = std::string(1, '\xC4');
-
-// A console that lets a test change the drives just before a given key is read (the user
-// inserts a disk at a prompt).
-struct InsertingConsole : MemoryConsole {
-    std::map<int, std::function<void()>> beforeKey;  // by the number of keys read so far
-    int keysRead = 0;
-    std::string readKey() override {
-        if (auto hook = beforeKey.find(keysRead); hook != beforeKey.end()) hook->second();
-        ++keysRead;
-        return MemoryConsole::readKey();
-    }
-};
 
 struct FinhubFixture : ProgramFixture {
     FinhubFixture() : ProgramFixture(ProgramId::Finhub) {}
@@ -213,7 +199,7 @@ TEST(Finhub, InitThatCannotBeStartedAsksAgain) {
 
 TEST(Finhub, ARetryStartsWithThePositionOfTheFirstAttempt) {
     FinhubFixture f;
-    InsertingConsole console;
+    BeforeKeyConsole console;
     ProgramContext context{ProgramId::Finhub, console, f.drives.drives(), f.block, f.settings};
     f.block.handoverMenu = 2;
     console.type("{Enter}{Down*3}{Enter}{Enter}");
@@ -229,7 +215,7 @@ TEST(Finhub, ARetryStartsWithThePositionOfTheFirstAttempt) {
 
 TEST(Finhub, InsertingProgramDiskOneEndsTheReturnToTheSystem) {
     FinhubFixture f;
-    InsertingConsole console;
+    BeforeKeyConsole console;
     ProgramContext context{ProgramId::Finhub, console, f.drives.drives(), f.block, f.settings};
     f.block.handoverMenu = 4;
     console.type("{Enter}{Down}{Enter}Yx{Enter}");

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
-
 #include "common/colours.h"
 #include "common/messages.h"
 #include "formats/account_file.h"
@@ -16,6 +13,7 @@ namespace {
 
 using regacct::editHelpText;
 using regacct::mainHelpText;
+using testing::BeforeKeyConsole;
 using testing::ProgramFixture;
 
 const std::string kAccountFile = "GENERAL.INF";
@@ -32,17 +30,6 @@ std::string chargeRecord(const std::string& id, const std::string& limit) {
                                     "12/31/90", "05/05/88",  "     50.00", limit};
     return accountRecordFromFields(fields, 6, emptyAccountRecord());
 }
-
-// A console that lets a test change the drives just before a given key is read.
-struct InsertingConsole : MemoryConsole {
-    std::map<int, std::function<void()>> beforeKey;  // by the number of keys read so far
-    int keysRead = 0;
-    std::string readKey() override {
-        if (auto hook = beforeKey.find(keysRead); hook != beforeKey.end()) hook->second();
-        ++keysRead;
-        return MemoryConsole::readKey();
-    }
-};
 
 struct RegacctFixture : ProgramFixture {
     RegacctFixture() : ProgramFixture(ProgramId::Regacct) {
@@ -256,7 +243,7 @@ TEST(Regacct, AMissingAccountFileKeepsAskingForTheDataDisk) {
 
 TEST(Regacct, InsertingTheDataDiskContinues) {
     RegacctFixture f;
-    InsertingConsole console;
+    BeforeKeyConsole console;
     ProgramContext context{ProgramId::Regacct, console, f.drives.drives(), f.block, f.settings};
     f.drives.eject('B');
     console.type("x{Esc}");
@@ -271,7 +258,7 @@ TEST(Regacct, InsertingTheDataDiskContinues) {
 
 TEST(Regacct, AFailedWriteAsksForTheDiskAndWritesAgain) {
     RegacctFixture f;
-    InsertingConsole console;
+    BeforeKeyConsole console;
     ProgramContext context{ProgramId::Regacct, console, f.drives.drives(), f.block, f.settings};
     console.type("{Enter}{Home}NEW{F1}{Esc} x");
     int keysBeforeLeaving = 6;  // Enter, Home, N, E, W, F1

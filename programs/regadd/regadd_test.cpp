@@ -10,6 +10,7 @@
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/disk_full_notice.h"
+#include "tests/support/program_fixture.h"
 
 namespace homefin {
 namespace {
@@ -17,7 +18,6 @@ namespace {
 using testing::HookedConsole;
 using testing::recordAt;
 using testing::storedRecord;
-using testing::TempDrives;
 using testing::TestAccount;
 
 const std::map<int, TestAccount> kAccounts{
@@ -29,35 +29,14 @@ const std::map<int, TestAccount> kAccounts{
 // Today is 07-04-26.
 constexpr const char* kToday = "070426";
 
-struct RegaddTest : ::testing::Test {
-    HookedConsole console;
-    TempDrives drives;
-    Settings settings = [this] {
-        Settings s = defaultSettings(drives.root());
-        s.date = "07-04-26";
-        return s;
-    }();
-    HandoverBlock block = defaultBlock(settings);
-    bool scriptEnded = false;
-
+struct RegaddTest : ::testing::Test, testing::BasicProgramFixture<HookedConsole> {
     void SetUp() override {
-        drives.write('A', "REGHUB.PRG", "");
-        std::filesystem::permissions(drives.directory('A') / "REGHUB.PRG",
-                                     std::filesystem::perms::owner_all);
+        installPrograms({"REGHUB.PRG"});
         testing::layTransactionDisk(drives, kAccounts);
     }
 
     NextProgram run(const std::string& script) {
-        console.type(script);
-        ProgramContext context{ProgramId::Regadd, console, drives.drives(), block, settings};
-        scriptEnded = false;
-        try {
-            return runRegadd(context);
-        } catch (const KeyScriptEnded&) {
-            scriptEnded = true;
-            drives.drives().closeAll();
-            return NextProgram::end();
-        }
+        return runFresh(runRegadd, ProgramId::Regadd, script);
     }
 
     std::string transactions() { return drives.read('B', "TRANSACT.DAT"); }

@@ -7,53 +7,29 @@
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/regadd.h"
+#include "tests/support/program_fixture.h"
 
 namespace homefin {
 namespace {
 
 using testing::HookedConsole;
 using testing::recordAt;
-using testing::TempDrives;
 
 const std::string kStars = "  ******** ";
 const NextProgram kToMenu = NextProgram::handOver("REGHUB.PRG");
 
-struct RegautoTest : ::testing::Test {
-    HookedConsole console;
-    TempDrives drives;
-    Settings settings = [this] {
-        Settings s = defaultSettings(drives.root());
-        s.date = "07-04-26";
-        return s;
-    }();
-    HandoverBlock block = defaultBlock(settings);
-    bool scriptEnded = false;
-
+struct RegautoTest : ::testing::Test, testing::BasicProgramFixture<HookedConsole> {
     void SetUp() override {
-        drives.write('A', "REGHUB.PRG", "");
-        std::filesystem::permissions(drives.directory('A') / "REGHUB.PRG",
-                                     std::filesystem::perms::owner_all);
+        installPrograms({"REGHUB.PRG"});
         testing::layTransactionDisk(
             drives, {{1, {"01", "FIRST CHECKING", 100000}}, {6, {"06", "VISA", 20000}}});
     }
 
-    NextProgram run(ProgramFunction program, ProgramId id, const std::string& script) {
-        console.type(script);
-        ProgramContext context{id, console, drives.drives(), block, settings};
-        scriptEnded = false;
-        try {
-            return program(context);
-        } catch (const KeyScriptEnded&) {
-            scriptEnded = true;
-            drives.drives().closeAll();
-            return NextProgram::end();
-        }
-    }
     NextProgram regauto(const std::string& script) {
-        return run(runRegauto, ProgramId::Regauto, script);
+        return runFresh(runRegauto, ProgramId::Regauto, script);
     }
     NextProgram regadd(const std::string& script) {
-        return run(runRegadd, ProgramId::Regadd, script);
+        return runFresh(runRegadd, ProgramId::Regadd, script);
     }
     std::string slots() { return drives.read('B', "AUTOTR.DAT"); }
     std::string slot(int number) { return recordAt(slots(), number); }

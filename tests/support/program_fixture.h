@@ -2,17 +2,38 @@
 // A program context on a memory console and temporary drives, with the block the start-up
 // program would fill, for testing the library routines and the programs with key scripts.
 
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
 
 #include "common/default_block.h"
+#include "common/next_program.h"
 #include "common/program_context.h"
+#include "platform/console.h"
 #include "platform/memory_console.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin::testing {
 
-struct ProgramFixture {
-    explicit ProgramFixture(ProgramId program = ProgramId::Regadd)
+// A memory console that lets a test change the drives just before a given key is read (the
+// user inserts a disk at a prompt).
+struct BeforeKeyConsole : MemoryConsole {
+    std::map<int, std::function<void()>> beforeKey;  // by the number of keys read so far
+    int keysRead = 0;
+    std::string readKey() override {
+        if (auto hook = beforeKey.find(keysRead); hook != beforeKey.end()) hook->second();
+        ++keysRead;
+        return MemoryConsole::readKey();
+    }
+};
+
+// `ConsoleType` is a memory console, or one derived from it that lets the test act between
+// keys.
+template <typename ConsoleType>
+struct BasicProgramFixture {
+    explicit BasicProgramFixture(ProgramId program = ProgramId::Regadd)
         : settings(defaultSettings(drives.root())),
           block(defaultBlock(fixedDate(settings))),
           context{program, console, drives.drives(), block, settings} {}
@@ -29,12 +50,30 @@ struct ProgramFixture {
                                          std::filesystem::perms::owner_all);
         }
     }
+    // Runs `program` on `script` with a program state of its own, as a fresh start would. When
+    // the keys run out first, the run ends as if the user had left it: the files are closed and
+    // `scriptEnded` is set.
+    NextProgram runFresh(ProgramFunction program, ProgramId id, const std::string& script) {
+        console.type(script);
+        ProgramContext fresh{id, console, drives.drives(), block, settings};
+        scriptEnded = false;
+        try {
+            return program(fresh);
+        } catch (const KeyScriptEnded&) {
+            scriptEnded = true;
+            drives.drives().closeAll();
+            return NextProgram::end();
+        }
+    }
 
-    MemoryConsole console;
+    ConsoleType console;
     TempDrives drives;
     Settings settings;
     HandoverBlock block;
     ProgramContext context;
+    bool scriptEnded = false;
 };
+
+using ProgramFixture = BasicProgramFixture<MemoryConsole>;
 
 }  // namespace homefin::testing
