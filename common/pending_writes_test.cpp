@@ -4,7 +4,7 @@
 
 #include "common/default_block.h"
 #include "common/disk_access.h"
-#include "common/register_test_disk.h"
+#include "tests/support/register_test_disk.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {

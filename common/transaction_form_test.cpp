@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "common/register_files.h"
-#include "common/register_test_disk.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {

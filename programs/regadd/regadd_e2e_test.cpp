@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "common/register_test_disk.h"
+#include "tests/support/register_test_disk.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
 #include "tests/support/terminal_home.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/default_block.h"
-#include "common/register_test_disk.h"
+#include "tests/support/register_test_disk.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "programs/regadd/regadd.h"

@@ -4,13 +4,13 @@
 
 #include "common/default_block.h"
 #include "common/record_display.h"
-#include "common/register_test_disk.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/disk_full_notice.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {

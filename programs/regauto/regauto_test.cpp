@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "common/default_block.h"
-#include "common/register_test_disk.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/regadd.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {

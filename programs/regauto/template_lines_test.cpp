@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/register_test_disk.h"
+#include "tests/support/register_test_disk.h"
 #include "formats/auto_transactions.h"
 #include "formats/transaction_record.h"
 
