@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/disk_retry.h"
+#include "common/messages.h"
 #include "common/screen_routines.h"
 #include "platform/error_numbers.h"
+#include "platform/keys.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/screen_assertions.h"
 
@@ -11,6 +14,7 @@ namespace homefin {
 namespace {
 
 using testing::ProgramFixture;
+using RetryFixture = testing::BasicProgramFixture<testing::BeforeKeyConsole>;
 
 void fillScreen(ProgramContext& context) {
     for (int r = 1; r <= 25; ++r)
@@ -84,6 +88,129 @@ TEST(ErrorBox, MainProgramsFirstKnownErrorOnlyArmsTheBox) {
     f.console.type(" ");
     EXPECT_FALSE(trap(f.context, error::DiskNotReady));
     EXPECT_EQ(f.console.tones().size(), 1u);
+}
+
+TEST(DataDiskPrompt, EachProgramsText) {
+    const std::string enter = " AND PRESS THE ENTER KEY";
+    struct Case {
+        ProgramId program;
+        DataDiskKind kind;
+        char drive;
+        std::string text;
+    } cases[] = {
+        {ProgramId::Reghub, DataDiskKind::Own, 'B',
+         "INSERT YOUR TRANSACTION DATA DISK INTO DRIVE B AND PRESS ANY KEY TO CONTINUE"},
+        {ProgramId::Holdhub, DataDiskKind::Own, 'B',
+         "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B" + enter},
+        {ProgramId::Holdhub, DataDiskKind::Transaction, 'B',
+         "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B" + enter},
+        {ProgramId::Holdrpt, DataDiskKind::Own, 'B',
+         "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B" + enter},
+        {ProgramId::Regacct, DataDiskKind::Own, 'B',
+         "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B" + enter},
+        {ProgramId::Regprint, DataDiskKind::Own, 'C',
+         "INSERT YOUR TRANSACTION DATA DISK IN DRIVE C" + enter},
+        {ProgramId::Regadd, DataDiskKind::Own, 'B',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE B" + enter},
+        {ProgramId::Regbal, DataDiskKind::Own, 'B',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE B" + enter},
+        {ProgramId::Regauto, DataDiskKind::Own, 'B',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE B" + enter},
+        {ProgramId::Regfind, DataDiskKind::Own, 'B',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE B" + enter},
+        {ProgramId::Regcat, DataDiskKind::Own, 'B',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE B" + enter},
+        {ProgramId::Holdrec, DataDiskKind::Own, 'B',
+         "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B" + enter},
+        {ProgramId::Holdrec, DataDiskKind::Transaction, 'B',
+         "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B" + enter},
+        // An empty drive field names no letter (and puts no control character on the screen).
+        {ProgramId::Regadd, DataDiskKind::Own, '\0',
+         "INSERT TRANSACTION DATA DISK INTO DRIVE " + enter},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dataDiskPrompt(c.program, c.drive, c.kind), c.text)
+            << programFileName(c.program) << " " << static_cast<int>(c.kind);
+}
+
+TEST(DiskRetry, WaitHasTheHotKeysAndPutsBothLinesBack) {
+    RetryFixture f;
+    showMessage(f.context, "WRITING THE REGISTER");
+    showHelpLine(f.context, help::kContinue);
+    f.context.state.errorFlag = 1;
+    Screen before = f.console.screen();
+    std::string messageAtWait, helpAtWait;
+    f.console.beforeKey[0] = [&] {
+        messageAtWait = f.console.text(2, 3, 76);
+        helpAtWait = f.console.row(25);
+    };
+    f.console.type("{F9}N ");  // print screen declined, then the key that retries
+    diskRetryWait(f.context);
+    EXPECT_EQ(messageAtWait, "INSERT TRANSACTION DATA DISK INTO DRIVE B AND PRESS THE ENTER KEY" +
+                                 std::string(11, ' '));
+    EXPECT_EQ(helpAtWait, std::string(80, ' '));
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_EQ(f.context.state.errorFlag, 0);
+    EXPECT_TRUE(testing::sameScreen(before, f.console.screen()));
+    EXPECT_EQ(f.context.state.message, "WRITING THE REGISTER");
+    EXPECT_EQ(f.context.state.helpText, help::kContinue);
+}
+
+TEST(DiskRetry, AskReadsOneKeyWithoutHotKeys) {
+    RetryFixture f(ProgramId::Holdhub);
+    showMessage(f.context, "BAR");
+    fillAttribute(f.context, 2, 3, 3, 112);
+    showHelpLine(f.context, help::kMenuBar);
+    f.context.state.errorFlag = 1;
+    Screen before = f.console.screen();
+    std::string messageAtWait, helpAtWait;
+    f.console.beforeKey[0] = [&] {
+        messageAtWait = f.context.state.message;
+        helpAtWait = f.context.state.helpText;
+    };
+    f.console.type("{F9}");
+    EXPECT_EQ(diskRetryAsk(f.context), key::F9);
+    EXPECT_EQ(messageAtWait,
+              "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE "
+              "ENTER KEY");
+    EXPECT_EQ(helpAtWait, help::kEscape);
+    EXPECT_EQ(f.context.state.errorFlag, 0);
+    EXPECT_TRUE(testing::sameScreen(before, f.console.screen()));
+}
+
+TEST(OpenDataFiles, QuietRetriesUntilTheDiskIsInOrEsc) {
+    struct Case {
+        const char* what;
+        const char* keys;
+        int insertBeforeKey;  // -1: the disk stays out
+        bool opened;
+        int attempts;
+    } cases[] = {
+        {"Esc gives up", "{Esc}", -1, false, 1},
+        {"a key after the disk is in opens", "x", 0, true, 2},
+        {"a key before the disk is in asks again", "xy", 1, true, 3},
+    };
+    for (const Case& c : cases) {
+        RetryFixture f;
+        f.drives.write('B', "TRANSACT.DAT", "");
+        f.drives.eject('B');
+        int attempts = 0;
+        auto openFiles = [&] {
+            ++attempts;
+            return disk::open(f.context, 1, DriveIndex::Data, "TRANSACT.DAT", OpenMode::Input) &&
+                   disk::close(f.context, 1);
+        };
+        if (c.insertBeforeKey >= 0)
+            f.console.beforeKey[c.insertBeforeKey] = [&] { f.drives.insert('B'); };
+        f.console.type(c.keys);
+        EXPECT_EQ(openDataFiles(f.context, openFiles), c.opened) << c.what;
+        EXPECT_TRUE(f.console.tones().empty()) << c.what;  // no error box while opening
+        EXPECT_EQ(f.context.state.quiet, 0) << c.what;
+        EXPECT_EQ(f.context.state.errorFlag, 0) << c.what;
+        EXPECT_EQ(f.context.state.helpText, help::kMenu) << c.what;
+        EXPECT_EQ(f.console.keysLeft(), 0u) << c.what;
+        EXPECT_EQ(attempts, c.attempts) << c.what;
+    }
 }
 
 TEST(Arithmetic, ErrorsAreTrapped) {

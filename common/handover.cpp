@@ -10,7 +10,7 @@ namespace homefin {
 namespace {
 
 std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
-    std::string drive(1, context.block.programDriveLetter());
+    std::string drive = driveText(context.block.programDriveLetter());
     std::string number = std::to_string(diskNumber);
     if (context.program == ProgramId::Holdhub)
         return "INSERT PROGRAM DISK " + number + " INTO DRIVE " + drive +

@@ -54,6 +54,40 @@ TEST(ReturnToMenu, WorkProgramsAskWithoutEnd) {
     EXPECT_EQ(returnToMenu(f.context), NextProgram::handOver("REGHUB.PRG"));
 }
 
+TEST(ReturnToMenu, EachWorkProgramsPromptForProgramDiskTwo) {
+    const std::string ending = " AND PRESS THE ENTER KEY";
+    struct Case {
+        ProgramId program;
+        std::string text;
+    } cases[] = {
+        {ProgramId::Regacct, "INSERT PROGRAM DISK 2 IN DRIVE A" + ending},
+        {ProgramId::Regprint, "INSERT PROGRAM DISK 2 IN DRIVE A" + ending},
+        {ProgramId::Holdrpt, "INSERT PROGRAM DISK 2 IN DRIVE A" + ending},
+        {ProgramId::Holdrec, "INSERT PROGRAM DISK 2 INTO DRIVE A" + ending},
+        {ProgramId::Regadd, "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A" + ending},
+        {ProgramId::Regfind, "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A" + ending},
+        {ProgramId::Regbal, "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A" + ending},
+        {ProgramId::Regauto, "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A" + ending},
+        {ProgramId::Regcat, "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A" + ending},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f(c.program);
+        f.console.type("x");
+        EXPECT_THROW(returnToMenu(f.context), KeyScriptEnded);
+        EXPECT_EQ(f.context.state.message, c.text) << programFileName(c.program);
+        EXPECT_EQ(f.context.state.colour, 31) << programFileName(c.program);
+    }
+}
+
+TEST(HandOverFromMenu, AnEmptyProgramDriveNamesNoLetter) {
+    ProgramFixture f(ProgramId::Reghub);
+    f.block.handoverText[programDrive] = "";
+    f.console.type(" {Esc}");  // the error box of the drive that is not ready, then the prompt
+    EXPECT_FALSE(handOverFromMenu(f.context, "REGADD.PRG", 2));
+    EXPECT_EQ(f.context.state.message,
+              "INSERT PROGRAM DISK 2 IN DRIVE  AND PRESS ANY KEY TO CONTINUE");
+}
+
 TEST(ReturnToMenu, TheAssetProgramsGoBackToTheirOwnMenu) {
     ProgramFixture f(ProgramId::Holdrec);
     f.installPrograms({"HOLDHUB.PRG"});

@@ -176,6 +176,53 @@ TEST(MenuLoop, EscAndChoosingRestoreTheScreenUnderThePanel) {
     }
 }
 
+// Keeps the screen as it is at every animation pause.
+struct PauseRecordingConsole : MemoryConsole {
+    std::vector<Screen> atPause;
+    void pause(int) override { atPause.push_back(screen()); }
+};
+
+TEST(MenuLoop, TheChosenEntryBlinksAndThePanelRollsUp) {
+    testing::BasicProgramFixture<PauseRecordingConsole> f(ProgramId::Reghub);
+    MenuBar bar = buildMenus(transactionMenus());
+    drawTitleFrame(f.context, bar.programTitle);
+    showMenuHome(f.context, bar);
+    f.block.handoverMenu = 2;
+    f.console.type("{Esc}");  // Esc on the bar does nothing
+    EXPECT_THROW(menuLoop(f.context, bar), KeyScriptEnded);
+    Screen before = f.console.screen();
+
+    // SEARCH/MODIFY: entry 2 at row 5 from column 19; the panel covers rows 3 to 7.
+    f.console.type("{Enter}{Down}{Enter}");
+    menuLoop(f.context, bar);
+    const std::vector<Screen>& shots = f.console.atPause;
+    ASSERT_EQ(shots.size(), 8u + 5u);
+    for (int step = 0; step < 8; ++step) {
+        std::uint8_t expected = step % 2 == 0 ? kNormal : kReverse;
+        EXPECT_EQ(shots[step].at(5, 19).attribute, expected) << "blink " << step;
+        EXPECT_EQ(shots[step].at(5, 38).attribute, expected) << "blink " << step;
+    }
+    for (int step = 0; step < 5; ++step) {
+        const Screen& shot = shots[8 + step];
+        int restored = 7 - step;  // the bottom row comes back first
+        for (int row = 3; row <= 7; ++row)
+            EXPECT_EQ(
+                shot.at(row, 18) == before.at(row, 18) && shot.at(row, 40) == before.at(row, 40),
+                row >= restored)
+                << "roll-up " << step << " row " << row;
+    }
+    for (int row = 1; row <= 24; ++row)  // the help line is still the pull-down's
+        for (int column = 1; column <= 80; ++column)
+            ASSERT_EQ(f.console.screen().at(row, column), before.at(row, column))
+                << "row " << row << " column " << column;
+
+    f.console.atPause.clear();
+    f.console.type("{Enter}{Esc}");  // Esc rolls up without a blink
+    EXPECT_THROW(menuLoop(f.context, bar), KeyScriptEnded);
+    EXPECT_EQ(f.console.atPause.size(), 5u);
+    EXPECT_EQ(f.console.screen(), before);
+}
+
 TEST(MenuLoop, TheCalculatorOverTheBarLeavesTheMenuAsItWas) {
     MenuFixture f;
     f.runUntilScriptEnds("{Right}");

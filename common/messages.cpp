@@ -49,7 +49,9 @@ void printerReadyMessage(ProgramContext& context) {
 void noDataFound(ProgramContext& context) {
     clearHelpLine(context);
     showMessage(context, kNoDataMessage);
-    getKey(context);
+    // After print screen or the calculator the key is empty: that is no key, wait on.
+    while (getKey(context).empty()) {
+    }
 }
 
 SavedMessageLine saveMessageLine(ProgramContext& context) {

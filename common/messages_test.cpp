@@ -53,6 +53,16 @@ TEST(Messages, WaitEnterIgnoresOtherKeys) {
     EXPECT_EQ(f.console.keysLeft(), 1u);
 }
 
+TEST(Messages, NoDataFoundWaitsOnAfterPrintScreen) {
+    ProgramFixture f;
+    showHelpLine(f.context, help::kMenu);
+    f.console.type("{F9}Nx");  // print screen declined: still waiting, "x" dismisses
+    noDataFound(f.context);
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_EQ(f.context.state.message, kNoDataMessage);
+    EXPECT_EQ(f.console.row(25), std::string(80, ' '));
+}
+
 TEST(Messages, SavedMessageLineComesBack) {
     ProgramFixture f;
     showMessage(f.context, "BAR");

@@ -63,8 +63,12 @@ std::string menuProgramOf(ProgramId program) {
     }
 }
 
+std::string driveText(char drive) {
+    return drive == '\0' ? std::string() : std::string(1, drive);
+}
+
 std::string dataDiskPrompt(ProgramId program, char drive, DataDiskKind kind) {
-    const std::string letter(1, drive);
+    const std::string letter = driveText(drive);
     const std::string enter = " AND PRESS THE ENTER KEY";
     switch (program) {
         case ProgramId::Reghub:
@@ -104,7 +108,7 @@ std::string programDiskReturnPrompt(ProgramId program, char drive) {
             text = "INSERT YOUR PROGRAM DISK 2 INTO DRIVE ";
             break;
     }
-    return text + std::string(1, drive) + " AND PRESS THE ENTER KEY";
+    return text + driveText(drive) + " AND PRESS THE ENTER KEY";
 }
 
 int monochromeHighlight(ProgramId program) {

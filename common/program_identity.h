@@ -31,6 +31,9 @@ std::string programFileName(ProgramId program);
 // The menu program a work program hands back to ("REGHUB.PRG" or "HOLDHUB.PRG").
 std::string menuProgramOf(ProgramId program);
 
+// A drive letter as prompt text; an empty drive field names no letter.
+std::string driveText(char drive);
+
 // Which data disk a prompt names, where a program asks for either.
 enum class DataDiskKind { Own, Transaction, AssetLiability };
 

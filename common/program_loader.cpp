@@ -4,6 +4,7 @@
 #include "common/field_editor.h"
 #include "common/key_wait.h"
 #include "common/messages.h"
+#include "common/program_identity.h"
 #include "common/tones.h"
 #include "platform/drives.h"
 #include "platform/keys.h"
@@ -26,7 +27,7 @@ bool isAllBlank(const std::string& text) {
 
 std::string diskPrompt(const ProgramContext& context, LoaderStyle style) {
     std::string disk = style == LoaderStyle::MainProgram ? "YOUR PROGRAM" : "YOUR PROGRAM DISK";
-    return "INSERT " + disk + " IN DRIVE " + std::string(1, context.block.programDriveLetter()) +
+    return "INSERT " + disk + " IN DRIVE " + driveText(context.block.programDriveLetter()) +
            " AND PRESS THE ENTER KEY";
 }
 

@@ -104,5 +104,25 @@ TEST(LoadProgram, MainProgramWording) {
     EXPECT_EQ(h.console.tones()[0], (ToneRecord{440, 10}));
 }
 
+TEST(LoadProgram, AnEmptyProgramDriveNamesNoLetter) {
+    struct Case {
+        LoaderStyle style;
+        ProgramId program;
+        const char* prompt;
+    } cases[] = {
+        {LoaderStyle::ModuleMenu, ProgramId::Reghub,
+         "INSERT YOUR PROGRAM DISK IN DRIVE  AND PRESS THE ENTER KEY"},
+        {LoaderStyle::MainProgram, ProgramId::Finhub,
+         "INSERT YOUR PROGRAM IN DRIVE  AND PRESS THE ENTER KEY"},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f(c.program);
+        f.block.handoverText[programDrive] = "";
+        f.console.type("TOOL.EXE{Enter}");
+        EXPECT_THROW(loadProgram(f.context, c.style), KeyScriptEnded);
+        EXPECT_EQ(f.context.state.message, c.prompt);
+    }
+}
+
 }  // namespace
 }  // namespace homefin

@@ -249,6 +249,11 @@ FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& 
             showValue(context, description, entry, formField);
             continue;
         }
+        if (keyText == key::F1) {
+            // A split typed last (or a template's or stored record's splits) may not share
+            // out the amount yet; what is stored always does.
+            redistribute(context, description, entry);
+        }
         showValue(context, description, entry, formField);
         if (setup.showInList) setup.showInList(entry.values);
         if (keyText == key::F1) return FormEnd::Store;

@@ -135,6 +135,33 @@ TEST_F(TransactionFormTest, AnAmountOutOfRangeGoesBackToItsValue) {
     EXPECT_EQ(entry.amount, 1200);
 }
 
+TEST_F(TransactionFormTest, WhatIsStoredSharesOutTheAmountWhereverF1IsPressed) {
+    // 100.00, then split (a) changed and F1 pressed before the next split was reached.
+    struct Case {
+        const char* keys;  // after the amount, on split (a)
+        std::int64_t a, b;
+        int codeA;
+    };
+    const Case cases[] = {
+        {"{Home}60{F1}", 6000, 4000, 0},          // F1 in split (a)
+        {"{Home}60{Enter}{F1}", 6000, 4000, 0},   // F1 in index (a)
+        {"{Home}150{F1}", 10000, 0, 0},           // more than the amount
+        {"{Enter}1501{F1}", 10000, 10000, 1501},  // (a) becomes an asset split
+    };
+    for (const Case& c : cases) {
+        TransactionEntry entry = blankEntry();
+        EXPECT_EQ(run(std::string("01{Enter}{Enter}{Enter}{Enter}{Home}100{Enter}") + c.keys, entry,
+                      setup()),
+                  FormEnd::Store)
+            << c.keys;
+        const Splits splits = splitsOf(entry.values);
+        EXPECT_EQ(splits.amounts[0], c.a) << c.keys;
+        EXPECT_EQ(splits.amounts[1], c.b) << c.keys;
+        EXPECT_EQ(splits.codes[0], c.codeA) << c.keys;
+        EXPECT_EQ(fixture.console.text(20, 62, 8), entry.values[splitAmountField(1)]) << c.keys;
+    }
+}
+
 TEST_F(TransactionFormTest, EscInAnAmountFieldPutsItsValueBack) {
     TransactionEntry entry = blankEntry();
     EXPECT_EQ(run("{Down*4}{Home}77{Esc}", entry, setup()), FormEnd::Escape);

@@ -2,6 +2,7 @@
 #include "common/disk_access.h"
 #include "common/handover.h"
 #include "common/messages.h"
+#include "common/program_identity.h"
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
 
@@ -14,7 +15,7 @@ bool askForProgramDisk(ProgramContext& context, int disk) {
     context.state.errorFlag = 0;
     showHelpLine(context, help::kMenu);
     showMessage(context, "INSERT PROGRAM DISK " + std::to_string(disk) + " IN DRIVE " +
-                             std::string(1, context.block.programDriveLetter()) +
+                             driveText(context.block.programDriveLetter()) +
                              " AND PRESS THE ENTER KEY");
     if (finhubKey(context) != key::Esc) return true;
     clearMessage(context);

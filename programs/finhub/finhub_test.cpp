@@ -110,6 +110,14 @@ TEST(Finhub, AWrongDiskAsksForProgramDiskTwoAndEscGoesBack) {
     EXPECT_EQ(g.context.state.helpText, help::kMenuBar);
 }
 
+TEST(Finhub, AnEmptyProgramDriveNamesNoLetterInTheDiskPrompt) {
+    FinhubFixture f;
+    f.block.handoverText[programDrive] = "";
+    f.block.handoverMenu = 3;
+    f.runUntilScriptEnds("{Enter}{Enter}");
+    EXPECT_EQ(f.context.state.message, "INSERT PROGRAM DISK 3 IN DRIVE  AND PRESS THE ENTER KEY");
+}
+
 TEST(Finhub, TheFirstKnownErrorOnlyArmsTheBox) {
     FinhubFixture f;
     bool known = false;
@@ -279,6 +287,28 @@ TEST(Finhub, LoadAnotherProgramAndViewDirectory) {
     g.runUntilScriptEnds("{Enter}{Down*3}{Enter}a ");
     EXPECT_EQ(g.console.row(6), std::string(80, ' '));
     EXPECT_EQ(g.highlightedMenu(), 1);
+}
+
+TEST(Finhub, MonochromeRowOneAndAHiddenCursor) {
+    FinhubFixture f;
+    f.block.monochrome = 1;
+    f.runUntilScriptEnds("");
+    EXPECT_EQ(f.console.attribute(1, 2), kNormal);
+    EXPECT_EQ(f.console.attribute(1, 66), kReverse);
+    EXPECT_FALSE(f.console.cursor().visible);
+}
+
+TEST(Finhub, MemoPadAsksForAFinancialPlannerDataDisk) {
+    FinhubFixture f;
+    f.block.handoverMenu = 3;
+    f.runUntilScriptEnds("");
+    Screen bar = f.console.screen();
+    f.runUntilScriptEnds("{F8}");
+    EXPECT_EQ(f.context.state.message,
+              "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+    f.runUntilScriptEnds("{F8}{Esc}");  // Esc leaves the memo pad
+    EXPECT_EQ(f.console.screen(), bar);
+    EXPECT_EQ(f.highlightedMenu(), 3);
 }
 
 TEST(Finhub, ChoiceTitleIsTheEntryTextUpToItsDoubleBlank) {

@@ -62,8 +62,8 @@ bool editAccount(ProgramContext& context, AccountRecords& table, int slot) {
         if (fieldRole(slot, index) == AccountFieldRole::CreditLimit)
             field.text = leftJustify(field.text);
         std::string ending = editField(context, field);
-        // Esc drops the whole form, so what was typed into this field needs no check.
-        if (ending == key::Esc) return false;
+        // Every ending key, Esc too, first has the field checked: a refused value is put back
+        // and edited again before the form can be left.
         std::optional<std::string> checked = checkedField(context, table, slot, index, field.text);
         if (!checked) {
             printAt(context, fields[index], described.row, described.column, 7);
@@ -71,6 +71,7 @@ bool editAccount(ProgramContext& context, AccountRecords& table, int slot) {
         }
         fields[index] = *checked;
         printAt(context, fields[index], described.row, described.column, 7);
+        if (ending == key::Esc) return false;
         if (ending == key::F1) break;
         index = stepField(form, first, index, ending == key::Up ? -1 : 1);
     }

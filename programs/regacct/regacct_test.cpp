@@ -164,6 +164,33 @@ TEST(Regacct, ARefusedDateGetsItsValueBack) {
     EXPECT_EQ(f.slotOnDisk(1).substr(112, 8), "01/01/88");
 }
 
+TEST(Regacct, EscAfterARefusedValueChecksTheFieldFirst) {
+    struct Case {
+        const char* script;     // ends with Esc on a refused value
+        const char* shown;      // at row 15, column 4 (the box), or the prompt when silent
+        const char* leaveKeys;  // closing the box, Esc again from the field, Esc from REGACCT
+    } cases[] = {
+        {"{Down}{Enter}CK{Esc}", "The IDENTIFICATION CODE has previously", " {Esc}{Esc}"},
+        {"{Enter}{Down*6}{Home}04/31/88{Esc}", "The date you have entered cannot be",
+         " {Esc}{Esc}"},
+        {"{Down*5}{Enter}{Up}{Home}10000000{Esc}", nullptr, "{Esc}{Esc}"},
+    };
+    for (const Case& c : cases) {
+        RegacctFixture f;
+        std::string before = f.drives.read('B', kAccountFile);
+        f.runUntilScriptEnds(c.script);
+        if (c.shown)
+            EXPECT_EQ(f.console.text(15, 4, std::string(c.shown).size()), c.shown) << c.script;
+        else
+            EXPECT_EQ(f.context.state.message, "ENTER ACCOUNT CREDIT LIMIT") << c.script;
+
+        RegacctFixture g;
+        EXPECT_EQ(g.run(std::string(c.script) + c.leaveKeys), NextProgram::handOver("REGHUB.PRG"))
+            << c.script;
+        EXPECT_EQ(g.drives.read('B', kAccountFile), before) << c.script;
+    }
+}
+
 TEST(Regacct, CreditLimitIsStoredInItsShownForm) {
     struct Case {
         const char* typed;

@@ -164,6 +164,13 @@ TEST(Reghub, ViewDirectoryThenBackToTheBar) {
     EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
 }
 
+TEST(Reghub, MemoPadAsksForTheTransactionDataDisk) {
+    ReghubFixture f;
+    f.runUntilScriptEnds("{F8}");
+    EXPECT_EQ(f.context.state.message,
+              "INSERT YOUR TRANSACTION DATA DISK INTO DRIVE B AND PRESS ANY KEY TO CONTINUE");
+}
+
 TEST(Reghub, AMonochromeAdapterSetsMonochrome) {
     ReghubFixture f;
     f.console.setMonochromeAdapter(true);
