@@ -66,7 +66,14 @@ FormDescription loadFormDescription(ProgramContext& context, int channel) {
         context.state.errorFlag = 0;
         return FormDescription{};
     }
-    return readFormDescription(text).form;
+    FormDescriptionRead read = readFormDescription(text);
+    if (!read.ok()) {
+        // A file cut short or damaged is reported like the input error it is; the built-in
+        // values stand in for what could not be read.
+        trap(context, error::InputPastEnd);
+        context.state.errorFlag = 0;
+    }
+    return read.form;
 }
 
 bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/register_test_disk.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {
@@ -92,6 +92,19 @@ TEST_F(RegisterFilesTest, WithoutTheFormDescriptionTheBuiltInTablesServe) {
     EXPECT_EQ(form.fields, kFormFieldPlaces);
     EXPECT_TRUE(form.helpTexts[0].empty());
     EXPECT_EQ(fixture.context.state.errorFlag, 0);
+}
+
+TEST_F(RegisterFilesTest, ACutShortFormDescriptionShowsTheErrorBoxAndKeepsWhatWasRead) {
+    const std::string shipped = shippedFile("REGFIND.DAT");
+    fixture.drives.write('A', "REGFIND.DAT", shipped.substr(0, shipped.size() / 2));
+    fixture.console.type("x");  // the key that closes the box
+    const FormDescription form = loadFormDescription(fixture.context, 3);
+    EXPECT_EQ(fixture.console.keysLeft(), 0u);
+    ASSERT_EQ(fixture.console.tones().size(), 1u);
+    EXPECT_EQ(fixture.console.tones()[0].hertz, 440);
+    EXPECT_EQ(fixture.context.state.errorFlag, 0);
+    EXPECT_EQ(form.fields, kFormFieldPlaces);
+    EXPECT_FALSE(form.helpTexts[1].empty());
 }
 
 TEST_F(RegisterFilesTest, WithoutCategoriesThePickListIsOffAndItsHelpShort) {
