@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/support/register_test_disk.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
+#include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
 #include "tests/support/tmux_session.h"
 
@@ -21,15 +21,9 @@ TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     testing::TerminalHome home;
     home.linkPrograms({"REGADD.PRG"});
-    home.write('A', "REGFIND.DAT", testing::shippedFile("REGFIND.DAT"));
     // The menu REGADD hands back to: it only tells the test that it was reached.
     home.standInProgram("REGHUB.PRG");
-
-    home.write('B', "GENERAL.INF",
-               testing::accountFile({{1, {"01", "HOUSEHOLD CHECKING", 100000}}}));
-    home.write('B', "TRECORD.CNT", testing::counterFile(0));
-    home.write('B', "TRANSACT.DAT", "");
-    home.write('B', "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
+    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}});
 
     TmuxSession session((home.drive('A') / "REGADD.PRG").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});

@@ -19,12 +19,8 @@ TEST(RegautoInTerminal, StoresATemplateInTheFirstSlot) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     testing::TerminalHome home;
     home.linkPrograms({"REGAUTO.PRG"});
-    home.write('A', "REGFIND.DAT", testing::shippedFile("REGFIND.DAT"));
     home.standInProgram("REGHUB.PRG");
-    home.write('B', "GENERAL.INF",
-               testing::accountFile({{1, {"01", "HOUSEHOLD CHECKING", 100000}}}));
-    home.write('B', "TRECORD.CNT", testing::counterFile(0));
-    home.write('B', "TRANSACT.DAT", "");
+    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}}, {}, false);
 
     TmuxSession session((home.drive('A') / "REGAUTO.PRG").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});

@@ -114,9 +114,10 @@ inline std::string recordAt(const std::string& file, int number, std::size_t len
 
 // The program disk (REGFIND.DAT) and a data disk with the accounts and records given; the
 // counter names every record. TRCAT.DAT is the shipped category list unless left out.
-inline void layTransactionDisk(TempDrives& drives, const std::map<int, TestAccount>& accounts,
-                               const std::vector<std::string>& records = {},
-                               bool withCategories = true) {
+// `Disks` is TempDrives or TerminalHome: anything that writes a file on drive A or B.
+template <typename Disks>
+void layTransactionDisk(Disks& drives, const std::map<int, TestAccount>& accounts,
+                        const std::vector<std::string>& records = {}, bool withCategories = true) {
     drives.write('A', "REGFIND.DAT", shippedFile("REGFIND.DAT"));
     drives.write('B', "GENERAL.INF", accountFile(accounts));
     drives.write('B', "TRANSACT.DAT", joinRecords(records));
