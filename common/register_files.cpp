@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/disk_retry.h"
+#include "common/messages.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
@@ -85,6 +86,16 @@ bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& 
 
 bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {
     return openDataFiles(context, [&] { return checkTransactionDisk(context, channel, counters); });
+}
+
+bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters) {
+    standBy(context);
+    form = loadFormDescription(context, workChannel);
+    if (!openTransactionDisk(context, counterChannel, counters)) return false;
+    standBy(context);
+    indexList = loadCodeLists(context, workChannel, form);
+    return true;
 }
 
 IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescription& form) {

@@ -48,6 +48,11 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
 
 // The number of records of the register that can be trusted: TRECORD.CNT's count held to the
 // records TRANSACT.DAT (open on `channel`) really holds.
+// The opening shared by the programs that edit transactions: the form description from the
+// program disk, the data-disk check (false when the user gave up with Esc), then the code lists.
+bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters);
+
 int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters);
 
 }  // namespace homefin

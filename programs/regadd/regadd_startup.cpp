@@ -81,13 +81,10 @@ void drawScreen(Session& session) {
 
 bool startSession(Session& session) {
     ProgramContext& context = session.context;
-    standBy(context);
-    session.form = loadFormDescription(context, kWorkChannel);
-
     RecordCounters counters;
-    if (!openTransactionDisk(context, kCounterChannel, counters)) return false;
-    standBy(context);
-    session.indexList = loadCodeLists(context, kWorkChannel, session.form);
+    if (!openRegister(context, kWorkChannel, kCounterChannel, session.form, session.indexList,
+                      counters))
+        return false;
 
     clearWorkArea(context);
     session.accounts = loadAccountTable(context, kWorkChannel);

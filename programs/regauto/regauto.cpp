@@ -76,12 +76,10 @@ void backToList(Session& session) {
 
 bool startSession(Session& session) {
     ProgramContext& context = session.context;
-    standBy(context);
-    session.form = loadFormDescription(context, kWorkChannel);
     RecordCounters counters;
-    if (!openTransactionDisk(context, kCounterChannel, counters)) return false;
-    standBy(context);
-    session.indexList = loadCodeLists(context, kWorkChannel, session.form);
+    if (!openRegister(context, kWorkChannel, kCounterChannel, session.form, session.indexList,
+                      counters))
+        return false;
     session.accounts = loadAccountTable(context, kWorkChannel);
     session.pending.openFile(context);
     placeWindow(session.window, kAutoTemplateSlots, 0, 0, loader(session));
