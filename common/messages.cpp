@@ -67,4 +67,27 @@ void restoreMessageLine(ProgramContext& context, const SavedMessageLine& saved) 
     if (context.state.cursorVisibleFlag) showCursor(context, true);
 }
 
+std::string askOverMessageLine(ProgramContext& context, const std::string& prompt,
+                               const std::string& helpText, PromptKey read) {
+    const std::uint8_t colour = context.state.colour;
+    const CursorState cursor = context.console.cursor();
+    const SavedMessageLine saved = saveMessageLine(context);
+    showMessage(context, prompt);
+    if (helpText.empty())
+        clearHelpLine(context);
+    else
+        showHelpLine(context, helpText);
+    std::string answer;
+    if (read == PromptKey::Direct)
+        answer = readKeyDirect(context);
+    else
+        while ((answer = getKey(context)).empty()) {
+        }
+    restoreMessageLine(context, saved);
+    showHelpLine(context, saved.helpText);
+    context.state.colour = colour;
+    context.console.cursor() = cursor;
+    return answer;
+}
+
 }  // namespace homefin

@@ -46,4 +46,12 @@ struct SavedMessageLine {
 SavedMessageLine saveMessageLine(ProgramContext& context);
 void restoreMessageLine(ProgramContext& context, const SavedMessageLine& saved);
 
+// A question over whatever the message line shows: the prompt with its help text (an empty
+// help text clears the help line), one key, then the message line, the help line, the colour
+// and the cursor as they were. The key is read directly (no hot keys), or with getKey, waiting
+// past the empty key a hot key leaves.
+enum class PromptKey { Direct, WithHotKeys };
+std::string askOverMessageLine(ProgramContext& context, const std::string& prompt,
+                               const std::string& helpText, PromptKey read);
+
 }  // namespace homefin

@@ -25,16 +25,8 @@ namespace {
 // Asks whether the printer is ready, putting the message line, help line, colour and cursor
 // back afterwards. True for "Y".
 bool printerReady(ProgramContext& context) {
-    std::uint8_t colour = context.state.colour;
-    CursorState cursor = context.console.cursor();
-    SavedMessageLine saved = saveMessageLine(context);
-    printerReadyMessage(context);
-    showHelpLine(context, help::kEscape);
-    std::string answer = readKeyDirect(context);
-    restoreMessageLine(context, saved);
-    showHelpLine(context, saved.helpText);
-    context.console.cursor() = cursor;
-    context.state.colour = colour;
+    std::string answer =
+        askOverMessageLine(context, kPrinterReadyMessage, help::kEscape, PromptKey::Direct);
     return answer == "Y" || answer == "y";
 }
 
