@@ -28,10 +28,7 @@ bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFil
         state.errorFlag = 0;
         showMessage(context, dataDiskPromptText(context));
         showHelpLine(context, help::kMenu);
-        std::string answer;
-        while ((answer = getKey(context)).empty()) {
-        }
-        if (answer == key::Esc) {
+        if (getAnswerKey(context) == key::Esc) {
             state.quiet = 0;
             return false;
         }

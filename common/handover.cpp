@@ -19,14 +19,6 @@ std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
            " AND PRESS ANY KEY TO CONTINUE";
 }
 
-// Waits for a key that is not empty (hot keys already handled).
-std::string nextKey(ProgramContext& context) {
-    std::string answer;
-    while ((answer = getKey(context)).empty()) {
-    }
-    return answer;
-}
-
 }  // namespace
 
 void clearFunctionKeys(ProgramContext& context) {
@@ -47,7 +39,7 @@ bool handOverFromMenu(ProgramContext& context, const std::string& name, int disk
         setFunctionKeys(context);
         showMessage(context, programDiskPrompt(context, diskNumber));
         showHelpLine(context, help::kMenu);
-        if (nextKey(context) == key::Esc) {
+        if (getAnswerKey(context) == key::Esc) {
             context.block.menuPositionKept = 1;
             return false;
         }
@@ -65,7 +57,7 @@ NextProgram returnToMenu(ProgramContext& context) {
         setFunctionKeys(context);
         showMessage(context,
                     programDiskReturnPrompt(context.program, context.block.programDriveLetter()));
-        nextKey(context);
+        getAnswerKey(context);
     }
 }
 
@@ -83,7 +75,7 @@ bool returnToMainProgram(ProgramContext& context) {
 bool returnToSystem(ProgramContext& context) {
     showMessage(context, "DO YOU WANT TO RETURN TO OPERATING SYSTEM?(Y/N)");
     showHelpLine(context, help::kMenu);
-    std::string answer = nextKey(context);
+    std::string answer = getAnswerKey(context);
     if (answer == "N" || answer == key::Esc) return false;
     for (;;) {
         if (disk::open(context, 1, DriveIndex::Program, "HF1.EXE", OpenMode::Input)) {
@@ -94,7 +86,7 @@ bool returnToSystem(ProgramContext& context) {
         context.state.errorFlag = 0;
         showMessage(context, programDiskPrompt(context, 1));
         showHelpLine(context, help::kMenu);
-        if (nextKey(context) == key::Esc) return false;
+        if (getAnswerKey(context) == key::Esc) return false;
     }
 }
 

@@ -71,6 +71,13 @@ std::string getKey(ProgramContext& context) {
     return upperKey(waitKey(context));
 }
 
+std::string getAnswerKey(ProgramContext& context) {
+    std::string answer;
+    while ((answer = getKey(context)).empty()) {
+    }
+    return answer;
+}
+
 std::string readKeyDirect(ProgramContext& context) {
     return context.console.readKey();
 }

@@ -17,6 +17,8 @@ std::string waitKeyNoFlush(ProgramContext& context);
 std::string waitKeyInner(ProgramContext& context);
 // waitKey, with a single lower-case letter turned to upper case (menus and prompts).
 std::string getKey(ProgramContext& context);
+// getKey, waiting on past the empty key a hot key leaves: the answer to a prompt.
+std::string getAnswerKey(ProgramContext& context);
 // One key read directly, without hot keys (error box, diskRetryAsk).
 std::string readKeyDirect(ProgramContext& context);
 

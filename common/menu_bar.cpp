@@ -60,13 +60,6 @@ void blink(ProgramContext& context, const MenuTable& menu, int item) {
     }
 }
 
-std::string nextKey(ProgramContext& context) {
-    std::string answer;
-    while ((answer = waitKey(context)).empty()) {
-    }
-    return answer;
-}
-
 // The pull-down phase; true when an entry was chosen, false after Esc.
 bool pullDown(ProgramContext& context, const MenuBar& bar) {
     const MenuTable& menu = bar.menus[context.block.handoverMenu - 1];
@@ -76,7 +69,7 @@ bool pullDown(ProgramContext& context, const MenuBar& bar) {
     item = 1;
     showEntry(context, menu, item, kNormal);
     for (;;) {
-        std::string pressed = nextKey(context);
+        std::string pressed = getAnswerKey(context);
         if (pressed == key::Up && item > 1) {
             showEntry(context, menu, item, kReverse);
             --item;
@@ -153,7 +146,7 @@ void menuLoop(ProgramContext& context, const MenuBar& bar) {
     showMessage(context, bar.barText);
     showTitle(context, bar.menus[menu - 1], kReverse);
     for (;;) {
-        std::string pressed = nextKey(context);
+        std::string pressed = getAnswerKey(context);
         if (pressed == key::Left && menu > 1) {
             showTitle(context, bar.menus[menu - 1], kNormal);
             --menu;

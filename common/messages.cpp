@@ -50,8 +50,7 @@ void noDataFound(ProgramContext& context) {
     clearHelpLine(context);
     showMessage(context, kNoDataMessage);
     // After print screen or the calculator the key is empty: that is no key, wait on.
-    while (getKey(context).empty()) {
-    }
+    getAnswerKey(context);
 }
 
 SavedMessageLine saveMessageLine(ProgramContext& context) {
@@ -81,8 +80,7 @@ std::string askOverMessageLine(ProgramContext& context, const std::string& promp
     if (read == PromptKey::Direct)
         answer = readKeyDirect(context);
     else
-        while ((answer = getKey(context)).empty()) {
-        }
+        answer = getAnswerKey(context);
     restoreMessageLine(context, saved);
     showHelpLine(context, saved.helpText);
     context.state.colour = colour;

@@ -14,13 +14,6 @@ namespace {
 
 constexpr int kAnswerLength = 12;
 
-std::string nextKey(ProgramContext& context) {
-    std::string answer;
-    while ((answer = getKey(context)).empty()) {
-    }
-    return answer;
-}
-
 bool isAllBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -51,14 +44,14 @@ std::optional<NextProgram> loadProgram(ProgramContext& context, LoaderStyle styl
         if (style == LoaderStyle::MainProgram && answer.text.find(':') != std::string::npos)
             continue;
         showMessage(context, diskPrompt(context, style));
-        if (nextKey(context) == key::Esc) return std::nullopt;
+        if (getAnswerKey(context) == key::Esc) return std::nullopt;
         std::string name = startableProgramName(answer.text);
         if (!name.empty() && disk::probeProgram(context, name)) return NextProgram::run(name);
         context.state.errorFlag = 0;
         if (style == LoaderStyle::MainProgram) errorTone(context, 10);
         showMessage(context, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
         showHelpLine(context, help::kMenu);
-        if (nextKey(context) == key::Esc) return std::nullopt;
+        if (getAnswerKey(context) == key::Esc) return std::nullopt;
     }
 }
 
