@@ -17,8 +17,7 @@ void showBox(ProgramContext& context, int width, const std::vector<std::string>&
     FramedBox box = openFramedBox(context, 13, 2, width, 8);
     int row = 15;
     for (const std::string& line : lines) printAt(context, line, row++, 4, 7);
-    while (waitKey(context).empty()) {
-    }
+    getAnswerKey(context);
     closeFramedBox(context, box);
 }
 
