@@ -4,7 +4,7 @@
 
 #include "formats/fixed_fields.h"
 #include "formats/index_codes.h"
-#include "platform/sequential_items.h"
+#include "formats/sequential_items.h"
 
 namespace homefin {
 namespace {

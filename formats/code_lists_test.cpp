@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/sequential_items.h"
+#include "formats/sequential_items.h"
 
 namespace homefin {
 namespace {

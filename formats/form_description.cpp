@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/sequential_items.h"
+#include "formats/sequential_items.h"
 
 namespace homefin {
 namespace {

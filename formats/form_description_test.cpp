@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sequential_items.h"
+#include "formats/sequential_items.h"
 
 namespace homefin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The state behind the drives and channels of Drives, shared by drives.cpp and printer.cpp
-// (the printer device channels). Not for use outside platform/.
+// The state behind the drives and channels of Drives, shared by drives.cpp and
+// drive_devices.cpp (the printer device channels). Not for use outside platform/.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,20 +9,20 @@
 #include <optional>
 #include <string>
 
-#include "platform/drives.h"
+#include "platform/drive_types.h"
 #include "platform/printer_job.h"
 
 namespace homefin {
 
-struct Drives::Drive {
+struct DriveState {
     std::optional<std::filesystem::path> directory;
     DriveFaults faults;
     std::int64_t written = 0;  // bytes written since the faults were set (for fullAfterBytes)
 };
 
-struct Drives::Channel {
+struct ChannelState {
     OpenMode mode = OpenMode::Input;
-    Drive* drive = nullptr;  // nullptr for a device
+    DriveState* drive = nullptr;  // nullptr for a device
     int fd = -1;
     bool readOnly = false;       // a random file the file system lets us read only
     bool newEntry = false;       // the open created the directory entry: commit syncs the directory

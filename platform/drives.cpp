@@ -12,9 +12,9 @@
 #include <limits>
 #include <system_error>
 
+#include "formats/sequential_items.h"
 #include "platform/drive_channel.h"
 #include "platform/error_numbers.h"
-#include "platform/sequential_items.h"
 
 namespace homefin {
 namespace {

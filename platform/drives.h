@@ -26,22 +26,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drive_types.h"
 #include "platform/printer.h"
 
 namespace homefin {
 
-enum class OpenMode { Input, Output, Append, Random };
-
-// Faults a test injects into one drive.
-struct DriveFaults {
-    bool notReady = false;        // every open and whole-file operation fails with DiskNotReady
-    bool writeProtected = false;  // opens for writing, writes, deletes and renames fail (70)
-    std::optional<std::int64_t> fullAfterBytes;  // writes beyond this many bytes fail (61)
-    bool failReads = false;       // every read fails with DeviceIo
-};
-// An open for writing is Output, Append, or a Random open that would create the file (a random
-// file on a write-protected disk can still be read). fullAfterBytes counts the bytes written on
-// the drive since setFaults; a write that would go beyond it writes nothing at all.
+struct ChannelState;
+struct DriveState;
 
 constexpr int kChannelCount = 4;
 
@@ -113,8 +104,8 @@ public:
     static bool validName(std::string_view name);
 
     // The state behind a drive and a channel (platform/drive_channel.h, platform/ only).
-    struct Channel;
-    struct Drive;
+    using Channel = ChannelState;
+    using Drive = DriveState;
 
 private:
     Drive* drive(char letter);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "common/default_block.h"
+#include "common/context/default_block.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
 #include "platform/process.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/handover_block.h"
+#include "common/context/handover_block.h"
 #include "platform/settings.h"
 
 namespace homefin {

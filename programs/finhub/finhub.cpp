@@ -1,9 +1,9 @@
 #include "programs/finhub/finhub.h"
 
-#include "common/directory_view.h"
-#include "common/messages.h"
-#include "common/program_loader.h"
-#include "common/program_start.h"
+#include "common/program/program_loader.h"
+#include "common/program/program_start.h"
+#include "common/screen/messages.h"
+#include "common/widgets/directory_view.h"
 
 namespace homefin {
 namespace finhub {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
 
 namespace homefin {
 

@@ -5,8 +5,8 @@
 
 #include <map>
 
-#include "common/colours.h"
-#include "common/program_chain.h"
+#include "common/program/program_chain.h"
+#include "common/screen/colours.h"
 #include "formats/account_file.h"
 #include "programs/finhub/finhub.h"
 #include "programs/regacct/regacct.h"

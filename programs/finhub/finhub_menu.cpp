@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "common/colours.h"
-#include "common/key_wait.h"
-#include "common/messages.h"
+#include "common/screen/colours.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
 

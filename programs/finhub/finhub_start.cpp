@@ -1,8 +1,8 @@
-#include "common/colours.h"
-#include "common/disk_access.h"
-#include "common/handover.h"
-#include "common/messages.h"
-#include "common/program_identity.h"
+#include "common/context/program_identity.h"
+#include "common/disk/disk_access.h"
+#include "common/program/handover.h"
+#include "common/screen/colours.h"
+#include "common/screen/messages.h"
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/colours.h"
-#include "common/messages.h"
+#include "common/screen/colours.h"
+#include "common/screen/messages.h"
 #include "platform/error_numbers.h"
 #include "tests/support/program_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "common/program_main.h"
+#include "common/program/program_main.h"
 #include "programs/finhub/finhub.h"
 
 int main() {

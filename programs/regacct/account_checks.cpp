@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/key_wait.h"
-#include "common/menu_bar.h"
+#include "common/screen/key_wait.h"
+#include "common/widgets/menu_bar.h"
 #include "formats/fixed_fields.h"
 #include "formats/money_text.h"
 

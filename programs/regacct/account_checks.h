@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "common/program_context.h"
+#include "common/context/program_context.h"
 #include "programs/regacct/account_records.h"
 
 namespace homefin::regacct {

@@ -1,7 +1,7 @@
 #include "programs/regacct/account_editing.h"
 
-#include "common/field_editor.h"
-#include "common/messages.h"
+#include "common/screen/messages.h"
+#include "common/widgets/field_editor.h"
 #include "formats/account_file.h"
 #include "formats/dates.h"
 #include "formats/fixed_fields.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Editing the form of one account slot.
 
-#include "common/program_context.h"
+#include "common/context/program_context.h"
 #include "programs/regacct/account_records.h"
 
 namespace homefin::regacct {

@@ -1,8 +1,8 @@
 #include "programs/regacct/account_form.h"
 
-#include "common/colours.h"
-#include "common/messages.h"
-#include "common/screen_routines.h"
+#include "common/screen/colours.h"
+#include "common/screen/messages.h"
+#include "common/screen/screen_routines.h"
 #include "formats/account_file.h"
 
 namespace homefin::regacct {

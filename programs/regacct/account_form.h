@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/field_editor.h"
-#include "common/program_context.h"
+#include "common/context/program_context.h"
+#include "common/widgets/field_editor.h"
 #include "programs/regacct/account_records.h"
 
 namespace homefin::regacct {

@@ -1,7 +1,7 @@
 #include "programs/regacct/account_records.h"
 
-#include "common/disk_access.h"
-#include "common/disk_retry.h"
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
 #include "formats/account_file.h"
 
 namespace homefin::regacct {

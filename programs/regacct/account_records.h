@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/program_context.h"
+#include "common/context/program_context.h"
 #include "formats/reference_codes.h"
 
 namespace homefin::regacct {

@@ -2,8 +2,8 @@
 // REGACCT.PRG, "General Information": sets up and edits the fifteen accounts of GENERAL.INF
 // and hands back to REGHUB.
 
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
 
 namespace homefin {
 

@@ -1,8 +1,8 @@
 #include "programs/regadd/disk_full_notice.h"
 
-#include "common/key_wait.h"
-#include "common/screen_routines.h"
-#include "common/tones.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/screen_routines.h"
+#include "common/screen/tones.h"
 
 namespace homefin::regadd {
 namespace {

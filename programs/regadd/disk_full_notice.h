@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "common/program_context.h"
+#include "common/context/program_context.h"
 
 namespace homefin::regadd {
 

@@ -4,8 +4,8 @@
 // between accounts, and corrections of listed transactions. Records go to TRANSACT.DAT in
 // batches of five; the account balances go to GENERAL.INF when the user leaves.
 
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
 
 namespace homefin {
 

@@ -1,9 +1,9 @@
 // REGADD's entries: new transactions on the new-transaction row (typed or from a template,
 // with transfers) and modifications of stored transactions.
 
-#include "common/key_wait.h"
-#include "common/messages.h"
-#include "common/record_display.h"
+#include "common/register/record_display.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
 #include "formats/auto_transactions.h"
 #include "formats/balance_chain.h"
 #include "formats/counters.h"

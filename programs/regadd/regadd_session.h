@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "common/account_table.h"
-#include "common/list_window.h"
-#include "common/pending_writes.h"
-#include "common/pick_list.h"
-#include "common/program_context.h"
-#include "common/transaction_form.h"
+#include "common/context/program_context.h"
+#include "common/disk/pending_writes.h"
+#include "common/register/account_table.h"
+#include "common/register/transaction_form.h"
+#include "common/widgets/list_window.h"
+#include "common/widgets/pick_list.h"
 #include "formats/code_lists.h"
 #include "formats/form_description.h"
 

@@ -1,13 +1,13 @@
 // REGADD's opening: the form description, the data-disk check, the code lists, the accounts,
 // the question about automatic transactions, and the first screen on the last records.
 
-#include "common/disk_access.h"
-#include "common/disk_retry.h"
-#include "common/key_wait.h"
-#include "common/messages.h"
-#include "common/record_display.h"
-#include "common/register_files.h"
-#include "common/screen_routines.h"
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
+#include "common/register/record_display.h"
+#include "common/register/register_files.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "common/screen/screen_routines.h"
 #include "formats/auto_transactions.h"
 #include "formats/dates.h"
 #include "formats/transaction_record.h"

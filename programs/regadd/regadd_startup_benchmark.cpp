@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "common/default_block.h"
-#include "tests/support/register_test_disk.h"
+#include "common/context/default_block.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "programs/regadd/regadd.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {

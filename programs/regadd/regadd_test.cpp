@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/default_block.h"
-#include "common/record_display.h"
+#include "common/context/default_block.h"
+#include "common/register/record_display.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"

@@ -3,8 +3,8 @@
 // filled or changed with the transaction entry form (without balances). REGADD offers the
 // templates as the start of new transactions.
 
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
 
 namespace homefin {
 

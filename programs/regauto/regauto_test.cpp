@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/default_block.h"
+#include "common/context/default_block.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/regadd.h"

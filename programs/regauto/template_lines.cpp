@@ -1,6 +1,6 @@
 #include "programs/regauto/template_lines.h"
 
-#include "common/record_display.h"
+#include "common/register/record_display.h"
 #include "formats/auto_transactions.h"
 #include "formats/fixed_fields.h"
 #include "formats/transaction_record.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/transaction_form_rules.h"
+#include "common/register/transaction_form_rules.h"
 
 namespace homefin::regauto {
 

@@ -1,12 +1,12 @@
 #include "programs/reghub/reghub.h"
 
-#include "common/directory_view.h"
-#include "common/disk_access.h"
-#include "common/handover.h"
-#include "common/key_wait.h"
-#include "common/messages.h"
-#include "common/program_loader.h"
-#include "common/program_start.h"
+#include "common/disk/disk_access.h"
+#include "common/program/handover.h"
+#include "common/program/program_loader.h"
+#include "common/program/program_start.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "common/widgets/directory_view.h"
 #include "platform/keys.h"
 
 namespace homefin {

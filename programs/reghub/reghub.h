@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "common/menu_bar.h"
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
+#include "common/widgets/menu_bar.h"
 
 namespace homefin {
 

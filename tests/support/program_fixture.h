@@ -8,9 +8,10 @@
 #include <map>
 #include <string>
 
-#include "common/default_block.h"
-#include "common/next_program.h"
-#include "common/program_context.h"
+#include "common/accessories/hot_keys.h"
+#include "common/context/default_block.h"
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "tests/support/temp_drives.h"
@@ -36,7 +37,9 @@ struct BasicProgramFixture {
     explicit BasicProgramFixture(ProgramId program = ProgramId::Regadd)
         : settings(defaultSettings(drives.root())),
           block(defaultBlock(fixedDate(settings))),
-          context{program, console, drives.drives(), block, settings} {}
+          context{program, console, drives.drives(), block, settings} {
+        context.hotKeys = standardHotKeys();
+    }
 
     static Settings fixedDate(Settings& settings) {
         settings.date = "07-04-26";
@@ -56,6 +59,7 @@ struct BasicProgramFixture {
     NextProgram runFresh(ProgramFunction program, ProgramId id, const std::string& script) {
         console.type(script);
         ProgramContext fresh{id, console, drives.drives(), block, settings};
+        fresh.hotKeys = standardHotKeys();
         scriptEnded = false;
         try {
             return program(fresh);

@@ -1,0 +1,76 @@
+#pragma once
+// The pending-write buffer of the programs that change records of a data file: new and changed
+// records wait in memory and go to the file in one batch, so that a diskette is touched
+// rarely during fast entry. A batch is written whole, made durable, and only then made
+// visible (REGADD's record count): a failed batch is written again from its first record at
+// the same record numbers, so no record is lost or stored twice, and no counter ever names a
+// record that is not on the disk.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/context/program_context.h"
+
+namespace homefin {
+
+struct PendingWrite {
+    std::string record;
+    int recordNumber = 0;
+};
+
+// What a full disk does to a batch: the entry program stops (its own notice follows), every
+// other program asks for the disk like for any other error and writes the batch again.
+enum class DiskFullHandling { Stop, Retry };
+
+enum class FlushResult { Written, DiskFull };
+
+struct PendingWriteSetup {
+    std::string fileName;  // on the data drive, e.g. "TRANSACT.DAT"
+    int channel = 1;       // the file stays open there between batches
+    int recordLength = 128;
+    std::size_t capacity = 5;  // a batch is written when the buffer holds this many
+    DiskFullHandling diskFull = DiskFullHandling::Retry;
+    // Runs once the batch is durable, with the highest record number of the batch; makes the
+    // batch visible (REGADD writes its record count here). False after a trapped failure: it
+    // is then retried after the data-disk prompt.
+    std::function<bool(ProgramContext&, int highestRecordNumber)> afterBatch;
+};
+
+// Guards the order of a batch: entries go to the file in the order they were added, all of
+// them or, after a failure, all of them again.
+class PendingWrites {
+  public:
+    explicit PendingWrites(PendingWriteSetup setup) : setup_(std::move(setup)) {}
+
+    const PendingWriteSetup& setup() const { return setup_; }
+    const std::vector<PendingWrite>& entries() const { return entries_; }
+    bool empty() const { return entries_.empty(); }
+    bool full() const { return entries_.size() >= setup_.capacity; }
+
+    // Appends a record; nothing is written yet (the caller adds records that belong together,
+    // such as the two halves of a transfer, and then calls flushIfFull).
+    void add(std::string record, int recordNumber);
+    FlushResult flushIfFull(ProgramContext& context);
+    // Appends a record and writes the batch when the buffer is full.
+    FlushResult addAndFlushIfFull(ProgramContext& context, std::string record, int recordNumber);
+
+    // Writes the batch: close and reopen the file, write every entry at its record number,
+    // commit, close; then the after-batch step; then empty the buffer and open the file again.
+    // Any failure shows the data-disk prompt and starts the batch again from the reopening;
+    // with DiskFullHandling::Stop a full disk returns DiskFull at once and the buffer keeps
+    // its entries (nothing of them counts as stored).
+    FlushResult flush(ProgramContext& context);
+
+    // Opens the file on its channel (the data-disk prompt and a retry after a failure).
+    void openFile(ProgramContext& context);
+
+  private:
+    bool writeBatch(ProgramContext& context);
+
+    PendingWriteSetup setup_;
+    std::vector<PendingWrite> entries_;
+};
+
+}  // namespace homefin

@@ -1,0 +1,93 @@
+#include "common/program/handover.h"
+
+#include "common/disk/disk_access.h"
+#include "common/screen/colours.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "platform/keys.h"
+
+namespace homefin {
+namespace {
+
+std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
+    std::string drive = driveText(context.block.programDriveLetter());
+    std::string number = std::to_string(diskNumber);
+    if (context.program == ProgramId::Holdhub)
+        return "INSERT PROGRAM DISK " + number + " INTO DRIVE " + drive +
+               " AND PRESS THE ENTER KEY";
+    return "INSERT PROGRAM DISK " + number + " IN DRIVE " + drive +
+           " AND PRESS ANY KEY TO CONTINUE";
+}
+
+}  // namespace
+
+void clearFunctionKeys(ProgramContext& context) {
+    context.state.functionKeysOn = false;
+    context.console.discardTypeAhead();
+}
+
+void setFunctionKeys(ProgramContext& context) {
+    context.state.functionKeysOn = true;
+}
+
+bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber) {
+    for (;;) {
+        clearFunctionKeys(context);
+        standBy(context);
+        if (disk::probeProgram(context, name)) return true;
+        context.state.errorFlag = 0;
+        setFunctionKeys(context);
+        showMessage(context, programDiskPrompt(context, diskNumber));
+        showHelpLine(context, help::kMenu);
+        if (getAnswerKey(context) == key::Esc) {
+            context.block.menuPositionKept = 1;
+            return false;
+        }
+    }
+}
+
+NextProgram returnToMenu(ProgramContext& context) {
+    std::string menu = menuProgramOf(context.program);
+    for (;;) {
+        panelColour(context);
+        clearFunctionKeys(context);
+        standBy(context);
+        if (disk::probeProgram(context, menu)) return NextProgram::handOver(menu);
+        context.state.errorFlag = 0;
+        setFunctionKeys(context);
+        showMessage(context,
+                    programDiskReturnPrompt(context.program, context.block.programDriveLetter()));
+        getAnswerKey(context);
+    }
+}
+
+bool returnToMainProgram(ProgramContext& context) {
+    std::int16_t menu = context.block.handoverMenu, item = context.block.handoverItem;
+    context.block.handoverMenu = 2;
+    context.block.handoverItem = 1;
+    context.block.menuPositionKept = 0;
+    if (handOverFromMenu(context, "FINHUB.PRG", 2)) return true;
+    context.block.handoverMenu = menu;
+    context.block.handoverItem = item;
+    return false;
+}
+
+bool returnToSystem(ProgramContext& context) {
+    showMessage(context, "DO YOU WANT TO RETURN TO OPERATING SYSTEM?(Y/N)");
+    showHelpLine(context, help::kMenu);
+    std::string answer = getAnswerKey(context);
+    if (answer == "N" || answer == key::Esc) return false;
+    for (;;) {
+        if (disk::open(context, 1, DriveIndex::Program, "HF1.EXE", OpenMode::Input)) {
+            disk::close(context, 1);
+            normalColour(context);
+            return true;
+        }
+        context.state.errorFlag = 0;
+        showMessage(context, programDiskPrompt(context, 1));
+        showHelpLine(context, help::kMenu);
+        if (getAnswerKey(context) == key::Esc) return false;
+    }
+}
+
+}  // namespace homefin

@@ -1,0 +1,31 @@
+#pragma once
+// Handing over from one program to the next. A routine returns whether the next program can
+// start; the caller then returns NextProgram::handOver(name) and nothing else of it runs.
+
+#include <string>
+
+#include "common/context/next_program.h"
+#include "common/context/program_context.h"
+
+namespace homefin {
+
+// Clears or sets again the function-key assignments around a hand-over.
+void clearFunctionKeys(ProgramContext& context);
+void setFunctionKeys(ProgramContext& context);
+
+// Menu programs: tries to start `name`; after a failure asks for program disk `diskNumber`
+// until the start succeeds or the user presses Esc (then false, with menuPositionKept 1).
+bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber);
+
+// Work programs: back to their menu program, asking for program disk 2 without end.
+NextProgram returnToMenu(ProgramContext& context);
+
+// Module menus, "Return to Main Menu": FINHUB with handoverMenu 2, handoverItem 1 and
+// menuPositionKept 0; on Esc the menu position is put back and false returned.
+bool returnToMainProgram(ProgramContext& context);
+
+// Module menus, "Return to System": the question, then the check for program disk 1 (HF1.EXE).
+// True when the program is to end.
+bool returnToSystem(ProgramContext& context);
+
+}  // namespace homefin

@@ -1,0 +1,103 @@
+#include "common/register/account_table.h"
+
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
+#include "formats/account_file.h"
+#include "platform/error_numbers.h"
+
+namespace homefin {
+namespace {
+
+const std::string kAccountFile = "GENERAL.INF";
+
+bool readAccounts(ProgramContext& context, int channel, AccountTable& table) {
+    table = AccountTable{};
+    if (!disk::exists(context, DriveIndex::Data, kAccountFile)) {
+        if (context.state.errorNumber != error::FileNotFound) return false;
+        context.state.errorFlag = 0;
+        return true;
+    }
+    if (!disk::open(context, channel, DriveIndex::Data, kAccountFile, OpenMode::Random,
+                    static_cast<int>(kAccountRecordLength)))
+        return false;
+    bool ok = true;
+    for (int number = 1; number <= kAccountSlotCount && ok; ++number) {
+        std::string record;
+        ok = disk::readRecord(context, channel, number, record);
+        if (!ok) break;
+        AccountSlot& slot = table.slots[static_cast<std::size_t>(number - 1)];
+        if (isEmptySlot(record)) continue;
+        slot.id = accountId(record);
+        slot.pickLine = slot.id + " " + accountName(record);
+        slot.balance = accountBalance(record, number);
+    }
+    const bool closed = disk::close(context, channel);
+    return ok && closed;
+}
+
+bool writeBalances(ProgramContext& context, int channel, const AccountTable& table) {
+    if (!disk::open(context, channel, DriveIndex::Data, kAccountFile, OpenMode::Random,
+                    static_cast<int>(kAccountRecordLength)))
+        return false;
+    bool ok = true;
+    for (int number = 1; number <= kAccountSlotCount && ok; ++number) {
+        const AccountSlot& slot = table.slot(number);
+        if (!slot.changed) continue;
+        std::string record;
+        ok = disk::readRecord(context, channel, number, record);
+        if (!ok) break;
+        setAccountBalance(record, number, slot.balance, context.state.displayDate);
+        ok = disk::writeRecord(context, channel, number, record);
+    }
+    if (ok) ok = disk::commit(context, channel);
+    const bool closed = disk::close(context, channel);
+    return ok && closed;
+}
+
+}  // namespace
+
+const AccountSlot& AccountTable::slot(int number) const {
+    static const AccountSlot kNone{};
+    if (number < 1 || number > kAccountSlotCount) return kNone;
+    return slots[static_cast<std::size_t>(number - 1)];
+}
+
+int AccountTable::find(std::string_view id) const {
+    if (id.size() < 2) return 0;
+    const std::string_view wanted = id.substr(0, 2);
+    if (wanted == "  ") return 0;
+    for (int number = 1; number <= kAccountSlotCount; ++number)
+        if (!slot(number).id.empty() && slot(number).id == wanted) return number;
+    return 0;
+}
+
+void AccountTable::setBalance(int number, std::int64_t cents) {
+    if (number < 1 || number > kAccountSlotCount) return;
+    AccountSlot& account = slots[static_cast<std::size_t>(number - 1)];
+    account.balance = cents;
+    account.changed = true;
+}
+
+AccountTable loadAccountTable(ProgramContext& context, int channel) {
+    AccountTable table;
+    while (!readAccounts(context, channel, table)) diskRetryWait(context);
+    return table;
+}
+
+bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
+                          DiskFullHandling diskFull) {
+    bool any = false;
+    for (const AccountSlot& slot : accounts.slots) any = any || slot.changed;
+    if (!any) return true;
+    while (!writeBalances(context, channel, accounts)) {
+        if (diskFull == DiskFullHandling::Stop && context.state.errorNumber == error::DiskFull) {
+            context.state.errorFlag = 0;
+            return false;
+        }
+        diskRetryWait(context);
+    }
+    for (AccountSlot& slot : accounts.slots) slot.changed = false;
+    return true;
+}
+
+}  // namespace homefin

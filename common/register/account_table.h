@@ -1,0 +1,49 @@
+#pragma once
+// The accounts as the entry and correction programs hold them while they run: the 15 slots of
+// GENERAL.INF with their IDs, pick-list lines and balances, and which balances changed. The
+// balances go back to GENERAL.INF only when the user leaves the program normally.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/context/program_context.h"
+#include "common/disk/pending_writes.h"
+#include "formats/reference_codes.h"
+
+namespace homefin {
+
+struct AccountSlot {
+    std::string id;        // "" for an empty slot
+    std::string pickLine;  // the ID, a blank and the 20-character name
+    std::int64_t balance = 0;
+    bool changed = false;
+};
+
+struct AccountTable {
+    std::array<AccountSlot, kAccountSlotCount> slots;
+
+    // Slot 1 to 15; slot 0 ("no account") and other numbers give an empty slot.
+    const AccountSlot& slot(int number) const;
+    // The first slot whose ID equals the first two characters of `id`; 0 when none does (a
+    // blank ID matches nothing).
+    int find(std::string_view id) const;
+    // The balance of a slot (0 for no account).
+    std::int64_t balance(int number) const { return slot(number).balance; }
+    // Sets a slot's balance and marks it changed (no account: nothing happens).
+    void setBalance(int number, std::int64_t cents);
+};
+
+// The table from GENERAL.INF on the data drive, read on `channel` and closed again. A disk
+// error asks for the data disk and reads again; a missing file is 15 empty slots (nothing is
+// created on the disk).
+AccountTable loadAccountTable(ProgramContext& context, int channel);
+
+// Writes the balance and today's date into the GENERAL.INF record of every changed slot
+// (every other byte of the record stays) and clears the marks. A disk error asks for the data
+// disk and writes again; with DiskFullHandling::Stop a full disk gives up at once (false).
+bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
+                          DiskFullHandling diskFull = DiskFullHandling::Retry);
+
+}  // namespace homefin

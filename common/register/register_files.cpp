@@ -1,0 +1,136 @@
+#include "common/register/register_files.h"
+
+#include <optional>
+
+#include "common/disk/disk_retry.h"
+#include "common/screen/messages.h"
+#include "platform/error_numbers.h"
+
+namespace homefin {
+namespace {
+
+bool missingFile(ProgramContext& context) {
+    if (context.state.errorNumber != error::FileNotFound) return false;
+    context.state.errorFlag = 0;
+    return true;
+}
+
+}  // namespace
+
+TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive,
+                          const std::string& name, std::string& text) {
+    text.clear();
+    if (!disk::open(context, channel, drive, name, OpenMode::Input))
+        return missingFile(context) ? TextFileRead::Missing : TextFileRead::Failed;
+    bool ok = true;
+    std::string line;
+    while (ok && !context.drives.atEnd(channel)) {
+        ok = disk::readLine(context, channel, line);
+        if (ok) text += line + "\r\n";
+    }
+    const bool closed = disk::close(context, channel);
+    return ok && closed ? TextFileRead::Read : TextFileRead::Failed;
+}
+
+bool readCounters(ProgramContext& context, int channel, RecordCounters& counters) {
+    counters = RecordCounters{};
+    if (!disk::exists(context, DriveIndex::Data, kCounterFile)) return missingFile(context);
+    if (!disk::open(context, channel, DriveIndex::Data, kCounterFile, OpenMode::Random,
+                    static_cast<int>(kCounterRecordLength)))
+        return false;
+    std::string record;
+    const bool read = disk::readRecord(context, channel, 1, record, '\0');
+    const bool closed = disk::close(context, channel);
+    if (!read || !closed) return false;
+    counters = decodeCounters(record);
+    return true;
+}
+
+bool writeRecordCount(ProgramContext& context, int channel, int count) {
+    if (!disk::open(context, channel, DriveIndex::Data, kCounterFile, OpenMode::Random,
+                    static_cast<int>(kCounterRecordLength)))
+        return false;
+    std::string record;
+    bool ok = disk::readRecord(context, channel, 1, record, '\0');
+    if (ok && !setCounterField(record, CounterField::RecordCount, count))
+        ok = trap(context, error::BadRecordNumber);
+    if (ok) ok = disk::writeRecord(context, channel, 1, record);
+    if (ok) ok = disk::commit(context, channel);
+    const bool closed = disk::close(context, channel);
+    return ok && closed;
+}
+
+FormDescription loadFormDescription(ProgramContext& context, int channel) {
+    std::string text;
+    if (readTextFile(context, channel, DriveIndex::Program, kFormDescriptionFile, text) !=
+        TextFileRead::Read) {
+        context.state.errorFlag = 0;
+        return FormDescription{};
+    }
+    FormDescriptionRead read = readFormDescription(text);
+    if (!read.ok()) {
+        // A file cut short or damaged is reported like the input error it is; the built-in
+        // values stand in for what could not be read.
+        trap(context, error::InputPastEnd);
+        context.state.errorFlag = 0;
+    }
+    return read.form;
+}
+
+bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+    // Asking whether the file is there tells as much as opening it for reading, without
+    // reading a register of thousands of records.
+    if (!disk::exists(context, DriveIndex::Data, kTransactionFile)) return false;
+    return readCounters(context, channel, counters);
+}
+
+bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+    return openDataFiles(context, [&] { return checkTransactionDisk(context, channel, counters); });
+}
+
+bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters) {
+    standBy(context);
+    form = loadFormDescription(context, workChannel);
+    if (!openTransactionDisk(context, counterChannel, counters)) return false;
+    standBy(context);
+    indexList = loadCodeLists(context, workChannel, form);
+    return true;
+}
+
+IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescription& form) {
+    for (;;) {
+        std::string categories;
+        const TextFileRead categoryRead =
+            readTextFile(context, channel, DriveIndex::Data, "TRCAT.DAT", categories);
+        if (categoryRead == TextFileRead::Failed) {
+            diskRetryWait(context);
+            continue;
+        }
+        if (categoryRead == TextFileRead::Missing) {
+            cutIndexHelpText(form);
+            return loadIndexPickList(std::nullopt, std::nullopt);
+        }
+        std::string assets;
+        const TextFileRead assetRead =
+            readTextFile(context, channel, DriveIndex::Data, "ALCAT.DAT", assets);
+        if (assetRead == TextFileRead::Failed) {
+            diskRetryWait(context);
+            continue;
+        }
+        return loadIndexPickList(categories, assetRead == TextFileRead::Read
+                                                 ? std::optional<std::string_view>(assets)
+                                                 : std::nullopt);
+    }
+}
+
+int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters) {
+    std::int64_t available = 0;
+    if (!disk::recordCount(context, channel, available)) {
+        context.state.errorFlag = 0;
+        available = counters.records;
+    }
+    return usableCount(counters.records, available);
+}
+
+}  // namespace homefin

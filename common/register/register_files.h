@@ -1,0 +1,58 @@
+#pragma once
+// The files of the transaction data disk as the transaction programs open them at start and
+// keep them up to date: the data-disk check (TRANSACT.DAT and TRECORD.CNT), the form
+// description REGFIND.DAT from the program disk, the index code lists, and the record count.
+
+#include <string>
+
+#include "common/context/program_context.h"
+#include "common/disk/disk_access.h"
+#include "formats/code_lists.h"
+#include "formats/counters.h"
+#include "formats/form_description.h"
+
+namespace homefin {
+
+inline const std::string kTransactionFile = "TRANSACT.DAT";
+inline const std::string kCounterFile = "TRECORD.CNT";
+inline const std::string kAutoTransactionFile = "AUTOTR.DAT";
+inline const std::string kFormDescriptionFile = "REGFIND.DAT";
+
+// A sequential file read whole (its lines joined by CR LF). Missing: the file is not there
+// (nothing shown); Failed: a trapped error (the error flag is set).
+enum class TextFileRead { Read, Missing, Failed };
+TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive,
+                          const std::string& name, std::string& text);
+
+// TRECORD.CNT: a missing or short file reads as zeros and is not created. False after a
+// trapped error.
+bool readCounters(ProgramContext& context, int channel, RecordCounters& counters);
+// Rewrites field 1 (the number of records) and keeps the other fields as the file holds them;
+// the record is made durable before the file is closed. False after a trapped error.
+bool writeRecordCount(ProgramContext& context, int channel, int count);
+
+// REGFIND.DAT from the program drive. A file that cannot be read leaves the built-in tables
+// (and no help texts); its error has been reported through the error box.
+FormDescription loadFormDescription(ProgramContext& context, int channel);
+
+// One try at the data-disk check: TRANSACT.DAT is there and TRECORD.CNT can be read.
+bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters);
+// The check with the data-disk prompt and "<Esc> MENU" until it succeeds; false when the user
+// pressed Esc (the program then hands back to its menu).
+bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters);
+
+// The index pick list from TRCAT.DAT and ALCAT.DAT on the data drive. Without TRCAT.DAT the
+// list is off and the index help text of `form` is cut. A disk error asks for the data disk
+// and loads again.
+IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescription& form);
+
+// The number of records of the register that can be trusted: TRECORD.CNT's count held to the
+// records TRANSACT.DAT (open on `channel`) really holds.
+// The opening shared by the programs that edit transactions: the form description from the
+// program disk, the data-disk check (false when the user gave up with Esc), then the code lists.
+bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters);
+
+int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters);
+
+}  // namespace homefin
