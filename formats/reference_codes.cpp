@@ -18,23 +18,6 @@ char referenceCode(std::string_view reference) {
     return reference.empty() || reference[0] == '\0' ? ' ' : reference[0];
 }
 
-int balanceSign(AccountKind kind, char code) {
-    if (kind == AccountKind::Charge) return code == 'p' ? -1 : 1;
-    return code == 'd' || code == 'b' ? 1 : -1;
-}
-
-std::int64_t signedAmount(AccountKind kind, char code, std::int64_t amount) {
-    return balanceSign(kind, code) * amount;
-}
-
-AnalysisBucket analysisBucket(AccountKind kind, char code) {
-    if (code == 'p' || (kind == AccountKind::Checking && (code == 'd' || code == 'b')))
-        return AnalysisBucket::DepositsOrPayments;
-    if (kind == AccountKind::Checking && (code == ' ' || code == 'c'))
-        return AnalysisBucket::CashWithdrawals;
-    return AnalysisBucket::ChequesOrCharges;
-}
-
 std::string normalizeReference(std::string_view typed) {
     std::string reference = leftJustify(fitText(typed, kReferenceWidth));
     switch (reference[0]) {

@@ -1,14 +1,10 @@
 #pragma once
 // Account kinds and reference codes. Slots 1-5 of GENERAL.INF are checking accounts, 6-15
-// charge accounts. The first character of a transaction's reference (a cheque number's first
-// digit, a lower-case code letter or a blank) and the account kind decide how the amount acts
-// on the balance:
-//
-//   checking  "d" deposit, "b" bank credit             added
-//   checking  cheque number, "w" withdrawal, "t" transfer out   subtracted
-//   checking  "c" cash, blank                         subtracted
-//   charge    "p" payment                             subtracted
-//   charge    anything else                           added (the balance is the amount owed)
+// charge accounts. The first character of a transaction's reference is a cheque number's first
+// digit, a lower-case code letter ("d" deposit, "b" bank credit, "p" payment, "c" cash, "w"
+// withdrawal, "t" transfer out) or a blank; the account kind decides which codes the entry
+// forms accept. How a transaction then counts (its sign on the balance and the totals it goes
+// to) is the classification table of common/register/transaction_classes.h.
 
 #include <cstdint>
 #include <string>
@@ -30,14 +26,6 @@ constexpr AccountKind accountKindOfSlot(int slot) {
 
 // The first character of a reference field (a blank for an empty one).
 char referenceCode(std::string_view reference);
-
-// +1 when the amount adds to the balance, -1 when it is taken off.
-int balanceSign(AccountKind kind, char referenceCode);
-std::int64_t signedAmount(AccountKind kind, char referenceCode, std::int64_t amount);
-
-// The totals of the analysis: cheques (charges), deposits (payments), cash withdrawals.
-enum class AnalysisBucket { ChequesOrCharges, DepositsOrPayments, CashWithdrawals };
-AnalysisBucket analysisBucket(AccountKind kind, char referenceCode);
 
 // A typed reference as it is stored: left-justified in 5 characters, with a leading D, P, C,
 // W, T or B turned into its lower-case code.

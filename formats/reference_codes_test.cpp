@@ -8,36 +8,6 @@ namespace {
 constexpr AccountKind Checking = AccountKind::Checking;
 constexpr AccountKind Charge = AccountKind::Charge;
 
-struct SignCase {
-    AccountKind kind;
-    char code;
-    int sign;
-    AnalysisBucket bucket;
-};
-
-class SignRule : public ::testing::TestWithParam<SignCase> {};
-
-TEST_P(SignRule, DecidesHowTheAmountActsOnTheBalance) {
-    const SignCase& c = GetParam();
-    EXPECT_EQ(balanceSign(c.kind, c.code), c.sign);
-    EXPECT_EQ(signedAmount(c.kind, c.code, 2500), c.sign * 2500);
-    EXPECT_EQ(analysisBucket(c.kind, c.code), c.bucket);
-}
-
-constexpr auto A = AnalysisBucket::ChequesOrCharges;
-constexpr auto B = AnalysisBucket::DepositsOrPayments;
-constexpr auto C = AnalysisBucket::CashWithdrawals;
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SignRule,
-    ::testing::Values(SignCase{Checking, 'd', 1, B}, SignCase{Checking, 'b', 1, B},
-                      SignCase{Checking, '1', -1, A}, SignCase{Checking, 'w', -1, A},
-                      SignCase{Checking, 't', -1, A}, SignCase{Checking, 'c', -1, C},
-                      SignCase{Checking, ' ', -1, C}, SignCase{Charge, 'p', -1, B},
-                      SignCase{Charge, '7', 1, A}, SignCase{Charge, 'b', 1, A},
-                      SignCase{Charge, 'w', 1, A}, SignCase{Charge, 't', 1, A},
-                      SignCase{Charge, 'c', 1, A}, SignCase{Charge, ' ', 1, A}));
-
 TEST(AccountKind, SlotsOneToFiveAreChecking) {
     EXPECT_EQ(accountKindOfSlot(1), Checking);
     EXPECT_EQ(accountKindOfSlot(5), Checking);

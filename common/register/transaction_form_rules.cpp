@@ -1,6 +1,6 @@
 #include "common/register/transaction_form_rules.h"
 
-#include "formats/balance_chain.h"
+#include "common/register/balance_chain.h"
 #include "formats/dates.h"
 #include "formats/fixed_fields.h"
 #include "formats/index_codes.h"

@@ -1,10 +1,9 @@
 // TRANSACT.DAT records as a damaged file may hold them: every field, mark and money value is
-// read, the record is rewritten and carried through a balance-forward step.
+// read and the record is rewritten.
 
 #include <cstdint>
 #include <string>
 
-#include "formats/balance_chain.h"
 #include "formats/fuzz/fuzz_check.h"
 #include "formats/money_text.h"
 #include "formats/transaction_record.h"
@@ -33,12 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)isBalanceForward(raw);
     std::string rewritten = rewrittenTransaction(raw, blankTransaction(raw.substr(0, 6)));
     fuzz::require(rewritten.size() == kTransactionLength);
-    std::string record(raw);
-    for (int slot : {0, 1, 6, 99}) {
-        std::int64_t running =
-            carryBalanceForward(record, slot, transactionMoney(raw, kAmountField));
-        fuzz::require(balanceFits(running));
-    }
-    (void)signedAmountOf(raw, AccountKind::Charge);
     return 0;
 }

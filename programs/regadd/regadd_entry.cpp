@@ -5,7 +5,7 @@
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "formats/auto_transactions.h"
-#include "formats/balance_chain.h"
+#include "common/register/balance_chain.h"
 #include "formats/counters.h"
 #include "formats/dates.h"
 #include "formats/reference_codes.h"

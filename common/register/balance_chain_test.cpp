@@ -1,4 +1,4 @@
-#include "formats/balance_chain.h"
+#include "common/register/balance_chain.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +82,14 @@ TEST(BalanceForward, ABalanceForwardRecordSuppliesItsOwnBalance) {
         carryForward({transaction("01", "d", 100), carried, transaction("01", "c", 1000)});
     EXPECT_EQ(transactionMoney(result[1], kBalanceField), 50000);
     EXPECT_EQ(transactionMoney(result[2], kBalanceField), 49000);
+}
+
+TEST(BalanceForward, ABalanceForwardRecordOfNoAccountKeepsItsBalanceToo) {
+    std::string carried = transaction("99", "d", 100, 50000);
+    setRecordMark(carried, kBalanceForwardMark);
+    std::vector<std::string> result = carryForward({carried, transaction("99", "d", 100, 6)});
+    EXPECT_EQ(result[0], carried);
+    EXPECT_EQ(transactionMoney(result[1], kBalanceField), 0);
 }
 
 TEST(BalanceForward, ARecordOfNoAccountGetsZero) {

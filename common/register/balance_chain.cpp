@@ -1,0 +1,60 @@
+#include "common/register/balance_chain.h"
+
+#include <algorithm>
+
+#include "formats/money_text.h"
+#include "formats/transaction_record.h"
+
+namespace homefin {
+
+std::int64_t signedAmountOf(std::string_view record, AccountKind kind) {
+    return signedAmount(kind, referenceCode(transactionField(record, kReferenceField)),
+                        transactionMoney(record, kAmountField));
+}
+
+bool balanceFits(std::int64_t cents) {
+    return moneyFits(cents, kBalanceWidth);
+}
+
+std::optional<std::int64_t> balanceAfter(std::int64_t balanceBefore, AccountKind kind, char code,
+                                         std::int64_t amount) {
+    std::int64_t balance = balanceBefore + signedAmount(kind, code, amount);
+    if (!balanceFits(balance)) return std::nullopt;
+    return balance;
+}
+
+std::int64_t balanceWithout(std::int64_t balance, AccountKind kind, std::string_view oldRecord) {
+    return balance - signedAmountOf(oldRecord, kind);
+}
+
+std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t runningBalance) {
+    const bool ofAnAccount = slot >= 1 && slot <= kAccountSlotCount;
+    if (isBalanceForward(record)) return ofAnAccount ? transactionMoney(record, kBalanceField) : 0;
+    runningBalance =
+        ofAnAccount ? runningBalance + signedAmountOf(record, accountKindOfSlot(slot)) : 0;
+    runningBalance =
+        std::clamp(runningBalance, moneyFieldMin(kBalanceWidth), moneyFieldMax(kBalanceWidth));
+    setTransactionMoney(record, kBalanceField, runningBalance);
+    return runningBalance;
+}
+
+BalanceForwardResult carryRegisterForward(std::string& registerBytes, int count,
+                                          const AccountTable& accounts,
+                                          const std::function<void(int)>& afterRecord) {
+    BalanceForwardResult result;
+    const std::size_t needed = static_cast<std::size_t>(std::max(count, 0)) * kTransactionLength;
+    if (registerBytes.size() < needed) registerBytes.resize(needed, ' ');
+    std::string record(kTransactionLength, ' ');
+    for (int number = 1; number <= count; ++number) {
+        const std::size_t offset = static_cast<std::size_t>(number - 1) * kTransactionLength;
+        record.assign(registerBytes, offset, kTransactionLength);
+        const int slot = accounts.find(std::string_view(record).substr(1, 2));
+        result.balances[slot] = carryBalanceForward(record, slot, result.balances[slot]);
+        result.touched[slot] = slot != 0;
+        registerBytes.replace(offset, kTransactionLength, record);
+        if (afterRecord) afterRecord(number);
+    }
+    return result;
+}
+
+}  // namespace homefin
