@@ -11,10 +11,10 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/command_words.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
@@ -23,14 +23,6 @@ namespace {
 // How long a printer command may keep us waiting before the printer counts as not answering.
 constexpr int kWriteTimeoutMs = 30'000;
 constexpr auto kFinishTimeout = std::chrono::seconds(60);
-
-std::vector<std::string> commandWords(const std::string& command) {
-    std::vector<std::string> words;
-    std::istringstream in(command);
-    std::string word;
-    while (in >> word) words.push_back(word);
-    return words;
-}
 
 // Keeps a write into a pipe whose reader has gone from raising SIGPIPE: the signal is blocked
 // for the write and a SIGPIPE it raised is taken back before the mask is restored.
@@ -97,7 +89,9 @@ bool placeDescriptor(int from, int to) {
 // Starts the command with a pipe to its standard input; its own output goes nowhere, so that
 // it cannot write over the screen. Gives the pipe's writing end and the process.
 int startCommand(const std::string& command, int& fd, pid_t& pid) {
-    std::vector<std::string> words = commandWords(command);
+    // The settings refuse a command that cannot be split; one that gets here anyway starts
+    // nothing.
+    std::vector<std::string> words = splitCommandWords(command).words;
     if (words.empty()) return error::DeviceTimeout;
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());

@@ -71,6 +71,18 @@ TEST(Printer, ACommandPrinterGetsTheJobOnItsStandardInput) {
     EXPECT_EQ(readFile(out), "job 1\r\njob 2\r\n");
 }
 
+TEST(Printer, AQuotedArgumentReachesTheCommandAsOneWord) {
+    TempDrives temp;
+    Drives& d = temp.drives();
+    auto out = temp.root() / "office printer.txt";
+    d.setPrinter("LPT1:", commandPrinter("tee -a \"" + out.string() + "\""));
+    ASSERT_EQ(d.openDevice(3, "LPT1:"), 0);
+    ASSERT_EQ(d.print(3, "one job"), 0);
+    ASSERT_EQ(d.close(3), 0);
+    EXPECT_EQ(readFile(out), "one job\r\n");
+    EXPECT_FALSE(std::filesystem::exists(temp.root() / "office"));
+}
+
 TEST(Printer, UnreachablePrintersGiveDeviceErrors) {
     TempDrives temp;
     Drives& d = temp.drives();

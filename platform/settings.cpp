@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/command_words.h"
 #include "platform/drives.h"
 #include "platform/percent_escape.h"
 
@@ -73,7 +74,8 @@ std::string applySetting(const std::string& key, const std::string& value,
         return "";
     }
     if (name == "printer_command") {
-        if (value.empty()) return "printer_command needs a command";
+        if (std::string problem = splitCommandWords(value).error; !problem.empty())
+            return "printer_command " + problem;
         settings.printer = {PrinterTarget::Kind::Command, {}, value};
         return "";
     }

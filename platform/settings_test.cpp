@@ -50,6 +50,10 @@ TEST(Settings, ProblemsNameTheLine) {
         {"drive.E = /x\n", "line 1: unknown drive \"drive.E\""},
         {"date = 13-01-88\n", "line 1: date must be MM-DD-YY"},
         {"just words\n", "line 1: expected \"key = value\""},
+        {"printer_command = lp -d \"office\n",
+         "line 1: printer_command has a \" without its closing \""},
+        {"printer_command = lp | tee x\n",
+         "line 1: printer_command is started without a shell: quote the | or leave it out"},
     };
     for (const auto& c : cases) {
         Settings settings = defaultSettings("/h");
