@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "platform/cp437.h"
+#include "platform/enlarge_request.h"
 #include "platform/terminal_keys.h"
 
 namespace homefin {
@@ -331,14 +332,11 @@ void TerminalConsole::State::draw() {
 }
 
 void TerminalConsole::State::showEnlargeRequest() {
-    int rows = getmaxy(stdscr);
-    int columns = getmaxx(stdscr);
-    std::string request = "Please enlarge the terminal to " + std::to_string(kScreenColumns) +
-                          " x " + std::to_string(kScreenRows) + " (it is now " +
-                          std::to_string(columns) + " x " + std::to_string(rows) + ")";
     wattrset(stdscr, A_NORMAL);
     werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, request.c_str(), columns);
+    int row = 0;
+    for (const std::string& line : enlargeRequestLines(getmaxx(stdscr), getmaxy(stdscr)))
+        mvwaddstr(stdscr, row++, 0, line.c_str());
     curs_set(0);
     cursorVisibility = 0;
     wnoutrefresh(stdscr);
