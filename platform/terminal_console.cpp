@@ -7,11 +7,13 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -22,12 +24,20 @@
 
 #include "platform/cp437.h"
 #include "platform/enlarge_request.h"
+#include "platform/keys.h"
+#include "platform/terminal_input.h"
 #include "platform/terminal_keys.h"
 
 namespace homefin {
 namespace {
 
-constexpr int kEscDelayMs = 25;
+// While it waits for a key, the console looks this often whether the window changed its size.
+constexpr int kSizeCheckMs = 200;
+
+// Bracketed paste: the terminal marks pasted text, so that it reaches the program as typed
+// keys that the throwing away of type-ahead keeps.
+constexpr const char* kPasteMarksOn = "\x1b[?2004h";
+constexpr const char* kPasteMarksOff = "\x1b[?2004l";
 
 // The signals after which the terminal must still be given back: the three that end a program
 // from outside, and those of a program that stops itself abnormally.
@@ -150,11 +160,12 @@ std::string capability(const char* name) {
     return withoutPadding(tigetstr(name));
 }
 
-// What the handler writes: cancel a half-sent escape sequence, plain attributes and colours,
-// a visible cursor, the keypad back in normal mode, the cursor to the bottom line, and the
-// shell's screen back.
+// What the handler writes: cancel a half-sent escape sequence, pasted text unmarked again,
+// plain attributes and colours, a visible cursor, the keypad back in normal mode, the cursor to
+// the bottom line, and the shell's screen back.
 std::string restoreSequence(int rows) {
     std::string sequence = "\x18";
+    sequence += kPasteMarksOff;
     sequence += capability("sgr0");
     sequence += capability("op");
     sequence += capability("cnorm");
@@ -163,6 +174,23 @@ std::string restoreSequence(int rows) {
     if (!move.empty()) sequence += withoutPadding(tiparm(move.c_str(), rows - 1, 0));
     sequence += capability("rmcup");
     return sequence;
+}
+
+// The sequences the terminal's description gives for the keys of the system.
+std::vector<KeySequence> terminalKeySequences() {
+    const std::pair<const char*, const std::string*> names[] = {
+        {"kcuu1", &key::Up},   {"kcud1", &key::Down}, {"kcub1", &key::Left}, {"kcuf1", &key::Right},
+        {"khome", &key::Home}, {"ka1", &key::Home},   {"kich1", &key::Ins},  {"kdch1", &key::Del},
+        {"kpp", &key::PgUp},   {"ka3", &key::PgUp},   {"knp", &key::PgDn},   {"kc3", &key::PgDn},
+        {"kent", &key::Enter}, {"kf1", &key::F1},     {"kf2", &key::F2},     {"kf3", &key::F3},
+        {"kf4", &key::F4},     {"kf5", &key::F5},     {"kf6", &key::F6},     {"kf7", &key::F7},
+        {"kf8", &key::F8},     {"kf9", &key::F9},     {"kf10", &key::F10},
+    };
+    std::vector<KeySequence> sequences;
+    for (const auto& [name, keyText] : names)
+        if (std::string bytes = capability(name); !bytes.empty())
+            sequences.push_back({std::move(bytes), *keyText});
+    return sequences;
 }
 
 bool localeIsUtf8() {
@@ -202,7 +230,8 @@ struct TerminalConsole::State {
     bool requestShown = false;
 
     KeyDecoder decoder;
-    std::deque<std::string> keys;
+    std::deque<DecodedKey> keys;
+    int rows = 0, columns = 0;  // the window's size as last seen
 
     bool handOverPending = false;
     sigset_t maskBeforeHandOver{};
@@ -215,7 +244,9 @@ struct TerminalConsole::State {
     void draw();
     void showEnlargeRequest();
     void handleResize();
+    bool sizeChanged();
     bool pump(int waitMs);
+    void readTypedAhead();
     void checkTerminalStillThere();
     void resumeAfterFailedHandOver();
 };
@@ -370,31 +401,61 @@ void TerminalConsole::State::checkTerminalStillThere() {
     _exit(128 + SIGHUP);
 }
 
+bool TerminalConsole::State::sizeChanged() {
+    winsize size{};
+    if (ioctl(ttyFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
+    if (size.ws_row == rows && size.ws_col == columns) return false;
+    rows = size.ws_row;
+    columns = size.ws_col;
+    resizeterm(rows, columns);
+    return true;
+}
+
+// Waits up to waitMs (-1: without end) for keys; true when keys arrived or the screen was
+// redrawn for a new size. A half-read key waits only for the decoder's delay.
 bool TerminalConsole::State::pump(int waitMs) {
-    bool midSequence = decoder.awaitingMore();
-    wtimeout(stdscr, midSequence ? kEscDelayMs : waitMs);
-    wint_t character = 0;
-    int result = wget_wch(stdscr, &character);
-    if (result == ERR) {
-        if (midSequence) {
-            for (auto& key : decoder.feed(std::nullopt)) keys.push_back(std::move(key));
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (sizeChanged()) {
+            handleResize();
             return true;
         }
-        if (waitMs < 0) checkTerminalStillThere();
-        return false;
+        const int delay = decoder.delayMs();
+        const int limit = delay >= 0 ? delay : waitMs;
+        int left = -1;
+        if (limit >= 0) {
+            const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+            left = std::max(0, limit - static_cast<int>(waited.count()));
+        }
+        TerminalRead read =
+            readTerminal(ttyFd, left < 0 ? kSizeCheckMs : std::min(left, kSizeCheckMs));
+        if (read.kind == TerminalRead::Kind::HungUp) checkTerminalStillThere();
+        if (read.kind == TerminalRead::Kind::Bytes) {
+            if (tooSmall) {  // keys typed while the request to enlarge shows are not the program's
+                decoder.reset();
+                return true;
+            }
+            for (DecodedKey& key : decoder.feed(read.bytes, read.origin))
+                keys.push_back(std::move(key));
+            return true;
+        }
+        if (left == 0) {
+            if (delay < 0) return false;
+            for (DecodedKey& key : decoder.timeout()) keys.push_back(std::move(key));
+            return true;
+        }
     }
-    if (result == KEY_CODE_YES && character == KEY_RESIZE) {
-        handleResize();
-        return true;
+}
+
+// Decodes what the terminal has sent so far, without waiting.
+void TerminalConsole::State::readTypedAhead() {
+    for (;;) {
+        TerminalRead read = readTerminal(ttyFd, 0);
+        if (read.kind != TerminalRead::Kind::Bytes) return;
+        for (DecodedKey& key : decoder.feed(read.bytes, read.origin))
+            keys.push_back(std::move(key));
     }
-    if (tooSmall) {  // keys typed while the request to enlarge shows are not the program's
-        decoder.reset();
-        return true;
-    }
-    KeyEvent event{result == KEY_CODE_YES ? KeyEvent::Kind::KeyCode : KeyEvent::Kind::Character,
-                   static_cast<std::uint32_t>(character)};
-    for (auto& key : decoder.feed(event)) keys.push_back(std::move(key));
-    return true;
 }
 
 void TerminalConsole::State::resumeAfterFailedHandOver() {
@@ -450,9 +511,16 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
     noecho();
     nonl();
     keypad(stdscr, TRUE);
-    set_escdelay(kEscDelayMs);
+    // The console reads the terminal itself, a whole read at a time, so that it can tell keys
+    // sent together from keys typed one after the other; ncurses only draws. Every refresh is
+    // drawn to the end, also while keys wait to be read.
+    typeahead(-1);
+    s.decoder = KeyDecoder(terminalKeySequences());
+    putp(kPasteMarksOn);
     s.setUpColours();
-    s.tooSmall = getmaxy(stdscr) < kScreenRows || getmaxx(stdscr) < kScreenColumns;
+    s.rows = getmaxy(stdscr);
+    s.columns = getmaxx(stdscr);
+    s.tooSmall = s.rows < kScreenRows || s.columns < kScreenColumns;
 
     gSignalRestore.ttyFd = s.ttyFd;
     gSignalRestore.outFd = STDOUT_FILENO;
@@ -471,6 +539,7 @@ TerminalConsole::~TerminalConsole() {
         // and the keypad, so both are set back explicitly.
         curs_set(1);
         keypad(stdscr, FALSE);
+        putp(kPasteMarksOff);
         endwin();
         tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
         delscreen(s.terminal);
@@ -488,7 +557,7 @@ std::string TerminalConsole::readKey() {
     refresh();
     State& s = *state_;
     while (s.keys.empty()) s.pump(-1);
-    std::string key = std::move(s.keys.front());
+    std::string key = std::move(s.keys.front().text);
     s.keys.pop_front();
     return key;
 }
@@ -505,8 +574,9 @@ void TerminalConsole::discardTypeAhead() {
     State& s = *state_;
     s.resumeAfterFailedHandOver();
     if (s.options.keepTypeAhead) return;
-    flushinp();
-    s.keys.clear();
+    // What has arrived is read first, so that pasted text among it is kept.
+    s.readTypedAhead();
+    std::erase_if(s.keys, [](const DecodedKey& key) { return !key.pasted; });
     s.decoder.reset();
 }
 

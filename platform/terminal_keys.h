@@ -1,45 +1,88 @@
 #pragma once
-// Turns what ncurses reads from the terminal into the system's key texts (keys.h). Kept apart
-// from the terminal so that the mapping can be tested without one.
+// Turns the bytes read from the terminal into the system's key texts (keys.h). Kept apart from
+// the terminal so that the decoding can be tested without one: it is fed whole reads, as the
+// terminal delivered them.
 //
-// Alt-1 ... Alt-9 and Alt-0 stand for F1 ... F10, for terminals that keep a function key for
-// themselves. A terminal sends Alt-digit as Esc followed at once by the digit, so an Esc is
-// only a key of its own when nothing follows it within the Esc delay. Any other Esc
-// combination (another Alt key, or an escape sequence that the terminal description does not
-// know, such as F11) delivers nothing rather than an Esc and some stray characters.
+// Esc. A terminal sends a key that has an escape sequence (a cursor key, F1) in one write, so
+// the sequence arrives in one read. Alt-1 ... Alt-9 and Alt-0 stand for F1 ... F10, for
+// terminals that keep a function key for themselves; the terminal sends Alt-digit as Esc and
+// the digit in one write. So Esc and a digit are taken as one Alt key only when they are the
+// whole of a read that came while the program was waiting for a key: an Esc pressed and a
+// digit pressed after it, however quickly, or keys that piled up while the program was busy,
+// are two keys. Any other Alt key (Esc and a printable character delivered alone together) and
+// an escape sequence of a key the system does not have (F11, Ctrl-Up) deliver nothing; Esc
+// followed by a control key (Enter, Esc, Backspace) or a sequence is Esc and that key. An Esc
+// that ends a read is only joined to the next read when that one completes an escape sequence
+// within the Esc delay (a sequence broken up on a slow line).
+//
+// Paste. With bracketed paste on, the terminal marks pasted text (Esc [200~ ... Esc [201~).
+// Its characters are delivered as typed keys marked `pasted`, line ends as Enter, other
+// control characters dropped; the program's rule of throwing away keys typed ahead of a key
+// wait keeps them.
 
-#include <cstdint>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace homefin {
 
-struct KeyEvent {
-    enum class Kind { Character, KeyCode };
-    Kind kind = Kind::Character;
-    // A Unicode character, or an ncurses KEY_ code.
-    std::uint32_t code = 0;
+struct DecodedKey {
+    std::string text;
+    bool pasted = false;
+    friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
+
+// Whether the bytes of a read arrived while the program was waiting for them, or had piled up
+// before the wait began.
+enum class ReadOrigin { Waited, Queued };
+
+struct KeySequence {
+    std::string bytes;    // what the terminal sends, Esc first
+    std::string keyText;  // the key it stands for
+};
+
+// The escape sequences of the system's keys that terminals commonly send, in both cursor-key
+// modes (xterm and its kin, the VT220 editing keys, rxvt, the Linux console).
+std::vector<KeySequence> commonKeySequences();
+
+inline constexpr int kEscDelayMs = 25;
+// A paste whose end mark has not come after this long is taken as ended.
+inline constexpr int kPasteDelayMs = 1000;
 
 class KeyDecoder {
   public:
-    // Feeds the next event, or std::nullopt when none arrived within the Esc delay (the caller
-    // waits only that long while awaitingMore()). Returns the key texts completed, in order.
-    std::vector<std::string> feed(const std::optional<KeyEvent>& event);
-    // True when the events so far begin a sequence that the next event (or its absence within
-    // the Esc delay) decides.
-    bool awaitingMore() const { return stage_ != Stage::Idle; }
-    // Forgets a half-read sequence (type-ahead thrown away).
-    void reset() { stage_ = Stage::Idle; }
+    // The sequences of the terminal's own description go first; the common ones are added.
+    explicit KeyDecoder(std::vector<KeySequence> terminalSequences = {});
+
+    // Decodes one read; returns the keys it completed, in order.
+    std::vector<DecodedKey> feed(std::string_view bytes, ReadOrigin origin);
+    // Nothing arrived within delayMs(): a lone Esc is the Esc key, a half-read sequence is
+    // dropped, an unfinished paste ends.
+    std::vector<DecodedKey> timeout();
+    // How long to wait for the rest of what was read; -1 when nothing waits for more.
+    int delayMs() const;
+    // Forgets a half-read key (type-ahead thrown away); a paste goes on.
+    void reset();
 
   private:
-    enum class Stage { Idle, AfterEsc, InControlSequence, AfterSingleShift };
-    Stage stage_ = Stage::Idle;
+    enum class EscapeKind { Key, Ignored, PasteStart, Incomplete };
+    struct EscapeMatch {
+        EscapeKind kind;
+        std::size_t length = 0;
+        std::string keyText;
+    };
+    EscapeMatch matchEscape(std::size_t at, bool wholeRead) const;
+    void decode(bool wholeRead, std::vector<DecodedKey>& keys);
+    std::size_t decodePaste(std::size_t at, std::vector<DecodedKey>& keys);
+
+    std::vector<KeySequence> sequences_;
+    std::string pending_;  // bytes read but not yet decoded
+    bool pasting_ = false;
+    bool pastedReturn_ = false;  // the paste's last character was a CR: an LF after it is no key
 };
 
-// The key text of a single event that is not part of an Esc sequence; empty when the event is
-// no key of the system (ignored).
-std::string keyTextOf(const KeyEvent& event);
+// The key text of one character that is not part of an escape sequence (a Unicode character,
+// control characters included); empty when it is no key of the system.
+std::string characterKeyText(char32_t character);
 
 }  // namespace homefin

@@ -2,131 +2,185 @@
 
 #include <gtest/gtest.h>
 
-#define NCURSES_WIDECHAR 1
-#define NCURSES_NOMACROS 1
-#include <ncursesw/curses.h>
-
 #include "platform/key_script.h"
 #include "platform/keys.h"
 
 namespace homefin {
 namespace {
 
-KeyEvent ch(std::uint32_t c) {
-    return {KeyEvent::Kind::Character, c};
-}
-KeyEvent code(int c) {
-    return {KeyEvent::Kind::KeyCode, static_cast<std::uint32_t>(c)};
+// One read of the terminal, or (with no bytes) the Esc delay passing without one.
+struct Read {
+    std::string bytes;
+    ReadOrigin origin = ReadOrigin::Waited;
+};
+const Read kTimeout{};
+Read queued(std::string bytes) {
+    return {std::move(bytes), ReadOrigin::Queued};
 }
 
-// Names the keys so that a failure reads "{Esc} {F1}" rather than raw bytes.
-std::string names(const std::vector<std::string>& keys) {
+// Names the keys so that a failure reads "{Esc} {F1}" rather than raw bytes (a blank as
+// "{#32}"); a pasted key is marked with a "+" before it.
+std::string names(const std::vector<DecodedKey>& keys) {
     std::string all;
-    for (const auto& k : keys) all += (all.empty() ? "" : " ") + keyName(k);
+    for (const auto& k : keys)
+        all += (all.empty() ? "" : " ") + std::string(k.pasted ? "+" : "") +
+               (k.text == " " ? "{#32}" : keyName(k.text));
     return all;
 }
 
-TEST(TerminalKeys, SingleEvents) {
+std::string decoded(KeyDecoder& decoder, const std::vector<Read>& reads) {
+    std::vector<DecodedKey> keys;
+    for (const Read& read : reads) {
+        auto more = read.bytes.empty() ? decoder.timeout() : decoder.feed(read.bytes, read.origin);
+        keys.insert(keys.end(), more.begin(), more.end());
+    }
+    return names(keys);
+}
+
+TEST(TerminalKeys, SingleCharacters) {
     struct Case {
-        KeyEvent event;
+        char32_t character;
         std::string keyText;
     };
     const Case cases[] = {
-        {code(KEY_F(1)), key::F1},
-        {code(KEY_F(5)), key::F5},
-        {code(KEY_F(10)), key::F10},
-        {code(KEY_F(11)), ""},  // no such key on the system's keyboard
-        {code(KEY_F(13)), ""},  // shifted F1
-        {ch('\r'), key::Enter},
-        {ch('\n'), key::Enter},
-        {code(KEY_ENTER), key::Enter},
-        {ch(8), key::Backspace},
-        {ch(127), key::Backspace},
-        {code(KEY_BACKSPACE), key::Backspace},
-        {code(KEY_UP), key::Up},
-        {code(KEY_DOWN), key::Down},
-        {code(KEY_LEFT), key::Left},
-        {code(KEY_RIGHT), key::Right},
-        {code(KEY_HOME), key::Home},
-        {code(KEY_A1), key::Home},
-        {code(KEY_IC), key::Ins},
-        {code(KEY_DC), key::Del},
-        {code(KEY_PPAGE), key::PgUp},
-        {code(KEY_A3), key::PgUp},
-        {code(KEY_NPAGE), key::PgDn},
-        {code(KEY_C3), key::PgDn},
-        {code(KEY_END), ""},
-        {code(KEY_MOUSE), ""},
-        {ch('a'), "a"},
-        {ch('Y'), "Y"},
-        {ch(' '), " "},
-        {ch('~'), "~"},
-        {ch(U'\u00E9'), "\x82"},  // e acute, byte 130
-        {ch(U'\u00A3'), "\x9C"},  // pound sign
-        {ch(U'\u00BD'), "\xAB"},  // one half
-        {ch(U'\u03B1'), ""},      // alpha is byte 224, the text of F1
-        {ch(U'\u03B5'), "\xEE"},  // epsilon, byte 238, just past the function keys
-        {ch(U'\u20AC'), ""},      // euro sign: not in the code page
-        {ch(U'\u263A'), ""},      // a glyph of a control byte
-        {ch('\t'), ""},
-        {ch(3), ""},  // Ctrl-C
+        {'\r', key::Enter},  {'\n', key::Enter},
+        {8, key::Backspace}, {127, key::Backspace},
+        {27, key::Esc},      {'a', "a"},
+        {'Y', "Y"},          {' ', " "},
+        {'~', "~"},          {U'\u00E9', "\x82"},  // e acute, byte 130
+        {U'\u00A3', "\x9C"},                       // pound sign
+        {U'\u00BD', "\xAB"},                       // one half
+        {U'\u03B1', ""},                           // alpha is byte 224, the text of F1
+        {U'\u03B5', "\xEE"},                       // epsilon, byte 238, just past the function keys
+        {U'\u20AC', ""},                           // euro sign: not in the code page
+        {U'\u263A', ""},                           // a glyph of a control byte
+        {'\t', ""},          {3, ""},              // Ctrl-C
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(keyName(keyTextOf(c.event)), keyName(c.keyText))
-            << (c.event.kind == KeyEvent::Kind::Character ? "character " : "key code ")
-            << c.event.code;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(keyName(characterKeyText(c.character)), keyName(c.keyText))
+            << static_cast<std::uint32_t>(c.character);
 }
 
-TEST(TerminalKeys, EscSequences) {
-    const std::optional<KeyEvent> none;  // nothing arrived within the Esc delay
+TEST(TerminalKeys, Reads) {
     struct Case {
         const char* what;
-        std::vector<std::optional<KeyEvent>> events;
+        std::vector<Read> reads;
         std::string keys;
     };
     const Case cases[] = {
-        {"Esc alone", {ch(27), none}, "{Esc}"},
-        {"Alt-1 is F1", {ch(27), ch('1')}, "{F1}"},
-        {"Alt-9 is F9", {ch(27), ch('9')}, "{F9}"},
-        {"Alt-0 is F10", {ch(27), ch('0')}, "{F10}"},
-        {"Esc, then a digit typed later", {ch(27), none, ch('1')}, "{Esc} 1"},
-        {"Esc twice quickly", {ch(27), ch(27), none}, "{Esc} {Esc}"},
-        {"Esc twice, then Alt-2", {ch(27), ch(27), ch('2')}, "{Esc} {F2}"},
-        {"another Alt key gives nothing", {ch(27), ch('x'), ch('y')}, "y"},
-        {"Alt with a key code gives nothing", {ch(27), code(KEY_UP), ch('a')}, "a"},
-        {"unknown sequence (F11 on a vt100)",
-         {ch(27), ch('['), ch('2'), ch('3'), ch('~'), ch('a')},
-         "a"},
-        {"unknown sequence with parameters",
-         {ch(27), ch('['), ch('1'), ch(';'), ch('5'), ch('P'), code(KEY_F(2))},
-         "{F2}"},
-        {"unknown single-shift sequence", {ch(27), ch('O'), ch('x'), ch('b')}, "b"},
-        {"broken-off sequence", {ch(27), ch('['), none, ch('c')}, "c"},
-        {"key code inside a sequence stands alone", {ch(27), ch('['), code(KEY_DOWN)}, "{Down}"},
-        {"Esc inside a sequence starts a new one", {ch(27), ch('['), ch(27), none}, "{Esc}"},
-        {"plain keys pass", {ch('a'), code(KEY_F(3)), ch('\r')}, "a {F3} {Enter}"},
+        {"plain keys, several in one read", {{"ab\r"}, {"\x7f"}}, "a b {Enter} {Bksp}"},
+        {"UTF-8 characters, also split between reads",
+         {{"\xC3\xA9"}, {"\xC3"}, {"\xA9"}},
+         "{#130} {#130}"},
+        {"bytes that are no UTF-8 are dropped",
+         {{"\xFF"
+           "a\xC3x"}},
+         "a x"},
+        {"cursor keys in both modes",
+         {{"\x1b[A"}, {"\x1bOB"}, {"\x1b[D\x1bOC"}},
+         "{Up} {Down} {Left} {Right}"},
+        {"function keys of several terminals",
+         {{"\x1bOP"}, {"\x1b[12~"}, {"\x1b[[C"}, {"\x1b[15~"}, {"\x1b[21~"}},
+         "{F1} {F2} {F3} {F5} {F10}"},
+        {"editing keys",
+         {{"\x1b[H\x1b[1~\x1b[2~\x1b[3~\x1b[5~\x1b[6~"}},
+         "{Home} {Home} {Ins} {Del} {PgUp} {PgDn}"},
+        {"keys the system lacks give nothing",
+         {{"\x1b[23~"}, {"\x1b[1;5A"}, {"\x1bOx"}, {"b"}},
+         "b"},
+        {"Esc alone, once the delay passes", {{"\x1b"}, kTimeout}, "{Esc}"},
+        {"Alt-1 ... Alt-0 delivered in one read",
+         {{"\x1b"
+           "1"},
+          {"\x1b"
+           "9"},
+          {"\x1b"
+           "0"}},
+         "{F1} {F9} {F10}"},
+        {"another Alt key gives nothing", {{"\x1bx"}, {"y"}}, "y"},
+        {"Esc, then a digit in the next read, however soon", {{"\x1b"}, {"1"}}, "{Esc} 1"},
+        {"Esc and a digit that piled up before the wait",
+         {queued("\x1b"
+                 "1")},
+         "{Esc} 1"},
+        {"Esc and a digit among other keys of a read",
+         {{"a\x1b"
+           "1"},
+          {"\x1b"
+           "1b"}},
+         "a {Esc} 1 {Esc} 1 b"},
+        {"Esc at the end of a read, then Alt-2",
+         {{"x\x1b"},
+          {"\x1b"
+           "2"}},
+         "x {Esc} {F2}"},
+        {"Esc at once followed by Enter", {{"\x1b\r"}}, "{Esc} {Enter}"},
+        {"Esc at once followed by F10", {{"\x1b\x1b[21~"}}, "{Esc} {F10}"},
+        {"Esc twice", {{"\x1b\x1b"}, kTimeout}, "{Esc} {Esc}"},
+        {"a sequence broken between two reads",
+         {{"\x1b"}, {"[A"}, {"\x1b["}, {"6~"}},
+         "{Up} {PgDn}"},
+        {"a sequence broken off for good", {{"\x1b[1"}, kTimeout, {"c"}}, "c"},
+        {"a control character inside a sequence", {{"\x1b[\r"}}, "{Esc} [ {Enter}"},
+        {"a terminal's own sequence", {{"\x1b[M"}}, "{F1}"},
     };
     for (const auto& c : cases) {
-        KeyDecoder decoder;
-        std::vector<std::string> keys;
-        for (const auto& event : c.events) {
-            for (auto& k : decoder.feed(event)) keys.push_back(k);
-        }
-        EXPECT_EQ(names(keys), c.keys) << c.what;
+        KeyDecoder decoder({{"\x1b[M", key::F1}, {"\x7f", key::Del}});
+        EXPECT_EQ(decoded(decoder, c.reads), c.keys) << c.what;
     }
 }
 
-TEST(TerminalKeys, AwaitsMoreOnlyWithinAnEscSequence) {
+TEST(TerminalKeys, PastedText) {
+    struct Case {
+        const char* what;
+        std::vector<Read> reads;
+        std::string keys;
+    };
+    const Case cases[] = {
+        {"text between the marks", {{"\x1b[200~ab c\x1b[201~d"}}, "+a +b +{#32} +c d"},
+        {"line ends become Enter",
+         {{"\x1b[200~a\r\nb\nc\r\x1b[201~"}},
+         "+a +{Enter} +b +{Enter} +c +{Enter}"},
+        {"a CR LF split between reads is one Enter",
+         {{"\x1b[200~a\r"}, {"\nb\x1b[201~"}},
+         "+a +{Enter} +b"},
+        {"control characters and Esc are dropped",
+         {{"\x1b[200~a\tb\x1b"
+           "1\x7f\x1b[201~"}},
+         "+a +b +1"},
+        {"keys that would be sequences are text",
+         {{"\x1b[200~1[A\x1b[201~\x1b[A"}},
+         "+1 +[ +A {Up}"},
+        {"a paste over several reads, its end mark split",
+         {{"\x1b[20"}, {"0~ab"}, {"c\x1b[2"}, {"01~"}, {"d"}},
+         "+a +b +c d"},
+        {"UTF-8 split between reads", {{"\x1b[200~\xC3"}, {"\xA9\x1b[201~"}}, "+{#130}"},
+        {"a paste whose end never comes ends after the delay",
+         {{"\x1b[200~ab"}, kTimeout, {"c"}},
+         "+a +b c"},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        EXPECT_EQ(decoded(decoder, c.reads), c.keys) << c.what;
+    }
+}
+
+TEST(TerminalKeys, WaitsForMoreOnlyWhileSomethingIsHalfRead) {
     KeyDecoder decoder;
-    EXPECT_FALSE(decoder.awaitingMore());
-    decoder.feed(ch(27));
-    EXPECT_TRUE(decoder.awaitingMore());
-    decoder.feed(ch('['));
-    EXPECT_TRUE(decoder.awaitingMore());
+    EXPECT_EQ(decoder.delayMs(), -1);
+    decoder.feed("\x1b", ReadOrigin::Waited);
+    EXPECT_EQ(decoder.delayMs(), kEscDelayMs);
+    decoder.feed("[", ReadOrigin::Waited);
+    EXPECT_EQ(decoder.delayMs(), kEscDelayMs);
     decoder.reset();
-    EXPECT_FALSE(decoder.awaitingMore());
-    EXPECT_EQ(names(decoder.feed(ch('1'))), "1");  // the half-read sequence is forgotten
+    EXPECT_EQ(decoder.delayMs(), -1);
+    EXPECT_EQ(names(decoder.feed("1", ReadOrigin::Waited)), "1");  // the sequence is forgotten
+
+    decoder.feed("\x1b[200~a", ReadOrigin::Waited);
+    EXPECT_EQ(decoder.delayMs(), kPasteDelayMs);
+    decoder.reset();  // a paste survives the type-ahead being thrown away
+    EXPECT_EQ(names(decoder.feed("b\x1b[201~", ReadOrigin::Queued)), "+b");
+    EXPECT_EQ(decoder.delayMs(), -1);
 }
 
 }  // namespace
