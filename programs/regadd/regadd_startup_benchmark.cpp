@@ -12,7 +12,7 @@
 #include "platform/console.h"
 #include "platform/memory_console.h"
 #include "programs/regadd/regadd.h"
-#include "tests/benchmarks/benchmark_table.h"
+#include "tests/support/benchmark_table.h"
 #include "tests/support/register_test_disk.h"
 
 namespace homefin {

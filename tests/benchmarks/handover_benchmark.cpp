@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/benchmarks/benchmark_table.h"
-#include "tests/benchmarks/process_runs.h"
+#include "tests/support/benchmark_table.h"
+#include "tests/support/process_runs.h"
 
 namespace homefin::bench {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/benchmarks/benchmark_table.h"
+#include "tests/support/benchmark_table.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "tests/benchmarks/process_runs.h"
+#include "tests/support/process_runs.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
