@@ -46,18 +46,22 @@ bool readCounters(ProgramContext& context, int channel, RecordCounters& counters
     return true;
 }
 
-bool writeRecordCount(ProgramContext& context, int channel, int count) {
-    if (!disk::open(context, channel, DriveIndex::Data, kCounterFile, OpenMode::Random,
+bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
+                       const std::string& fileName) {
+    if (!disk::open(context, channel, DriveIndex::Data, fileName, OpenMode::Random,
                     static_cast<int>(kCounterRecordLength)))
         return false;
     std::string record;
     bool ok = disk::readRecord(context, channel, 1, record, '\0');
-    if (ok && !setCounterField(record, CounterField::RecordCount, count))
-        ok = trap(context, error::BadRecordNumber);
+    if (ok && !setCounterField(record, field, value)) ok = trap(context, error::BadRecordNumber);
     if (ok) ok = disk::writeRecord(context, channel, 1, record);
     if (ok) ok = disk::commit(context, channel);
     const bool closed = disk::close(context, channel);
     return ok && closed;
+}
+
+bool writeRecordCount(ProgramContext& context, int channel, int count) {
+    return writeCounterField(context, channel, CounterField::RecordCount, count);
 }
 
 FormDescription loadFormDescription(ProgramContext& context, int channel) {

@@ -27,8 +27,12 @@ TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive
 // TRECORD.CNT: a missing or short file reads as zeros and is not created. False after a
 // trapped error.
 bool readCounters(ProgramContext& context, int channel, RecordCounters& counters);
-// Rewrites field 1 (the number of records) and keeps the other fields as the file holds them;
-// the record is made durable before the file is closed. False after a trapped error.
+// Rewrites one field of a counter file (TRECORD.CNT unless another is named) and keeps the
+// other fields as the file holds them; the record is made durable before the file is closed.
+// False after a trapped error.
+bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
+                       const std::string& fileName = kCounterFile);
+// Field 1, the number of records.
 bool writeRecordCount(ProgramContext& context, int channel, int count);
 
 // REGFIND.DAT from the program drive. A file that cannot be read leaves the built-in tables

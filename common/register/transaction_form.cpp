@@ -9,6 +9,7 @@
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/widgets/field_editor.h"
+#include "common/register/balance_chain.h"
 #include "formats/dates.h"
 #include "formats/fixed_fields.h"
 #include "formats/index_codes.h"
@@ -52,6 +53,17 @@ void redistribute(ProgramContext& context, const FormDescription& description,
     showSplitAmounts(context, description, entry);
 }
 
+// A stored record whose account and signed amount stay as they were keeps its balance field:
+// it is the balance just after the record as it was stored, and the correction does not move it.
+bool modificationKeepsBalance(const TransactionFormSetup& setup, const TransactionEntry& entry) {
+    const ModifyOrigin& origin = setup.origin;
+    if (setup.mode != FormMode::Modify || origin.shownBalance.empty() || entry.slot != origin.slot)
+        return false;
+    if (entry.slot == 0) return entry.amount == origin.amount;
+    return signedAmount(accountKindOfSlot(entry.slot), referenceCode(entry.values[kReferenceField]),
+                        entry.amount) == origin.signedAmount;
+}
+
 // The balance of the entry's account after it (5f of the entry rules): shown in the form and,
 // through the caller, in the list line.
 void updateBalance(ProgramContext& context, const TransactionFormSetup& setup,
@@ -74,7 +86,9 @@ void updateBalance(ProgramContext& context, const TransactionFormSetup& setup,
     }
     entry.balanceBefore = result.balanceBefore;
     entry.newBalance = result.newBalance;
-    entry.values[kBalanceField] = formatMoneyDisplay(result.newBalance, kShownBalanceWidth);
+    entry.values[kBalanceField] = modificationKeepsBalance(setup, entry)
+                                      ? setup.origin.shownBalance
+                                      : formatMoneyDisplay(result.newBalance, kShownBalanceWidth);
     showValue(context, *setup.description, entry, kBalanceField + 1);
 }
 
@@ -260,6 +274,23 @@ FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& 
         entry.formField =
             keyText == key::Up ? previousFormField(formField) : nextFormField(formField);
     }
+}
+
+ModifyOrigin modifyOrigin(std::string_view record, const AccountTable& accounts) {
+    ModifyOrigin origin;
+    origin.slot = accounts.find(transactionField(record, kAccountIdField));
+    if (origin.slot != 0)
+        origin.signedAmount = signedAmountOf(record, accountKindOfSlot(origin.slot));
+    origin.amount = transactionMoney(record, kAmountField);
+    origin.shownBalance = formValuesFromRecord(record)[kBalanceField];
+    return origin;
+}
+
+void applyModifiedBalances(AccountTable& accounts, const ModifyOrigin& origin,
+                           const TransactionEntry& entry) {
+    if (entry.slot != 0) accounts.setBalance(entry.slot, entry.newBalance);
+    if (origin.slot != 0 && origin.slot != entry.slot)
+        accounts.setBalance(origin.slot, accounts.balance(origin.slot) - origin.signedAmount);
 }
 
 void showExplanationBox(ProgramContext& context, const FormDescription& description,

@@ -24,11 +24,18 @@ enum class FormMode {
     Template,  // REGAUTO: no balance, the checking rules for a reference without account
 };
 
-// Where the record being modified came from: its account and its signed amount then.
+// Where the record being modified came from: its account, its amounts and its balance field
+// (as shown) then.
 struct ModifyOrigin {
     int slot = 0;
     std::int64_t signedAmount = 0;
+    std::int64_t amount = 0;
+    std::string shownBalance;  // empty: not known, the balance is always computed
 };
+
+// The origin of a stored record: its account's slot (0 when its ID names no account), its
+// signed amount for that account, its amount and its balance field.
+ModifyOrigin modifyOrigin(std::string_view record, const AccountTable& accounts);
 
 struct TransactionFormSetup {
     FormMode mode = FormMode::NewEntry;
@@ -69,9 +76,17 @@ void showFormValues(ProgramContext& context, const FormDescription& description,
 enum class FormEnd { Store, Escape };
 
 // Runs the loop from entry.formField until F1 (with the field it was pressed in checked) or
-// Esc. On Store the entry holds the checked values and the balances computed for them.
+// Esc. On Store the entry holds the checked values and the balances computed for them. A
+// modification that leaves the account and the signed amount as they were keeps the record's
+// balance field: only a change of either puts the account's current balance there.
 FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& setup,
                            TransactionEntry& entry);
+
+// The balances after a stored modification: the entry's account gets the balance the form
+// computed; a record moved to another account takes its old signed amount off the old one.
+// Both are marked changed.
+void applyModifiedBalances(AccountTable& accounts, const ModifyOrigin& origin,
+                           const TransactionEntry& entry);
 
 // The explanation box of the account, reference or date field: opens, waits for a key, and
 // leaves the screen as it was.

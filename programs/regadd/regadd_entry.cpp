@@ -177,9 +177,7 @@ void modifyTransaction(Session& session) {
     const std::string old = session.window.current().record;
     TransactionEntry entry = startEntry(formValuesFromRecord(old));
     TransactionFormSetup setup = formSetup(session, FormMode::Modify);
-    setup.origin.slot = session.accounts.find(transactionField(old, kAccountIdField));
-    if (setup.origin.slot != 0)
-        setup.origin.signedAmount = signedAmountOf(old, accountKindOfSlot(setup.origin.slot));
+    setup.origin = modifyOrigin(old, session.accounts);
     setup.showInList = [&](const FormValues& values) {
         setCurrentLine(context, session.window,
                        formatListLine(rewrittenTransaction(old, recordFromFormValues(values))));
@@ -194,10 +192,7 @@ void modifyTransaction(Session& session) {
     ListRow& row = session.window.current();
     session.pending.add(record, row.recordNumber);
     row.record = record;
-    if (entry.slot != 0) session.accounts.setBalance(entry.slot, entry.newBalance);
-    if (setup.origin.slot != 0 && setup.origin.slot != entry.slot)
-        session.accounts.setBalance(setup.origin.slot, session.accounts.balance(setup.origin.slot) -
-                                                           setup.origin.signedAmount);
+    applyModifiedBalances(session.accounts, setup.origin, entry);
     backToList(session);
     if (session.pending.flushIfFull(context) == FlushResult::DiskFull) session.diskFull = true;
 }

@@ -254,6 +254,33 @@ TEST_F(RegaddTest, ModifyingMovesARecordToAnotherAccountAndKeepsItsMarks) {
     EXPECT_EQ(balance(2), 47500);
 }
 
+// An old cheque whose balance field is the balance just after it, long before today's.
+TEST_F(RegaddTest, AModificationKeepsTheBalanceFieldUnlessTheAmountOrTheAccountChanges) {
+    struct Case {
+        const char* name;
+        const char* keys;  // from the account field of the opened record
+        std::int64_t recordBalance;
+        std::int64_t accountBalance;
+    };
+    const Case cases[] = {
+        // Only the payee: the record keeps its 950.00, the account its 700.00.
+        {"payee", "{Down*3}{Home}BAKER{F1}", 95000, 70000},
+        // Another number, still a cheque: the same signed amount.
+        {"cheque number", "{Down}1002 {F1}", 95000, 70000},
+        // The amount: the balance field becomes the account's new balance.
+        {"amount", "{Down*4}{Home}30{F1}", 69500, 69500},
+        // A deposit instead of a cheque: the signed amount changes.
+        {"reference", "{Down}d    {F1}", 75000, 75000},
+    };
+    for (const Case& c : cases) {
+        putRecords({storedRecord("01", "1001", "060126", "GROCER", 2500, 95000)});
+        drives.write('B', "GENERAL.INF", testing::accountFile({{1, {"01", "FIRST", 70000}}}));
+        EXPECT_EQ(run(std::string("N{Up}{Enter}") + c.keys + "{Esc}"), kToMenu) << c.name;
+        EXPECT_EQ(transactionMoney(record(1), kBalanceField), c.recordBalance) << c.name;
+        EXPECT_EQ(balance(1), c.accountBalance) << c.name;
+    }
+}
+
 TEST_F(RegaddTest, ABalanceForwardRecordCannotBeOpened) {
     std::string carried = storedRecord("01", "", "010126", "BALANCE FORWARD", 0, 100000);
     setRecordMark(carried, kBalanceForwardMark);

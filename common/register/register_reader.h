@@ -1,0 +1,43 @@
+#pragma once
+// Reads the records of TRANSACT.DAT for a program that works through many of them (a search, a
+// report, an analysis): the file is read in large blocks of whole records, not one read per
+// record, and the block read last is kept, so that records asked for in ascending order cost one
+// read per block.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/context/program_context.h"
+
+namespace homefin {
+
+// Records per block: the largest record length a random file takes, in whole records.
+constexpr int kRecordsPerBlock = 255;
+
+class RegisterReader {
+  public:
+    RegisterReader(ProgramContext& context, int channel) : context_(context), channel_(channel) {}
+    RegisterReader(const RegisterReader&) = delete;
+    RegisterReader& operator=(const RegisterReader&) = delete;
+    ~RegisterReader() { close(); }
+
+    // Opens TRANSACT.DAT on the channel (the data-disk prompt and a retry after a failure).
+    void open();
+    void close();
+
+    // Record n, 128 characters (blanks beyond the end of the file), valid until the next call.
+    // A failing read shows the data-disk prompt, opens the file again and reads again.
+    std::string_view record(int number);
+
+  private:
+    bool load(std::int64_t block);
+
+    ProgramContext& context_;
+    int channel_;
+    bool open_ = false;
+    std::int64_t loaded_ = 0;  // the block in `block_`, 0 for none
+    std::string block_;
+};
+
+}  // namespace homefin
