@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/register/register_files.h"
+#include "formats/money_text.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "tests/support/program_fixture.h"
@@ -90,6 +91,24 @@ TEST_F(TransactionFormTest, AChequeComputesTheBalanceAndFillsSplitA) {
     EXPECT_EQ(fixture.console.text(20, 41, 8), "   25.00");
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back()[kBalanceField], "    975.00");
+}
+
+TEST_F(TransactionFormTest, AnAmountTypedIntoAFreshFieldIsTheAmountTyped) {
+    struct Case {
+        const char* typed;
+        std::int64_t cents;
+    };
+    const Case cases[] = {
+        {"1000", 100000}, {"50", 5000}, {"-5", -500}, {".5", 50},
+        {"{Right*4}5", 500},  // the cursor moved first: "5" corrects the old value in place
+    };
+    for (const Case& c : cases) {
+        TransactionEntry entry = blankEntry();
+        EXPECT_EQ(run(std::string("{Down*4}") + c.typed + "{F1}", entry, setup()), FormEnd::Store)
+            << c.typed;
+        EXPECT_EQ(entry.amount, c.cents) << c.typed;
+        EXPECT_EQ(readMoney(entry.values[splitAmountField(0)]), c.cents) << c.typed;
+    }
 }
 
 TEST_F(TransactionFormTest, AnUnknownAccountShowsItsExplanationAndIsEditedAgain) {

@@ -85,6 +85,17 @@ void applyKey(const std::string& keyText, FieldType type, std::string& text, int
     // Other keys of two characters, and rejected characters, change nothing.
 }
 
+bool isNumeric(FieldType type) {
+    return type == FieldType::Digits || type == FieldType::Amount;
+}
+
+// A key that moves the cursor or edits in place: after it, typing overwrites as usual.
+bool isEditingKey(const std::string& keyText) {
+    return keyText == key::Right || keyText == key::Left || keyText == key::Backspace ||
+           keyText == key::Ins || keyText == key::Del || keyText == key::Home ||
+           keyText == key::F10;
+}
+
 }  // namespace
 
 std::string editField(ProgramContext& context, Field& field) {
@@ -102,6 +113,10 @@ std::string editField(ProgramContext& context, Field& field) {
     printInColour(context, field.text, field.row, start);
     normalColour(context);
 
+    // A number typed into a numeric field as its first key replaces the old value: typed over
+    // it, the digits left standing would make another amount ("1000" over "    0.00" would be
+    // 10000.00). Moving the cursor first keeps the old value for a correction.
+    bool untouched = true;
     std::string keyText;
     for (;;) {
         placeCursor(context, field.row, state.fieldColumn);
@@ -112,6 +127,12 @@ std::string editField(ProgramContext& context, Field& field) {
         if (keyText == key::Enter || keyText == key::Esc || keyText == key::F1 ||
             keyText == key::Up || keyText == key::Down || isKeyOf(keyText, field.extraEndKeys))
             break;
+        const bool typed = keyText.size() == 1 && acceptsCharacter(field.type, keyText[0]);
+        if (untouched && typed && keyText != " " && isNumeric(field.type)) {
+            field.text.assign(field.text.size(), ' ');
+            state.fieldColumn = start;
+        }
+        if (typed || isEditingKey(keyText)) untouched = false;
         if (keyText == key::F10 && field.type == FieldType::Amount) {
             pasteCalculator(context, field.text);
         } else {

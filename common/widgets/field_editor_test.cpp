@@ -104,6 +104,39 @@ TEST(EditField, TypesAcceptTheirCharactersOnly) {
     }
 }
 
+TEST(EditField, ANumberTypedFirstReplacesTheOldValue) {
+    struct Case {
+        FieldType type;
+        const char* before;
+        const char* script;
+        const char* expected;
+    } cases[] = {
+        {FieldType::Amount, "    0.00", "1000{Enter}", "1000    "},
+        {FieldType::Amount, "    0.00", "50{Enter}", "50      "},
+        {FieldType::Amount, "   12.34", "-5{Enter}", "-5      "},
+        {FieldType::Amount, "   12.34", ".5{Enter}", ".5      "},
+        {FieldType::Amount, "1500.00   ", "25{Enter}", "25        "},
+        {FieldType::Digits, "0001", "25{Enter}", "25  "},
+        // Moving the cursor, or any other editing key, first: a correction in place.
+        {FieldType::Amount, "   12.34", "{Right*4}5{Enter}", "   15.34"},
+        {FieldType::Amount, "   12.34", "{Left}5{Enter}", "   12.35"},
+        {FieldType::Amount, "   12.34", "{Del}9{Enter}", "9 12.34 "},
+        // A blank, or a character the field refuses, clears nothing.
+        {FieldType::Amount, "   12.34", " 7{Enter}", " 7 12.34"},
+        {FieldType::Amount, "   12.34", "a7{Enter}", "7       "},
+        {FieldType::Amount, "   12.34", "{Enter}", "   12.34"},
+        // Text and dates are typed over as before.
+        {FieldType::Date, "01/02/88", "03{Enter}", "03/02/88"},
+        {FieldType::Text, "ABCDEF", "x{Enter}", "xBCDEF"},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f;
+        Field field = textField(c.before);
+        field.type = c.type;
+        EXPECT_EQ(edit(f, field, c.script).text, c.expected) << c.before << " " << c.script;
+    }
+}
+
 TEST(EditField, EndKeys) {
     const std::string ends[] = {key::Enter, key::Esc, key::F1, key::Up, key::Down};
     for (const std::string& end : ends) {

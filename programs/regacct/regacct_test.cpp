@@ -212,6 +212,13 @@ TEST(Regacct, CreditLimitIsStoredInItsShownForm) {
     }
 }
 
+TEST(Regacct, ACreditLimitRetypedIsTheNumberTyped) {
+    // Slot 6 holds 2000.00: "25" typed over it is 25.00, not 2500.00.
+    RegacctFixture f;
+    EXPECT_EQ(f.run("{Down*5}{Enter}{Up}25{F1}{Esc}"), NextProgram::handOver("REGHUB.PRG"));
+    EXPECT_EQ(f.slotOnDisk(6).substr(101, 10), "     25.00");
+}
+
 TEST(Regacct, ACreditLimitOutOfRangeIsRefusedSilently) {
     RegacctFixture f;
     f.runUntilScriptEnds("{Down*5}{Enter}{Up}{Home}10000000{F1}");
