@@ -16,9 +16,17 @@ bool isProgramDiskFile(const std::string& name) {
 
 }  // namespace
 
-std::string installProgramDrive(const fs::path& installDirectory, const fs::path& programDrive) {
+InstalledSuite locateInstalledSuite(const fs::path& startupDirectory) {
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(installDirectory, error)) {
+    if (fs::exists(startupDirectory / "FINHUB.PRG", error))
+        return {startupDirectory, startupDirectory / "files"};
+    return {(startupDirectory / HOMEFIN_PROGRAMS_FROM_BIN).lexically_normal(),
+            (startupDirectory / HOMEFIN_FILES_FROM_BIN).lexically_normal()};
+}
+
+std::string installProgramDrive(const InstalledSuite& suite, const fs::path& programDrive) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(suite.programs, error)) {
         if (entry.path().extension() != ".PRG") continue;
         fs::path link = programDrive / entry.path().filename();
         std::error_code ignored;
@@ -28,9 +36,9 @@ std::string installProgramDrive(const fs::path& installDirectory, const fs::path
         fs::create_symlink(entry.path(), link, error);
         if (error) return link.string() + ": " + error.message();
     }
-    if (error) return installDirectory.string() + ": " + error.message();
+    if (error) return suite.programs.string() + ": " + error.message();
 
-    for (const auto& entry : fs::directory_iterator(installDirectory / "files", error)) {
+    for (const auto& entry : fs::directory_iterator(suite.files, error)) {
         if (!isProgramDiskFile(entry.path().filename().string())) continue;
         fs::path target = programDrive / entry.path().filename();
         fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);

@@ -8,9 +8,20 @@
 
 namespace homefin {
 
-// `installDirectory` holds the program files (*.PRG) and a folder "files" with the shipped
-// program-disk files. Returns "" or a plain sentence about what failed.
-std::string installProgramDrive(const std::filesystem::path& installDirectory,
+// Where the suite's programs (*.PRG) and its shipped files lie.
+struct InstalledSuite {
+    std::filesystem::path programs;
+    std::filesystem::path files;
+};
+
+// The suite beside a start-up program in `startupDirectory`: in a build tree the programs lie
+// beside it and the files in "files"; installed, the start-up program is bin/homefin and the
+// others lie in the suite's libexec and share directories (found relative to it, so that an
+// installed tree may be moved as a whole).
+InstalledSuite locateInstalledSuite(const std::filesystem::path& startupDirectory);
+
+// Lays the suite onto the program drive. Returns "" or a plain sentence about what failed.
+std::string installProgramDrive(const InstalledSuite& suite,
                                 const std::filesystem::path& programDrive);
 
 }  // namespace homefin

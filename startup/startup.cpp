@@ -65,11 +65,12 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
     // The lock comes first: a second session must not touch anything.
     if (std::string locked = takeSessionLock(dataDirectory->second, plan.lockDescriptor);
         !locked.empty()) return locked;
-    if (std::string installed = installProgramDrive(installDirectory, programDirectory->second);
+    InstalledSuite suite = locateInstalledSuite(installDirectory);
+    if (std::string installed = installProgramDrive(suite, programDirectory->second);
         !installed.empty())
         return "Cannot install the programs: " + installed + ".";
     if (std::string created =
-            createFreshDataDisk(dataDirectory->second, installDirectory / "files" / "TRCAT.DAT");
+            createFreshDataDisk(dataDirectory->second, suite.files / "TRCAT.DAT");
         !created.empty())
         return "Cannot create a fresh data disk: " + created + ".";
 
