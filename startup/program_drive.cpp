@@ -18,10 +18,10 @@ bool isProgramDiskFile(const std::string& name) {
 
 InstalledSuite locateInstalledSuite(const fs::path& startupDirectory) {
     std::error_code error;
-    if (fs::exists(startupDirectory / "FINHUB.PRG", error))
-        return {startupDirectory, startupDirectory / "files"};
-    return {(startupDirectory / HOMEFIN_PROGRAMS_FROM_BIN).lexically_normal(),
-            (startupDirectory / HOMEFIN_FILES_FROM_BIN).lexically_normal()};
+    fs::path installedFiles = (startupDirectory / HOMEFIN_FILES_FROM_BIN).lexically_normal();
+    if (fs::is_directory(installedFiles, error))
+        return {(startupDirectory / HOMEFIN_PROGRAMS_FROM_BIN).lexically_normal(), installedFiles};
+    return {startupDirectory, startupDirectory / "files"};
 }
 
 std::string installProgramDrive(const InstalledSuite& suite, const fs::path& programDrive) {
