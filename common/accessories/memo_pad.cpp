@@ -21,15 +21,18 @@ int memoChannel(ProgramContext& context) {
     return channel;
 }
 
-// Reads MEMO.DAT onto the page. False when the file cannot be opened or a line cannot be read
-// for another reason than its end: the page is then not the file, and saving it over the file
-// would lose the note.
+// Reads MEMO.DAT onto the page. A data disk without the file has an empty page (the first close
+// creates the file). False when the disk cannot be read or a line cannot be read for another
+// reason than its end: the page is then not the file, and saving it over the file would lose
+// the note.
 bool loadMemo(ProgramContext& context, const MemoEditor& editor, const std::string& name) {
     const int channel = memoChannel(context);
     if (channel == 0) return false;
     if (!disk::open(context, channel, DriveIndex::Data, name, OpenMode::Input)) {
         context.drives.close(channel);
-        return false;
+        if (context.state.errorNumber != error::FileNotFound) return false;
+        context.state.errorFlag = 0;
+        return true;
     }
     for (int row = kMemoFirstRow; row <= kMemoLastRow; ++row) {
         std::string line;

@@ -152,13 +152,26 @@ TEST(MemoPad, ElevenLinesAtMost) {
     EXPECT_EQ(f.saved(), memoFile(rows));
 }
 
-TEST(MemoPad, MissingFileAskedForAndEscWritesNothing) {
+TEST(MemoPad, WithoutTheFileAnEmptyPageOpensAndTheFirstCloseCreatesIt) {
+    for (ProgramId program : {ProgramId::Regadd, ProgramId::Finhub}) {
+        MemoFixture f(program);
+        f.run("first note{Esc}");
+        const std::string name = program == ProgramId::Finhub ? "memo.dat" : "MEMO.DAT";
+        EXPECT_EQ(f.drives.read('B', name), memoFile({"first note"}));
+        EXPECT_EQ(f.watched.text(2, 3, 9), "A MESSAGE") << "no disk prompt";
+        EXPECT_EQ(f.memo.state.errorFlag, 0);
+    }
+}
+
+TEST(MemoPad, EmptyDriveAskedForAndEscWritesNothing) {
     MemoFixture f;
+    f.drives.eject('B');
     const std::string expected =
         "INSERT TRANSACTION DATA DISK INTO DRIVE B AND PRESS THE ENTER KEY";
     std::string prompt, help;
-    f.watched.type("{Esc}");
-    f.watched.watch([&](int) {
+    f.watched.type("x{Esc}");  // the error box, then the prompt
+    f.watched.watch([&](int n) {
+        if (n != 1) return;
         prompt = f.watched.text(2, 3, static_cast<int>(expected.size()) + 1);
         help = f.watched.text(25, 3, 12);
     });
@@ -166,6 +179,7 @@ TEST(MemoPad, MissingFileAskedForAndEscWritesNothing) {
     memoPad(f.memo);
     EXPECT_EQ(prompt, expected + " ");
     EXPECT_EQ(help, "<Esc> ESCAPE");
+    f.drives.insert('B');
     EXPECT_FALSE(f.drives.exists('B', "MEMO.DAT"));
     EXPECT_EQ(f.watched.screen(), before);
     EXPECT_EQ(f.memo.state.errorFlag, 0);
@@ -173,9 +187,11 @@ TEST(MemoPad, MissingFileAskedForAndEscWritesNothing) {
 
 TEST(MemoPad, AnyOtherKeyAtThePromptTriesAgain) {
     MemoFixture f;
-    f.watched.type(" note{Esc}");
+    f.drives.write('B', "MEMO.DAT", memoFile({"old"}));
+    f.drives.eject('B');
+    f.watched.type("x note{Esc}");
     f.watched.watch([&](int n) {
-        if (n == 0) f.drives.write('B', "MEMO.DAT", memoFile({"old"}));  // the disk goes in
+        if (n == 1) f.drives.insert('B');  // the disk goes in before the key at the prompt
     });
     memoPad(f.memo);
     EXPECT_EQ(f.saved(), memoFile({"note"}));  // typed over "old"
@@ -283,15 +299,18 @@ TEST(MemoPad, HotKeysOtherThanPrintScreenDoNothingInside) {
 
 TEST(MemoPad, FinhubUsesItsOwnNameAndPrompt) {
     MemoFixture f(ProgramId::Finhub);
+    f.drives.eject('B');
     std::string prompt;
-    f.watched.type("{Esc}");
+    f.watched.type("x{Esc}");  // the error box, then the prompt
     const std::string expected =
         "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE B AND PRESS THE ENTER KEY";
-    f.watched.watch(
-        [&](int) { prompt = f.watched.text(2, 3, static_cast<int>(expected.size()) + 1); });
+    f.watched.watch([&](int n) {
+        if (n == 1) prompt = f.watched.text(2, 3, static_cast<int>(expected.size()) + 1);
+    });
     memoPad(f.memo);
     EXPECT_EQ(prompt, expected + " ");
 
+    f.drives.insert('B');
     f.drives.write('B', "memo.dat", memoFile({"plan"}));
     f.run("{Esc}");
     EXPECT_EQ(f.drives.read('B', "memo.dat"), memoFile({"plan"}));

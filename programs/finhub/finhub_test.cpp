@@ -303,6 +303,7 @@ TEST(Finhub, MemoPadAsksForAFinancialPlannerDataDisk) {
     f.block.handoverMenu = 3;
     f.runUntilScriptEnds("");
     Screen bar = f.console.screen();
+    f.drives.eject('B');
     f.runUntilScriptEnds("{F8}");
     EXPECT_EQ(f.context.state.message,
               "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");

@@ -166,7 +166,8 @@ TEST(Reghub, ViewDirectoryThenBackToTheBar) {
 
 TEST(Reghub, MemoPadAsksForTheTransactionDataDisk) {
     ReghubFixture f;
-    f.runUntilScriptEnds("{F8}");
+    f.drives.eject('B');
+    f.runUntilScriptEnds("{F8}x");  // x closes the error box
     EXPECT_EQ(f.context.state.message,
               "INSERT YOUR TRANSACTION DATA DISK INTO DRIVE B AND PRESS ANY KEY TO CONTINUE");
 }
