@@ -1,0 +1,112 @@
+#include "importer/csv_reader.h"
+
+#include <csv.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "importer/statement_text.h"
+
+namespace homefin {
+namespace {
+
+struct Rows {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> current;
+};
+
+void fieldEnded(void* field, std::size_t length, void* data) {
+    auto* rows = static_cast<Rows*>(data);
+    rows->current.emplace_back(field ? static_cast<const char*>(field) : "", length);
+}
+
+void rowEnded(int, void* data) {
+    auto* rows = static_cast<Rows*>(data);
+    rows->rows.push_back(std::move(rows->current));
+    rows->current.clear();
+}
+
+bool digitsOnly(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::string trim(const std::string& text) {
+    std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+StatementResult readCsv(std::string_view text, const CsvRules& rules) {
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL | CSV_EMPTY_IS_NULL) != 0)
+        return {std::nullopt, "the CSV reader could not start"};
+    csv_set_delim(&parser, static_cast<unsigned char>(rules.separator));
+    Rows rows;
+    std::size_t parsed = csv_parse(&parser, text.data(), text.size(), fieldEnded, rowEnded, &rows);
+    int status = parsed == text.size() ? csv_fini(&parser, fieldEnded, rowEnded, &rows) : -1;
+    int failure = csv_error(&parser);
+    csv_free(&parser);
+    if (parsed != text.size() || status != 0) {
+        return {std::nullopt, "row " + std::to_string(rows.rows.size() + 1) + ": " +
+                                  (failure == CSV_EPARSE ? "a quoted field is not closed"
+                                                         : csv_strerror(failure))};
+    }
+
+    Statement statement;
+    statement.kind = rules.creditCard ? StatementKind::CreditCard : StatementKind::Bank;
+    statement.accountNumber = rules.accountNumber;
+    for (std::size_t r = static_cast<std::size_t>(rules.skipLines); r < rows.rows.size(); ++r) {
+        const std::vector<std::string>& row = rows.rows[r];
+        int rowNumber = static_cast<int>(r) + 1;
+        auto refuse = [&](const std::string& why) {
+            return StatementResult{std::nullopt, "row " + std::to_string(rowNumber) + ": " + why};
+        };
+        if (row.size() == 1 && trim(row[0]).empty()) continue;  // a blank line
+        auto cell = [&](int column) -> std::string {
+            return column >= 1 && static_cast<std::size_t>(column) <= row.size()
+                       ? trim(row[column - 1])
+                       : "";
+        };
+        auto needed = [&](int column) {
+            return column == 0 || static_cast<std::size_t>(column) <= row.size();
+        };
+        for (int column : {rules.dateColumn, rules.payeeColumn, rules.amountColumn,
+                           rules.debitColumn, rules.creditColumn})
+            if (!needed(column)) return refuse("it has no column " + std::to_string(column));
+
+        StatementTransaction transaction;
+        transaction.line = rowNumber;
+        auto day = parseStatementDay(cell(rules.dateColumn), rules.dateFormat);
+        if (!day) return refuse("\"" + cell(rules.dateColumn) + "\" is not a date");
+        transaction.posted = *day;
+        if (rules.amountColumn != 0) {
+            auto cents = parseStatementAmount(cell(rules.amountColumn));
+            if (!cents) return refuse("\"" + cell(rules.amountColumn) + "\" is not an amount");
+            transaction.cents = *cents;
+        } else {
+            std::string debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
+            auto out = debit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(debit);
+            auto in = credit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(credit);
+            if (!out) return refuse("\"" + debit + "\" is not an amount");
+            if (!in) return refuse("\"" + credit + "\" is not an amount");
+            if (debit.empty() && credit.empty()) return refuse("it has no amount");
+            // A debit column holds money out whether or not the bank writes it negative.
+            transaction.cents = *in - (*out < 0 ? -*out : *out);
+        }
+        transaction.payee = cell(rules.payeeColumn);
+        if (rules.numberColumn != 0 && digitsOnly(cell(rules.numberColumn)))
+            transaction.chequeNumber = cell(rules.numberColumn);
+        if (rules.idColumn != 0) transaction.id = cell(rules.idColumn);
+        transaction.category = indexCodeForPayee(rules, transaction.payee);
+        statement.transactions.push_back(std::move(transaction));
+    }
+    return {statement, ""};
+}
+
+}  // namespace homefin

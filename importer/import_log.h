@@ -1,0 +1,37 @@
+#pragma once
+// IMPORTED.DAT on the data drive: what earlier imports did with each statement transaction, so
+// that the same statement imported again adds and changes nothing. One line an entry:
+//
+//   "ID",FINGERPRINT,A,RECORD,CENTS      the transaction was added as record RECORD
+//   "ID",FINGERPRINT,M,RECORD,CENTS      it matched record RECORD, which it marked cleared
+//
+// An entry counts only while the register still shows what it says (the record exists, is the
+// account's, holds the amount, and for a match is cleared): an import cut short by a kill before
+// its records were counted leaves entries that do not count, and the next import adds those
+// transactions again instead of skipping them.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace homefin {
+
+inline constexpr const char* kImportLogFile = "IMPORTED.DAT";
+
+struct ImportLogEntry {
+    std::string accountId;
+    std::string fingerprint;  // 16 hexadecimal digits
+    char kind = 'A';          // 'A' added, 'M' matched
+    int record = 0;
+    std::int64_t cents = 0;   // the record's amount field
+    friend bool operator==(const ImportLogEntry&, const ImportLogEntry&) = default;
+};
+
+std::vector<ImportLogEntry> readImportLog(std::string_view text);
+std::string importLogLine(const ImportLogEntry& entry);  // with CR LF
+
+// Whether the register (records 1 to N, 128 bytes each) still shows what the entry says.
+bool entryHolds(const ImportLogEntry& entry, const std::vector<std::string>& records);
+
+}  // namespace homefin

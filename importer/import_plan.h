@@ -1,0 +1,56 @@
+#pragma once
+// What an import will do, worked out before anything is written: which statement transactions
+// become new records (as the entry program would store them), which mark an outstanding record
+// cleared instead, which an earlier import already took, and which are refused and why.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "importer/import_log.h"
+#include "importer/statement.h"
+
+namespace homefin {
+
+struct ImportRefusal {
+    int line = 0;
+    std::string why;
+};
+
+struct ImportPlan {
+    std::string error;  // the import as a whole is refused (nothing is written)
+    int slot = 0;       // the account, 1-15
+    std::string accountId;
+    std::vector<std::string> newRecords;  // to append as records N + 1, N + 2, ...
+    std::vector<int> clearedRecords;      // outstanding records to mark "R"
+    std::vector<ImportLogEntry> logEntries;
+    int alreadyImported = 0;
+    std::vector<ImportRefusal> refused;
+    std::int64_t balanceBefore = 0;
+    std::int64_t balanceAfter = 0;   // the account's balance once the new records are in
+    std::int64_t clearedBalance = 0;  // the balance less what is still outstanding, afterwards
+    std::optional<std::int64_t> statementClosing;  // in the account's own sign
+};
+
+struct ImportInput {
+    std::array<std::string, 15> accounts;  // the records of GENERAL.INF
+    std::vector<std::string> records;      // TRANSACT.DAT records 1 to N
+    std::vector<ImportLogEntry> log;       // IMPORTED.DAT as read
+    std::string accountOption;             // --account ID, or empty
+    std::string todayRecordDate;           // MMDDYY
+    // Category names of TRCAT.DAT by index code (a statement's category of that name, in any
+    // case, gets the code).
+    std::vector<std::pair<std::string, std::string>> categories;  // (code, name)
+};
+
+ImportPlan planImport(const Statement& statement, const ImportInput& input);
+
+// The fingerprint of each transaction of a statement: the bank's ID when it gives one, else its
+// date, amount, number and payee with the count of equal transactions before it in the same
+// statement, so that two equal transactions both count and a second import of the same file
+// finds each again.
+std::vector<std::string> statementFingerprints(const Statement& statement);
+
+}  // namespace homefin

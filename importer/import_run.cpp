@@ -1,0 +1,281 @@
+#include "importer/import_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+#include "formats/account_file.h"
+#include "formats/code_lists.h"
+#include "formats/counters.h"
+#include "formats/dates.h"
+#include "formats/money_text.h"
+#include "formats/transaction_record.h"
+#include "importer/csv_reader.h"
+#include "importer/import_plan.h"
+#include "importer/ofx_reader.h"
+#include "importer/qif_reader.h"
+#include "platform/drives.h"
+#include "platform/error_numbers.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr int kChannel = 1;
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool readWholeFile(const fs::path& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream out;
+    out << in.rdbuf();
+    text = out.str();
+    return !in.bad();
+}
+
+std::string errorText(int status) {
+    switch (status) {
+        case error::DiskFull: return "the disk is full";
+        case error::PermissionDenied: return "the file is write-protected";
+        case error::DiskNotReady: return "the data drive is not ready";
+        default: return "disk error " + std::to_string(status);
+    }
+}
+
+// The statement of a file, by its extension and, failing that, its first characters.
+StatementResult readStatement(const ImportOptions& options, const std::string& text) {
+    std::string extension = lowered(options.file.extension().string());
+    std::string start = lowered(text.substr(0, 512));
+    if (extension == ".qif" || start.find("!type:") != std::string::npos) return readQif(text);
+    if (extension == ".ofx" || extension == ".qfx" || start.find("ofxheader") != std::string::npos ||
+        start.find("<ofx>") != std::string::npos)
+        return readOfx(options.file, text);
+    if (extension == ".csv") {
+        fs::path rulesFile = options.rules.empty() ? fs::path(options.file).replace_extension(".rules")
+                                                   : fs::path(options.rules);
+        std::string rulesText;
+        if (!readWholeFile(rulesFile, rulesText))
+            return {std::nullopt, "a CSV statement needs its rules file " + rulesFile.string() +
+                                      " (or name one with --rules FILE)"};
+        CsvRulesResult rules = readCsvRules(rulesText);
+        if (!rules.rules) return {std::nullopt, rulesFile.string() + ": " + rules.error};
+        return readCsv(text, *rules.rules);
+    }
+    return {std::nullopt, "not a statement this command reads (OFX, QFX, QIF or CSV)"};
+}
+
+struct Disk {
+    Drives& drives;
+    char drive;
+    int status = 0;
+};
+
+int readRecords(Disk& disk, const char* name, int length, std::int64_t limit,
+                std::vector<std::string>& records) {
+    records.clear();
+    int status = disk.drives.open(kChannel, disk.drive, name, OpenMode::Random, length);
+    if (status == error::FileNotFound) return 0;
+    if (status != 0) return status;
+    std::int64_t available = 0;
+    status = disk.drives.recordCount(kChannel, available);
+    std::int64_t count = std::min(available, limit);
+    std::string record;
+    for (std::int64_t n = 1; status == 0 && n <= count; ++n) {
+        status = disk.drives.readRecord(kChannel, n, record);
+        records.push_back(record);
+    }
+    int closed = disk.drives.close(kChannel);
+    return status ? status : closed;
+}
+
+int readText(Disk& disk, const char* name, std::string& text) {
+    text.clear();
+    fs::path path;
+    int status = disk.drives.resolve(disk.drive, name, path);
+    if (status == error::FileNotFound) return 0;
+    if (status != 0) return status;
+    return readWholeFile(path, text) ? 0 : error::DeviceIo;
+}
+
+std::string money(std::int64_t cents) {
+    std::string text = formatMoneyDisplay(cents, 14);
+    return text.substr(text.find_first_not_of(' '));
+}
+
+}  // namespace
+
+std::string parseImportArguments(const std::vector<std::string>& arguments, ImportOptions& options) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--dry-run") {
+            options.dryRun = true;
+        } else if (argument == "--account" || argument == "--rules") {
+            if (i + 1 >= arguments.size()) return argument + " needs a value";
+            (argument == "--account" ? options.account : options.rules) = arguments[++i];
+        } else if (!argument.empty() && argument[0] == '-') {
+            return "unknown option " + argument;
+        } else if (options.file.empty()) {
+            options.file = argument;
+        } else {
+            return "one statement file at a time";
+        }
+    }
+    if (options.file.empty()) return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
+    if (!options.account.empty() && options.account.size() > 2)
+        return "an account ID has two characters";
+    return "";
+}
+
+int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
+              const std::string& todayShownDate, std::string& report) {
+    std::ostringstream out;
+    std::string text;
+    if (!readWholeFile(options.file, text)) {
+        report = "refused: cannot read " + options.file.string() + "\n";
+        return 1;
+    }
+    StatementResult read = readStatement(options, text);
+    if (!read.statement) {
+        report = "refused: " + options.file.string() + ": " + read.error + "; nothing was written\n";
+        return 1;
+    }
+
+    Disk disk{drives, dataDrive};
+    ImportInput input;
+    input.accountOption = options.account;
+    input.todayRecordDate = recordDate(todayShownDate);
+    std::vector<std::string> accounts;
+    int status = readRecords(disk, "GENERAL.INF", static_cast<int>(kAccountRecordLength), 15, accounts);
+    std::vector<std::string> counterRecord;
+    if (status == 0) status = readRecords(disk, "TRECORD.CNT", 6, 1, counterRecord);
+    RecordCounters counters = decodeCounters(counterRecord.empty() ? std::string(6, '\0')
+                                                                   : counterRecord.front());
+    if (status == 0)
+        status = readRecords(disk, "TRANSACT.DAT", static_cast<int>(kTransactionLength),
+                             std::max(0, counters.records), input.records);
+    std::string logText, categoryText;
+    if (status == 0) status = readText(disk, kImportLogFile, logText);
+    if (status == 0) status = readText(disk, "TRCAT.DAT", categoryText);
+    if (status != 0) {
+        report = "could not read the data drive: " + errorText(status) + "; nothing was written\n";
+        return 2;
+    }
+    for (std::size_t slot = 0; slot < 15; ++slot)
+        input.accounts[slot] = slot < accounts.size() ? accounts[slot] : emptyAccountRecord();
+    input.log = readImportLog(logText);
+    CategoryNames names = readCategoryNames(categoryText);
+    for (int group = 0; group < 14; ++group)
+        for (int item = 0; item < 10; ++item) {
+            const std::string& name = names.names[group][item];
+            if (name.find_first_not_of(' ') == std::string::npos) continue;
+            char code[8];
+            std::snprintf(code, sizeof code, "%02d%02d", (group + 1) % 100, (item + 1) % 100);
+            input.categories.emplace_back(code, name);
+        }
+
+    ImportPlan plan = planImport(*read.statement, input);
+    if (!plan.error.empty()) {
+        report = "refused: " + plan.error + "; nothing was written\n";
+        return 1;
+    }
+
+    if (!options.dryRun) {
+        auto fail = [&](const char* what, int code) {
+            report = "stopped while writing " + std::string(what) + ": " + errorText(code) +
+                     "; what was written before is whole, and importing the statement again "
+                     "finishes it\n";
+            return 2;
+        };
+        // The log first: an entry counts only once the register shows it, so a kill anywhere
+        // below leaves entries that the next import checks and, where they do not hold, redoes.
+        if (!plan.logEntries.empty()) {
+            status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Append);
+            for (const ImportLogEntry& entry : plan.logEntries)
+                if (status == 0) status = drives.print(kChannel, importLogLine(entry), false);
+            if (status == 0) status = drives.commit(kChannel);
+            int closed = drives.close(kChannel);
+            if (status == 0) status = closed;
+            if (status != 0) return fail(kImportLogFile, status);
+        }
+        // The records, made durable before the count that makes them part of the register.
+        if (!plan.newRecords.empty()) {
+            status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
+                                 static_cast<int>(kTransactionLength));
+            const std::int64_t first = static_cast<std::int64_t>(input.records.size()) + 1;
+            for (std::size_t i = 0; status == 0 && i < plan.newRecords.size(); ++i)
+                status = drives.writeRecord(kChannel, first + static_cast<std::int64_t>(i),
+                                            plan.newRecords[i]);
+            if (status == 0) status = drives.commit(kChannel);
+            int closed = drives.close(kChannel);
+            if (status == 0) status = closed;
+            if (status != 0) return fail("TRANSACT.DAT", status);
+
+            std::string counter = counterRecord.empty() ? std::string(6, '\0') : counterRecord.front();
+            setCounterField(counter, CounterField::RecordCount,
+                            static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size())));
+            status = drives.open(kChannel, dataDrive, "TRECORD.CNT", OpenMode::Random, 6);
+            if (status == 0) status = drives.writeRecord(kChannel, 1, counter);
+            if (status == 0) status = drives.commit(kChannel);
+            closed = drives.close(kChannel);
+            if (status == 0) status = closed;
+            if (status != 0) return fail("TRECORD.CNT", status);
+        }
+        // The balance follows the records.
+        std::string account = input.accounts[plan.slot - 1];
+        if (!plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter) {
+            setAccountBalance(account, plan.slot, plan.balanceAfter, todayShownDate);
+            status = drives.open(kChannel, dataDrive, "GENERAL.INF", OpenMode::Random,
+                                 static_cast<int>(kAccountRecordLength));
+            if (status == 0) status = drives.writeRecord(kChannel, plan.slot, account);
+            if (status == 0) status = drives.commit(kChannel);
+            int closed = drives.close(kChannel);
+            if (status == 0) status = closed;
+            if (status != 0) return fail("GENERAL.INF", status);
+        }
+        // The matched records cleared: their first byte alone changes.
+        if (!plan.clearedRecords.empty()) {
+            status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
+                                 static_cast<int>(kTransactionLength));
+            for (int n : plan.clearedRecords) {
+                if (status != 0) break;
+                std::string record = input.records[static_cast<std::size_t>(n) - 1];
+                setClearanceFlag(record, kCleared);
+                status = drives.writeRecord(kChannel, n, record);
+            }
+            if (status == 0) status = drives.commit(kChannel);
+            int closed = drives.close(kChannel);
+            if (status == 0) status = closed;
+            if (status != 0) return fail("TRANSACT.DAT", status);
+        }
+    }
+
+    const std::string would = options.dryRun ? " (dry run: nothing was written)" : "";
+    out << "account " << plan.accountId << " (" << (plan.slot <= 5 ? "checking" : "charge")
+        << ")" << would << "\n";
+    out << "added: " << plan.newRecords.size() << "\n";
+    out << "matched and cleared: " << plan.clearedRecords.size() << "\n";
+    out << "already imported: " << plan.alreadyImported << "\n";
+    out << "refused: " << plan.refused.size() << "\n";
+    for (const ImportRefusal& refusal : plan.refused)
+        out << "  line " << refusal.line << ": " << refusal.why << "\n";
+    out << "balance: " << money(plan.balanceAfter) << "\n";
+    if (plan.statementClosing) {
+        out << "statement closing balance: " << money(*plan.statementClosing)
+            << ", register cleared balance: " << money(plan.clearedBalance)
+            << (*plan.statementClosing == plan.clearedBalance ? " (they agree)" : " (they differ by " + money(*plan.statementClosing - plan.clearedBalance) + ")")
+            << "\n";
+    } else {
+        out << "register cleared balance: " << money(plan.clearedBalance)
+            << " (the statement gives no closing balance)\n";
+    }
+    report = out.str();
+    return 0;
+}
+
+}  // namespace homefin

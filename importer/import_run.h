@@ -1,0 +1,30 @@
+#pragma once
+// `homefin import FILE [--account ID] [--dry-run]`: reads one statement, works out what it adds
+// to the register of the data drive and what it clears, writes that in the order the register
+// relies on, and reports one line per outcome.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace homefin {
+
+class Drives;
+
+struct ImportOptions {
+    std::filesystem::path file;
+    std::string account;  // --account ID
+    std::string rules;    // --rules FILE for a CSV statement (default: FILE with .rules)
+    bool dryRun = false;
+};
+
+// Parses the arguments after "import"; "" or what is wrong with them.
+std::string parseImportArguments(const std::vector<std::string>& arguments, ImportOptions& options);
+
+// Runs the import on the data drive `dataDrive` of `drives`; the report goes to `report`, one
+// line each. Returns 0 when the statement was taken (even when nothing was new), 1 when it was
+// refused, 2 when the data drive could not be read or written.
+int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
+              const std::string& todayShownDate, std::string& report);
+
+}  // namespace homefin

@@ -1,0 +1,39 @@
+#pragma once
+// The texts of statement files turned into the suite's values: amounts into cents, dates into
+// days and record dates, payees into the code page of the screen.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "importer/statement.h"
+
+namespace homefin {
+
+// "-1,234.56", "1234.5", "+12", "(12.00)" (negative), "12,34" (a decimal comma when no point
+// is present and one or two digits follow it). Blanks around are allowed; anything else, or
+// more than two decimals other than zeros, is not an amount.
+std::optional<std::int64_t> parseStatementAmount(std::string_view text);
+
+// A date written in `format`, where %m and %d are one or two digits, %y two digits (00-49 are
+// 2000-2049), %Y four digits, and any other character stands for itself; a blank in the text
+// before a one-digit number is allowed ("12/ 5'26"). Nothing for a text that does not fit or a
+// day that does not exist.
+std::optional<StatementDay> parseStatementDay(std::string_view text, std::string_view format);
+
+// The day as a record date, MMDDYY.
+std::string recordDate(const StatementDay& day);
+
+// Whether the day exists in its month (leap years included).
+bool validDay(const StatementDay& day);
+
+// Days from one day to the other (negative when `to` lies before `from`).
+int daysBetween(const StatementDay& from, const StatementDay& to);
+
+// A payee in the screen's code page: UTF-8 when the text is valid UTF-8, otherwise the
+// single-byte Windows Western code page; a character the code page lacks becomes "?", control
+// characters become blanks, blanks are trimmed and the text is cut to `width` characters.
+std::string payeeText(std::string_view text, std::size_t width = 30);
+
+}  // namespace homefin
