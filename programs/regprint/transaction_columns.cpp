@@ -1,0 +1,96 @@
+#include "programs/regprint/transaction_columns.h"
+
+#include "formats/dates.h"
+#include "formats/reference_codes.h"
+#include "formats/transaction_record.h"
+
+namespace homefin::regprint {
+namespace {
+
+using report::CatalogueColumn;
+using report::CellKind;
+using report::CellPart;
+
+CatalogueColumn column(std::string description, std::string heading, CellKind kind) {
+    return {std::move(description), std::move(heading), {CellPart{kind}}};
+}
+
+// An amount/index column: the split amount (its first 9 characters), then the index code
+// (characters 11 to 14); its heading splits after the 9th character.
+CatalogueColumn splitColumn(char letter) {
+    const std::string split = std::string("(") + letter + ")";
+    return {split + "Amount/Index               15",
+            "   Index " + split + "   ",
+            {CellPart{CellKind::Number, 0, 9, 0, 9}, CellPart{CellKind::Integer, 10, 4, 9, 5}}};
+}
+
+report::Catalogue buildCatalogue() {
+    report::Catalogue catalogue;
+    catalogue.columns = {
+        column("Transaction Number             8", "Trans # ", CellKind::Integer),
+        column("Account I.D. Code              7", "Act ID ", CellKind::Label),
+        column("Reference Number               6", "Ref # ", CellKind::Label),
+        column("Transaction Date               9", "  Date   ", CellKind::Date),
+        column("Payee/Description             31", "Payee/Description              ",
+               CellKind::Label),
+        column("Transaction Amount            10", "  Amount  ", CellKind::Number),
+        column("Transaction Balance           13", "   Balance   ", CellKind::Number),
+    };
+    for (char letter : std::string("abcdef")) catalogue.columns.push_back(splitColumn(letter));
+    catalogue.totalsDescription = "Transaction Totals              ";
+    return catalogue;
+}
+
+std::string numberColumn(int number, bool cleared, report::TextStyle style) {
+    std::string text = std::to_string(number);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+    text += cleared && style == report::TextStyle::Printed ? '*' : ' ';
+    return text + "  ";
+}
+
+}  // namespace
+
+const report::Catalogue& transactionCatalogue() {
+    static const report::Catalogue catalogue = buildCatalogue();
+    return catalogue;
+}
+
+std::string transactionColumnText(int column, int number, std::string_view record,
+                                  report::TextStyle style) {
+    switch (column) {
+        case 1:
+            return numberColumn(number, isCleared(record), style);
+        case 2:
+            return "   " + transactionField(record, kAccountIdField) + "  ";
+        case 3:
+            return transactionField(record, kReferenceField) + " ";
+        case 4:
+            return displayDate(transactionField(record, kDateField)) + " ";
+        case 5:
+            return transactionField(record, kPayeeField) + " ";
+        case 6:
+            return report::displayMoney(transactionField(record, kAmountField), style) + " ";
+        case 7:
+            return report::displayMoney(transactionField(record, kBalanceField), style) + " ";
+        default:
+            break;
+    }
+    if (column >= 8 && column <= 13) {
+        const int split = column - 8;
+        return report::displayMoney(transactionField(record, splitAmountField(split)), style) +
+               " " + transactionField(record, splitIndexField(split)) + " ";
+    }
+    return "";
+}
+
+int transactionTotalLine(const AccountTable& accounts, std::string_view record) {
+    constexpr int kCash = 4;
+    const std::string id = transactionField(record, kAccountIdField);
+    const int slot = accounts.find(id);
+    if (slot == 0) return kCash;
+    const char code = referenceCode(transactionField(record, kReferenceField));
+    if (accountKindOfSlot(slot) == AccountKind::Checking) return code == 'd' || code == 'b' ? 1 : 0;
+    return code == 'p' ? 3 : 2;
+}
+
+}  // namespace homefin::regprint

@@ -1,0 +1,140 @@
+#include "reportwriter/file_output.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/screen/messages.h"
+#include "reportwriter/dif_file.h"
+#include "reportwriter/output_file.h"
+#include "reportwriter/paper_output.h"
+#include "reportwriter/report_questions.h"
+#include "reportwriter/worksheet_file.h"
+
+namespace homefin::report {
+namespace {
+
+constexpr int kTextTopMargin = 4;
+
+// What differs between the two cell formats.
+class CellEncoder {
+  public:
+    virtual ~CellEncoder() = default;
+    virtual void begin(std::string& out, int entries, int firstBlockRecords) = 0;
+    // `titleRow`: the row holds the title (a worksheet fills the rest of it with blank labels).
+    virtual void row(std::string& out, int row, const CellRow& cells, bool titleRow) = 0;
+    virtual void end(std::string& out) = 0;
+};
+
+class WorksheetEncoder : public CellEncoder {
+  public:
+    explicit WorksheetEncoder(const WorksheetTemplate& worksheetTemplate)
+        : template_(worksheetTemplate) {}
+    void begin(std::string& out, int entries, int firstBlockRecords) override {
+        entries_ = entries;
+        out += worksheetHead(template_, entries - 1, firstBlockRecords + 1);
+    }
+    void row(std::string& out, int row, const CellRow& cells, bool titleRow) override {
+        appendWorksheetRow(out, row, cells, titleRow ? entries_ - 1 : 0);
+    }
+    void end(std::string& out) override { out += template_.tail; }
+
+  private:
+    const WorksheetTemplate& template_;
+    int entries_ = 0;
+};
+
+class DifEncoder : public CellEncoder {
+  public:
+    void begin(std::string& out, int entries, int firstBlockRecords) override {
+        out += difHeader(entries, firstBlockRecords);
+    }
+    void row(std::string& out, int, const CellRow& cells, bool) override { out += difRow(cells); }
+    void end(std::string& out) override { out += difEnd(); }
+};
+
+}  // namespace
+
+bool writeTextFile(ReportRun& run, OutputFile& file) {
+    return printPages(
+        run,
+        [&](const std::string& line) {
+            file.buffer() += line;
+            file.buffer() += "\r\n";
+            return file.flushIfFull();
+        },
+        kTextTopMargin);
+}
+
+CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterState& state,
+                             OutputFile& file) {
+    CellFileResult result;
+    const bool worksheet = format == FileFormat::Worksheet;
+    WorksheetEncoder worksheetEncoder(*state.worksheetTemplate);
+    DifEncoder difEncoder;
+    CellEncoder& encoder = worksheet ? static_cast<CellEncoder&>(worksheetEncoder) : difEncoder;
+
+    int blockRecords = worksheet ? kWorksheetBlockRecords : run.host().difBlockRecords;
+    if (blockRecords <= 0) blockRecords = std::numeric_limits<int>::max();
+    const int entries = static_cast<int>(run.format().entries.size());
+    std::string& out = file.buffer();
+    encoder.begin(out, entries, std::min(run.count(), blockRecords));
+
+    const CellRow title = titleCells(run.format());
+    const CellRow heading = headingCells(run.catalogue(), run.format());
+    int row = 0;
+    bool stopped = false;
+    while (!stopped && run.recordsLeft()) {
+        // A block starts only where its title, its heading and one record still fit.
+        if (worksheet && row + 2 > kMaxWorksheetRow) {
+            result.full = true;
+            break;
+        }
+        encoder.row(out, row++, title, true);
+        encoder.row(out, row++, heading, false);
+        int inBlock = 0;
+        ReportRecord record;
+        while (inBlock < blockRecords) {
+            if (worksheet && row > kMaxWorksheetRow) {
+                result.full = run.recordsLeft();
+                stopped = true;
+                break;
+            }
+            if (!run.take(record)) break;
+            encoder.row(out, row++, run.cells(record), false);
+            ++inBlock;
+            ++result.records;
+            if (!file.flushIfFull()) return result;
+            if (run.escPressed()) {
+                stopped = true;
+                break;
+            }
+        }
+    }
+    encoder.end(out);
+    // A worksheet is written in records of 255 bytes; blanks fill the last one.
+    if (worksheet) out.append(worksheetPadding(file.size()), ' ');
+    result.written = true;
+    return result;
+}
+
+void writeReportFile(ReportRun& run, const DiskTarget& target, const WriterState& state) {
+    ProgramContext& context = run.context();
+    OutputFile file(context);
+    bool written = true;
+    CellFileResult cells;
+    if (target.format == FileFormat::Text) {
+        written = writeTextFile(run, file);
+    } else {
+        cells = writeCellFile(run, target.format, state, file);
+        written = cells.written;
+    }
+    if (!file.finish() || !written) {
+        showAndWait(context, kDiskReportFailed);
+        return;
+    }
+    if (cells.full)
+        showAndWait(context, "THE WORKSHEET IS FULL: IT HOLDS " + std::to_string(cells.records) +
+                                 " RECORDS - PRESS ANY KEY TO CONTINUE");
+}
+
+}  // namespace homefin::report

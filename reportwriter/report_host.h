@@ -1,0 +1,77 @@
+#pragma once
+// What a program that runs the report writer (its host) gives it: the column catalogue, the
+// totals, its texts and data disk, and the records. The writer knows nothing of what the
+// records hold; the host turns a record into column texts and totals.
+//
+// Channels: the host reads its records on channels 1 and 2; the writer uses channel 3 for the
+// report file, the .RPT file and the printer, and leaves 4 to the memo pad.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/context/program_context.h"
+#include "reportwriter/display_money.h"
+#include "reportwriter/page_layout.h"
+#include "reportwriter/report_format.h"
+#include "reportwriter/worksheet_file.h"
+
+namespace homefin::report {
+
+constexpr int kWriterChannel = 3;
+
+enum class RecordSource { All, LastSearch };
+
+struct RecordCounts {
+    int records = 0;     // the records a report over all of them reads
+    int lastSearch = 0;  // the results of the last search
+};
+
+struct ReportRecord {
+    int number = 0;     // the record number in the host's file
+    std::string bytes;  // the record as the host reads it
+};
+
+struct HostSettings {
+    Catalogue catalogue;
+    std::vector<std::string> totalLabels;
+    std::string recordSourcePrompt;  // "ALL TRANSACTIONS OR LAST SEARCH?(A/L)"
+    std::string noRecordsMessage;    // "NO TRANSACTIONS FOUND"
+    // What follows "REPORT FORMAT" when a .RPT file is missing.
+    std::string formatNotFoundText = " FILE NOT FOUND - PRESS ANY KEY TO CONTINUE";
+    std::string dataDiskName;   // "TRANSACTION": the data disk in prompts
+    char dataDiskKey = 'T';     // the answer that writes a report file to the data disk
+    std::string dataFile;       // the file that shows the host's data disk is in the drive
+    std::string screenPicture;  // the totals' amount picture on the screen
+    std::string paperPicture;   // on the printer and in text files
+    int difBlockRecords = 0;    // records per block of a DIF file; 0: no limit
+};
+
+class ReportHost {
+  public:
+    virtual ~ReportHost() = default;
+    virtual const HostSettings& settings() const = 0;
+    // The counts, read before each report; the host asks for its disk until it can read them.
+    virtual RecordCounts readCounts(ProgramContext& context) = 0;
+    // Starts reading the records of a source in report order, and ends it.
+    virtual void openRecords(ProgramContext& context, RecordSource source) = 0;
+    virtual void closeRecords(ProgramContext& context) = 0;
+    // The next record of the source (records the report leaves out are skipped here); false
+    // when none is left.
+    virtual bool nextRecord(ProgramContext& context, ReportRecord& record) = 0;
+    // Adds a record that is output to the totals; `totalsWanted` is the format's totals flag.
+    virtual void addToTotals(const ReportRecord& record, Totals& totals, bool totalsWanted) = 0;
+    // The text of data column 1..N for a record, exactly as wide as the column.
+    virtual std::string columnText(int column, const ReportRecord& record, TextStyle style) = 0;
+};
+
+// What the report writer keeps for the rest of the program run.
+struct WriterState {
+    ReportFormat format;
+    bool formatPresent = false;
+    std::string printerCodes;  // the texts last typed
+    std::string resetCodes;
+    std::optional<WorksheetTemplate> worksheetTemplate;
+};
+
+}  // namespace homefin::report

@@ -1,0 +1,59 @@
+#include "reportwriter/report_run.h"
+
+#include "platform/keys.h"
+
+namespace homefin::report {
+
+ReportRun::ReportRun(ProgramContext& context, ReportHost& host, const ReportFormat& format,
+                     RecordSource source)
+    : context_(context), host_(host), format_(format) {
+    const HostSettings& settings = host.settings();
+    width_ = reportWidth(settings.catalogue, format);
+    totalsDue_ = hasTotalsEntry(settings.catalogue, format);
+    for (const std::string& label : settings.totalLabels) totals_.push_back({label, false, 0});
+    const RecordCounts counts = host.readCounts(context);
+    count_ = source == RecordSource::All ? counts.records : counts.lastSearch;
+    host.openRecords(context, source);
+}
+
+ReportRun::~ReportRun() {
+    host_.closeRecords(context_);
+}
+
+bool ReportRun::recordsLeft() {
+    if (ahead_) return true;
+    if (ended_) return false;
+    ReportRecord record;
+    if (!host_.nextRecord(context_, record)) {
+        ended_ = true;
+        return false;
+    }
+    ahead_ = std::move(record);
+    return true;
+}
+
+bool ReportRun::take(ReportRecord& record) {
+    if (!recordsLeft()) return false;
+    record = std::move(*ahead_);
+    ahead_.reset();
+    host_.addToTotals(record, totals_, hasTotalsEntry(catalogue(), format_));
+    return true;
+}
+
+std::string ReportRun::line(const ReportRecord& record, TextStyle style) {
+    return recordLine(catalogue(), format_,
+                      [&](int column) { return host_.columnText(column, record, style); });
+}
+
+CellRow ReportRun::cells(const ReportRecord& record) {
+    return recordCells(catalogue(), format_, [&](int column) {
+        return host_.columnText(column, record, TextStyle::Cells);
+    });
+}
+
+bool ReportRun::escPressed() {
+    if (!context_.console.keyWaiting()) return false;
+    return context_.console.readKey() == key::Esc;
+}
+
+}  // namespace homefin::report

@@ -1,0 +1,62 @@
+#pragma once
+// One report being produced: the host's records read one ahead (so a block knows whether it
+// ends the report), the totals, and the lines and cells made from each record. The targets
+// (screen, paper, cell files) take their blocks from here.
+
+#include <optional>
+#include <string>
+
+#include "common/context/program_context.h"
+#include "reportwriter/cell_rows.h"
+#include "reportwriter/report_host.h"
+
+namespace homefin::report {
+
+class ReportRun {
+  public:
+    // Clears the totals, reads the counts and starts the host's records.
+    ReportRun(ProgramContext& context, ReportHost& host, const ReportFormat& format,
+              RecordSource source);
+    ~ReportRun();
+    ReportRun(const ReportRun&) = delete;
+    ReportRun& operator=(const ReportRun&) = delete;
+
+    ProgramContext& context() { return context_; }
+    const HostSettings& host() const { return host_.settings(); }
+    const Catalogue& catalogue() const { return host_.settings().catalogue; }
+    const ReportFormat& format() const { return format_; }
+    int width() const { return width_; }
+    // The records the source holds by the counts (the blocks may hold fewer).
+    int count() const { return count_; }
+
+    // The next record (added to the totals); false when none is left.
+    bool take(ReportRecord& record);
+    bool recordsLeft();
+
+    std::string line(const ReportRecord& record, TextStyle style);
+    CellRow cells(const ReportRecord& record);
+
+    // The totals flag: on while a totals block is still to be output.
+    bool totalsDue() const { return totalsDue_; }
+    // The totals block for a picture, and whether it fits in `room` lines; clears the flag once
+    // it has been taken (a flag with no total used is simply cleared).
+    const Totals& totals() const { return totals_; }
+    int totalsLines() const { return 2 + usedTotals(totals_); }
+    void totalsDone() { totalsDue_ = false; }
+
+    // Polls the keyboard once: true when Esc was pressed (the output then stops).
+    bool escPressed();
+
+  private:
+    ProgramContext& context_;
+    ReportHost& host_;
+    const ReportFormat& format_;
+    int width_ = 0;
+    int count_ = 0;
+    Totals totals_;
+    bool totalsDue_ = false;
+    std::optional<ReportRecord> ahead_;
+    bool ended_ = false;
+};
+
+}  // namespace homefin::report

@@ -1,0 +1,58 @@
+#pragma once
+// The bytes of a spreadsheet worksheet file (.WKS): the head and tail of the template
+// DEFAULT.WKS around the cell records, written in 255-byte records padded with blanks.
+// Multi-byte integers are little-endian.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reportwriter/cell_rows.h"
+
+namespace homefin::report {
+
+constexpr std::size_t kTemplateLength = 1536;
+constexpr std::size_t kTemplateHeadLength = 1524;
+constexpr std::size_t kWorksheetRecordLength = 255;
+// Rows are 16-bit: a spreadsheet refuses a file whose rows go past this.
+constexpr int kMaxWorksheetRow = 32767;
+constexpr int kWorksheetBlockRecords = 2048;
+
+inline const std::string kTemplateFile = "DEFAULT.WKS";
+
+struct WorksheetTemplate {
+    std::string head;  // 1524 bytes, starting with BOF and RANGE
+    std::string tail;  // 12 bytes, ending with EOF
+};
+
+// The template from the bytes of DEFAULT.WKS; nullopt when they are not 1536 bytes that start
+// with a BOF and a RANGE record and end with an EOF record.
+std::optional<WorksheetTemplate> readWorksheetTemplate(std::string_view bytes);
+
+// The head with the RANGE record's end column and end row set.
+std::string worksheetHead(const WorksheetTemplate& worksheetTemplate, int endColumn, int endRow);
+
+void appendLabelCell(std::string& out, int column, int row, std::string_view text);
+void appendIntegerCell(std::string& out, int column, int row, int value);
+void appendNumberCell(std::string& out, int column, int row, double value);
+// A date cell from a MM/DD/YY text: its serial and the DATE formula. False (nothing appended)
+// when the text holds no date (blank, or a month or day out of range).
+bool appendDateCell(std::string& out, int column, int row, std::string_view dateText);
+
+// The eight bytes of a number, least significant first; zero is eight zero bytes.
+std::string ieeeBytes(double value);
+
+// The date serial the worksheet shows (day 1 = 01/01/1900, with the spreadsheet's 29 February
+// 1900): `yearsSince1900` is 86 for 1986, 126 for 2026.
+int worksheetDateSerial(int yearsSince1900, int month, int day);
+
+// Blanks that fill the last 255-byte record of a file of `length` bytes (a whole record of
+// blanks when it ends on a record boundary).
+std::size_t worksheetPadding(std::uint64_t length);
+
+// The cell records of one row; the cells take columns 0, 1, ... in order (a blank date leaves
+// its column empty). A title row also gets labels of one blank up to `blankLabelsTo`.
+void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo = 0);
+
+}  // namespace homefin::report
