@@ -30,6 +30,10 @@ bool idInUse(const AccountRecords& table, const std::string& id) {
     return false;
 }
 
+bool idStartsWithBlank(const std::string& id) {
+    return !isBlank(id) && id.front() == ' ';
+}
+
 std::optional<std::string> creditLimitText(const std::string& typed) {
     std::int64_t cents = typedAmountCents(typed);
     if (cents < kLowestCreditLimit || cents > kHighestCreditLimit) return std::nullopt;
@@ -40,6 +44,12 @@ void showIdInUseBox(ProgramContext& context) {
     showBox(context, 42,
             {"The IDENTIFICATION CODE has previously", "been used for another account.",
              "You may try:", "     *Another account ID code"});
+}
+
+void showIdStartsWithBlankBox(ProgramContext& context) {
+    showBox(context, 42,
+            {"The IDENTIFICATION CODE may not begin", "with a blank.", "You may try:",
+             "     *An ID of two characters, like CK"});
 }
 
 void showInvalidDateBox(ProgramContext& context) {

@@ -29,6 +29,10 @@ std::optional<std::string> checkedField(ProgramContext& context, const AccountRe
                                         int slot, int index, const std::string& text) {
     switch (fieldRole(slot, index)) {
         case AccountFieldRole::Id:
+            if (idStartsWithBlank(text)) {
+                showIdStartsWithBlankBox(context);
+                return std::nullopt;
+            }
             if (!idInUse(table, text)) return text;
             showIdInUseBox(context);
             return std::nullopt;

@@ -128,6 +128,19 @@ TEST(Regacct, ADuplicateIdIsRefusedWithTheBox) {
     EXPECT_EQ(g.slotOnDisk(1), checkingRecord("CK", "12-345"));
 }
 
+TEST(Regacct, AnIdBeginningWithABlankIsRefusedWithTheBox) {
+    RegacctFixture f;
+    f.runUntilScriptEnds("{Down}{Enter} X{Enter}");
+    EXPECT_EQ(f.console.text(15, 4, 37), "The IDENTIFICATION CODE may not begin");
+    EXPECT_EQ(f.console.text(18, 4, 38), "     *An ID of two characters, like CK");
+    EXPECT_EQ(f.console.text(13, 2, 1), "\xDA");
+
+    // After the box the field is edited again from its value before; "X " is a good ID.
+    RegacctFixture g;
+    EXPECT_EQ(g.run("{Down}{Enter} X{Enter} X{F1}{Esc}"), NextProgram::handOver("REGHUB.PRG"));
+    EXPECT_EQ(g.slotOnDisk(2).substr(0, 2), "X ");
+}
+
 TEST(Regacct, TwoBlanksAsIdLeaveTheSlotEmpty) {
     RegacctFixture f;
     f.runUntilScriptEnds("{Down}{Enter}{Enter}JOINT{F1}");
