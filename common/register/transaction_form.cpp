@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/register/balance_chain.h"
 #include "common/register/record_display.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/widgets/field_editor.h"
-#include "common/register/balance_chain.h"
 #include "formats/dates.h"
 #include "formats/fixed_fields.h"
 #include "formats/index_codes.h"
@@ -218,7 +218,9 @@ FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& 
         const int formField = std::clamp(entry.formField, 2, kFormFieldCount);
         entry.formField = formField;
         if (isSplitAmountFormField(formField)) redistribute(context, description, entry);
-        showMessage(context, fieldHelpText(description, formField));
+        showMessage(context, formField == 2 && !setup.accountHelp.empty()
+                                 ? setup.accountHelp
+                                 : fieldHelpText(description, formField));
 
         const FieldPlace place = placeOf(description, formField);
         Field field;

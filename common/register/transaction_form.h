@@ -52,6 +52,9 @@ struct TransactionFormSetup {
     std::function<void(FormValues&)> bypass;
     // Shows the values in the list line of the transaction being edited.
     std::function<void(const FormValues&)> showInList;
+    // The message-line help of the account field when it is not the form description's (a
+    // form that takes no transfer must not offer one).
+    std::string accountHelp;
 };
 
 // The transaction being edited: its values and what the form worked out from them.

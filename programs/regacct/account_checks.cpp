@@ -48,8 +48,8 @@ void showIdInUseBox(ProgramContext& context) {
 
 void showIdStartsWithBlankBox(ProgramContext& context) {
     showBox(context, 42,
-            {"The IDENTIFICATION CODE may not begin", "with a blank.", "You may try:",
-             "     *An ID of two characters, like CK"});
+            {"The IDENTIFICATION CODE may not begin", "with a blank.",
+             "You may try:", "     *An ID of two characters, like CK"});
 }
 
 void showInvalidDateBox(ProgramContext& context) {

@@ -31,6 +31,9 @@ constexpr int kWorkChannel = 3;
 const std::string kListHelp = "<Esc> MENU  " + help::kUpDownHint + " SELECT  <F1> ADD/MODIFY";
 const std::string kFormHelp =
     "<Esc> ESCAPE  " + help::kUpDownHint + " MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION";
+// A template names one account (or none): it has no transfer.
+const std::string kAccountHelp =
+    "ENTER ONE ACCOUNT ID OR LEAVE IT BLANK (NO TRANSFER)  <F5> ACCOUNT LIST";
 
 struct Session {
     explicit Session(ProgramContext& programContext)
@@ -109,9 +112,11 @@ void editSlot(Session& session) {
     setup.showInList = [&](const FormValues& values) {
         setCurrentLine(context, session.window, templateListLine(templateFromFormValues(values)));
     };
+    setup.accountHelp = kAccountHelp;
     showHelpLine(context, kFormHelp);
     if (runTransactionForm(context, setup, entry) == FormEnd::Escape) {
-        setCurrentLine(context, session.window, row.line);
+        // Nothing was stored: the line shows the stored template again, not what was typed.
+        setCurrentLine(context, session.window, templateListLine(row.record));
         showHighlighted(session);
         backToList(session);
         return;

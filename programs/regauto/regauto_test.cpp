@@ -131,10 +131,26 @@ TEST_F(RegautoTest, AReferenceWithoutAccountFollowsTheCheckingRules) {
 }
 
 TEST_F(RegautoTest, EscInTheFormPutsTheSlotBack) {
-    regauto("{Enter}" + kRent + "{Up}{Enter}{Home}06{Esc}");
-    EXPECT_EQ(console.text(7, 3, 2), "01");
-    EXPECT_EQ(console.text(15, 36, 4), "01  ");
-    EXPECT_EQ(helpLine(), "<Esc> MENU  <\x18 \x19> SELECT  <F1> ADD/MODIFY");
+    // Esc in the field being typed, and Esc after other fields were accepted (and shown in the
+    // list line) on the way: the line and the form show the stored template again.
+    const char* changes[] = {"{Home}06{Esc}", "{Home}06{Enter}{Enter}{Enter}OTHER{Enter}{Esc}"};
+    for (const char* change : changes) {
+        regauto("{Enter}" + kRent + "{Up}{Enter}" + change);
+        EXPECT_EQ(console.text(7, 3, 2), "01") << change;
+        EXPECT_EQ(console.text(7, 27, 4), "RENT") << change;
+        EXPECT_EQ(console.text(15, 36, 4), "01  ") << change;
+        EXPECT_EQ(console.text(17, 22, 4), "RENT") << change;
+        EXPECT_EQ(helpLine(), "<Esc> MENU  <\x18 \x19> SELECT  <F1> ADD/MODIFY");
+    }
+}
+
+TEST_F(RegautoTest, TheAccountHelpOffersNoTransfer) {
+    const std::string help =
+        "ENTER ONE ACCOUNT ID OR LEAVE IT BLANK (NO TRANSFER)  <F5> ACCOUNT LIST";
+    regauto("{Enter}");
+    EXPECT_EQ(console.text(2, 3, static_cast<int>(help.size()) + 1), help + " ");
+    regauto("{Enter}{Enter}");
+    EXPECT_EQ(console.text(2, 3, 16), "CHECK # OR CODE:");
 }
 
 TEST_F(RegautoTest, AFullDiskIsAskedForAgainAndTheBatchRewritten) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/register_test_disk.h"
 #include "formats/auto_transactions.h"
 #include "formats/transaction_record.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin::regauto {
 namespace {
