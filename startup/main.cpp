@@ -1,9 +1,12 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
-#include "startup/startup.h"
+#include "startup/command_line.h"
 
-int main() {
+int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return homefin::startupMain(error ? std::filesystem::current_path() : self.parent_path());
+    return homefin::homefinCommand(std::vector<std::string>(argv + 1, argv + argc),
+                                   error ? std::filesystem::current_path() : self.parent_path());
 }

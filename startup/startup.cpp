@@ -2,13 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
 
 #include "common/context/default_block.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
 #include "platform/process.h"
 #include "platform/session_lock.h"
+#include "startup/backups.h"
 #include "startup/fresh_data_disk.h"
 #include "startup/program_drive.h"
 
@@ -65,6 +71,9 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
     // The lock comes first: a second session must not touch anything.
     if (std::string locked = takeSessionLock(dataDirectory->second, plan.lockDescriptor);
         !locked.empty()) return locked;
+    // Before anything is written; a backup that fails is said and the session goes on.
+    plan.backupProblem =
+        backUpDataDrive(dataDirectory->second, home / "backups", std::time(nullptr)).problem;
     InstalledSuite suite = locateInstalledSuite(installDirectory);
     if (std::string installed = installProgramDrive(suite, programDirectory->second);
         !installed.empty())
@@ -90,6 +99,16 @@ int startupMain(const fs::path& installDirectory) {
     if (!problem.empty()) {
         std::fprintf(stderr, "homefin: %s\n", problem.c_str());
         return 1;
+    }
+    if (!plan.backupProblem.empty()) {
+        std::fprintf(stderr, "homefin: no backup of the data was made: %s.\n",
+                     plan.backupProblem.c_str());
+        // The main menu is about to take the screen: a person at the terminal reads it first.
+        if (::isatty(STDIN_FILENO) && ::isatty(STDERR_FILENO)) {
+            std::fprintf(stderr, "homefin: press Enter to start the suite anyway.\n");
+            std::string line;
+            std::getline(std::cin, line);
+        }
     }
     int status =
         replaceProcess(plan.firstProgram, {{kBlockVariable, serializeBlock(plan.block)},

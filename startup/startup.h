@@ -1,6 +1,7 @@
 #pragma once
-// The start-up program: reads the settings, creates a missing program drive and a fresh data
-// disk, takes the session lock, fills the hand-over block and hands over to FINHUB.PRG.
+// The start-up program: reads the settings, takes the session lock, backs up the data drive,
+// lays the program drive, creates a fresh data disk where there is none, fills the hand-over
+// block and hands over to FINHUB.PRG.
 
 #include <filesystem>
 #include <string>
@@ -15,6 +16,7 @@ struct StartupPlan {
     HandoverBlock block;
     std::filesystem::path firstProgram;  // FINHUB.PRG on the program drive
     int lockDescriptor = -1;
+    std::string backupProblem;  // why no backup of the data drive was made, if one failed
 };
 
 // Everything before the hand-over. Returns "" or one plain line for the user.

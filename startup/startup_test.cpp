@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -63,6 +64,24 @@ TEST_F(Startup, ASecondSessionIsToldAndTouchesNothing) {
     std::string problem = prepareStartup(install, second);
     EXPECT_NE(problem.find("in use by another session"), std::string::npos) << problem;
     EXPECT_FALSE(fs::exists(home / "B" / "MEMO.DAT"));
+}
+
+TEST_F(Startup, EachLaterStartBacksUpTheDataDriveAsItWasFound) {
+    StartupPlan first;
+    ASSERT_EQ(prepareStartup(install, first), "");
+    EXPECT_FALSE(fs::exists(home / "backups")) << "a fresh data disk needs no backup";
+    close(first.lockDescriptor);
+    std::ofstream(home / "B" / "TRANSACT.DAT", std::ios::app) << std::string(128, 'x');
+
+    StartupPlan second;
+    ASSERT_EQ(prepareStartup(install, second), "");
+    EXPECT_EQ(second.backupProblem, "");
+    std::vector<fs::path> backups;
+    for (const auto& entry : fs::directory_iterator(home / "backups")) backups.push_back(entry);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(fs::file_size(backups[0] / "TRANSACT.DAT"), 128u);
+    EXPECT_TRUE(fs::exists(backups[0] / "GENERAL.INF"));
+    close(second.lockDescriptor);
 }
 
 TEST_F(Startup, ABadSettingsFileNamesTheLineAndStartsNothing) {
