@@ -34,12 +34,6 @@ bool digitsOnly(const std::string& text) {
     return true;
 }
 
-std::string trim(const std::string& text) {
-    std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 }  // namespace
 
 StatementResult readCsv(std::string_view text, const CsvRules& rules) {
@@ -67,10 +61,10 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         auto refuse = [&](const std::string& why) {
             return StatementResult{std::nullopt, "row " + std::to_string(rowNumber) + ": " + why};
         };
-        if (row.size() == 1 && trim(row[0]).empty()) continue;  // a blank line
+        if (row.size() == 1 && trimmedText(row[0]).empty()) continue;  // a blank line
         auto cell = [&](int column) -> std::string {
             return column >= 1 && static_cast<std::size_t>(column) <= row.size()
-                       ? trim(row[column - 1])
+                       ? trimmedText(row[column - 1])
                        : "";
         };
         auto needed = [&](int column) {

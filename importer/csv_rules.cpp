@@ -3,22 +3,10 @@
 #include <cctype>
 #include <sstream>
 
+#include "importer/statement_text.h"
+
 namespace homefin {
 namespace {
-
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return std::string(text);
-}
 
 bool column(const std::string& text, int& value) {
     if (text.empty() || text.size() > 3) return false;
@@ -49,11 +37,11 @@ CsvRulesResult readCsvRules(std::string_view text) {
     while (std::getline(in, line)) {
         ++lineNumber;
         std::size_t hash = line.find('#');
-        std::string body = trim(hash == std::string::npos ? line : line.substr(0, hash));
+        std::string body = trimmedText(hash == std::string::npos ? line : line.substr(0, hash));
         if (body.empty()) continue;
         std::size_t blank = body.find_first_of(" \t");
         std::string key = body.substr(0, blank);
-        std::string value = blank == std::string::npos ? "" : trim(body.substr(blank));
+        std::string value = blank == std::string::npos ? "" : trimmedText(body.substr(blank));
         if (key == "skip") {
             int lines = 0;
             if (value == "0") lines = 0;
@@ -67,7 +55,7 @@ CsvRulesResult readCsvRules(std::string_view text) {
             std::size_t space = value.find_first_of(" \t");
             std::string number = value.substr(0, space);
             if (!column(number, rules.dateColumn)) return refuse("date takes a column number");
-            if (space != std::string::npos) rules.dateFormat = trim(value.substr(space));
+            if (space != std::string::npos) rules.dateFormat = trimmedText(value.substr(space));
             if (rules.dateFormat.find("%d") == std::string::npos ||
                 rules.dateFormat.find("%m") == std::string::npos ||
                 (rules.dateFormat.find("%y") == std::string::npos &&
@@ -90,8 +78,8 @@ CsvRulesResult readCsvRules(std::string_view text) {
         } else if (key == "if") {
             std::size_t arrow = value.find("=>");
             if (arrow == std::string::npos) return refuse("a payee rule reads: if PATTERN => CODE");
-            std::string pattern = upper(trim(value.substr(0, arrow)));
-            std::string code = trim(value.substr(arrow + 2));
+            std::string pattern = upperText(trimmedText(value.substr(0, arrow)));
+            std::string code = trimmedText(value.substr(arrow + 2));
             if (pattern.empty()) return refuse("the payee pattern is empty");
             if (!indexCode(code)) return refuse("\"" + code + "\" is not a four-digit index code");
             rules.payeeRules.push_back({pattern, code});
@@ -110,7 +98,7 @@ CsvRulesResult readCsvRules(std::string_view text) {
 }
 
 std::string indexCodeForPayee(const CsvRules& rules, std::string_view payee) {
-    std::string upperPayee = upper(payee);
+    std::string upperPayee = upperText(payee);
     for (const PayeeRule& rule : rules.payeeRules)
         if (upperPayee.find(rule.pattern) != std::string::npos) return rule.indexCode;
     return "";

@@ -18,17 +18,13 @@
 #include "importer/qif_reader.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
+#include "importer/statement_text.h"
 
 namespace homefin {
 namespace {
 
 namespace fs = std::filesystem;
 constexpr int kChannel = 1;
-
-std::string lowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 bool readWholeFile(const fs::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
@@ -50,8 +46,8 @@ std::string errorText(int status) {
 
 // The statement of a file, by its extension and, failing that, its first characters.
 StatementResult readStatement(const ImportOptions& options, const std::string& text) {
-    std::string extension = lowered(options.file.extension().string());
-    std::string start = lowered(text.substr(0, 512));
+    std::string extension = lowerText(options.file.extension().string());
+    std::string start = lowerText(text.substr(0, 512));
     if (extension == ".qif" || start.find("!type:") != std::string::npos) return readQif(text);
     if (extension == ".ofx" || extension == ".qfx" || start.find("ofxheader") != std::string::npos ||
         start.find("<ofx>") != std::string::npos)

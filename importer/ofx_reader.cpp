@@ -19,12 +19,6 @@ struct Found {
     int line = 0;
 };
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The value after a leaf element: up to the next "<" or line end, trimmed.
 std::string leafValue(std::string_view text, std::size_t from) {
     std::size_t end = text.find_first_of("<\r\n", from);
@@ -113,7 +107,7 @@ std::string checkOfxStructure(std::string_view text) {
         if (inside.empty() || inside.front() == '?' || inside.front() == '!') continue;
         bool closing = inside.front() == '/';
         if (closing) inside.remove_prefix(1);
-        std::string name = upper(inside.substr(0, inside.find_first_of(" \t")));
+        std::string name = upperText(inside.substr(0, inside.find_first_of(" \t")));
         int where = lineAt(at);
         auto refuse = [&](const std::string& why) {
             return "line " + std::to_string(where) + ", <" + name + ">: " + why;

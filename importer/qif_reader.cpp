@@ -8,12 +8,6 @@
 namespace homefin {
 namespace {
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::string_view withoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     return line;
@@ -58,7 +52,7 @@ StatementResult readQif(std::string_view text) {
         if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
         if (line.empty()) continue;
         if (line.front() == '!') {
-            std::string header = lowered(line);
+            std::string header = lowerText(line);
             if (header.rfind("!type:", 0) == 0) {
                 if (open) return refuse("a record before it has no \"^\" at its end");
                 std::string type = header.substr(6);

@@ -177,6 +177,22 @@ int daysBetween(const StatementDay& from, const StatementDay& to) {
     return static_cast<int>(dayNumber(to) - dayNumber(from));
 }
 
+std::string trimmedText(std::string_view text) {
+    return std::string(trimmed(text));
+}
+
+std::string upperText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string lowerText(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 std::string payeeText(std::string_view text, std::size_t width) {
     std::u32string characters = decodeUtf8(text).value_or(decodeWindows(text));
     std::string out;

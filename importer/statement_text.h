@@ -31,6 +31,12 @@ bool validDay(const StatementDay& day);
 // Days from one day to the other (negative when `to` lies before `from`).
 int daysBetween(const StatementDay& from, const StatementDay& to);
 
+// The text without blanks, tabs and line ends around it.
+std::string trimmedText(std::string_view text);
+// The text in upper or lower case (ASCII letters).
+std::string upperText(std::string_view text);
+std::string lowerText(std::string_view text);
+
 // A payee in the screen's code page: UTF-8 when the text is valid UTF-8, otherwise the
 // single-byte Windows Western code page; a character the code page lacks becomes "?", control
 // characters become blanks, blanks are trimmed and the text is cut to `width` characters.
