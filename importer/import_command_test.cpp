@@ -1,5 +1,6 @@
-// The real homefin-import executable: it works on the data drive of the settings, and refuses
-// while a session holds that drive.
+// `homefin import` with the real executables (the start-up program hands the arguments to
+// homefin-import): it works on the data drive of the settings, and refuses while a session
+// holds that drive.
 #include <sys/wait.h>
 
 #include <array>
@@ -26,7 +27,7 @@ struct CommandRun {
 // Runs the command with HOMEFIN_HOME set; standard output and error together.
 CommandRun importCommand(const fs::path& home, const std::string& arguments) {
     std::string command = "HOMEFIN_HOME='" + home.string() + "' HOMEFIN_DATE=12-24-26 '" +
-                          std::string(HOMEFIN_BINARY_DIR) + "/bin/homefin-import' " + arguments +
+                          std::string(HOMEFIN_BINARY_DIR) + "/bin/homefin-startup' import " + arguments +
                           " 2>&1";
     CommandRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
