@@ -99,6 +99,20 @@ inline std::string storedRecord(const std::string& account, const std::string& r
     return record;
 }
 
+// The record with its six splits set to the (amount in cents, index code) pairs given, the
+// others unused.
+inline std::string withSplits(std::string record,
+                              const std::vector<std::pair<std::int64_t, int>>& splits) {
+    for (int split = 0; split < kSplitCount; ++split) {
+        const auto [cents, code] = split < static_cast<int>(splits.size())
+                                       ? splits[static_cast<std::size_t>(split)]
+                                       : std::pair<std::int64_t, int>{0, 0};
+        setTransactionMoney(record, splitAmountField(split), cents);
+        setSplitIndex(record, split, code);
+    }
+    return record;
+}
+
 inline std::string joinRecords(const std::vector<std::string>& records) {
     std::string file;
     for (const std::string& record : records) file += fitTransaction(record);

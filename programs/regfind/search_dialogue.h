@@ -1,0 +1,15 @@
+#pragma once
+// The search dialogue: all transactions or a search by lower and upper limits, the clearance
+// questions, and the scan that writes the new last search.
+
+#include <optional>
+
+#include "programs/regfind/regfind_session.h"
+
+namespace homefin::regfind {
+
+// From clearing the criteria to a search with matches: the number of matches, or nothing when
+// the user left REGFIND (Esc at one of the questions).
+std::optional<int> searchDialogue(Session& session);
+
+}  // namespace homefin::regfind

@@ -1,0 +1,20 @@
+#include "programs/regfind/search_scan.h"
+
+#include "common/register/last_search_writer.h"
+#include "common/register/register_reader.h"
+
+namespace homefin::regfind {
+
+int scanRegister(ProgramContext& context, const PreparedSearch& search, int transactionChannel,
+                 int searchChannel) {
+    LastSearchWriter matches(context, searchChannel);
+    {
+        RegisterReader reader(context, transactionChannel);
+        reader.open();
+        for (int number = search.range.first; number >= 1 && number <= search.range.last; ++number)
+            if (search.matches(reader.record(number))) matches.add(number);
+    }
+    return matches.finish();
+}
+
+}  // namespace homefin::regfind

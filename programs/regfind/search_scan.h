@@ -1,0 +1,16 @@
+#pragma once
+// The scan of a search: every record of the range, in ascending record order, tested against
+// the prepared limits; the matches become the new last search.
+
+#include "common/context/program_context.h"
+#include "programs/regfind/search_criteria.h"
+
+namespace homefin::regfind {
+
+// Reads the range of TRANSACT.DAT on `transactionChannel` (closed again) and writes the
+// matches through `searchChannel` (LSTSEARC.DAT and TRECORD.CNT field 3, only when something
+// matched). Returns the number of matches.
+int scanRegister(ProgramContext& context, const PreparedSearch& search, int transactionChannel,
+                 int searchChannel);
+
+}  // namespace homefin::regfind
