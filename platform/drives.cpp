@@ -282,6 +282,8 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
         }
         case OpenMode::Output: {
             if (faults.writeProtected) return error::PermissionDenied;
+            // Renaming over a read-only file would succeed; writing it in place would not.
+            if (exists && ::access(opened->path.c_str(), W_OK) != 0) return lastError();
             std::string pattern = (directory / ("." + bare + ".XXXXXX")).string();
             int fd = ::mkostemp(pattern.data(), O_CLOEXEC);  // created 0600
             if (fd < 0) return lastError();
@@ -437,6 +439,34 @@ int Drives::recordCount(int channel, std::int64_t& count) {
     std::int64_t size = fileSize(c->fd);
     if (size < 0) return lastError();
     count = (size + c->recordLength - 1) / c->recordLength;
+    return 0;
+}
+
+int Drives::readBlock(int channel, std::int64_t recordNumber, std::int64_t count,
+                      std::string& bytes) {
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
+    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
+    if (offset < 0 || count < 0) return error::BadRecordNumber;
+    if (c->drive != nullptr && c->drive->faults.failReads) return error::DeviceIo;
+    const std::int64_t size = fileSize(c->fd);
+    if (size < 0) return lastError();
+    std::int64_t wanted = std::max<std::int64_t>(size - offset, 0);
+    if (count <= wanted / c->recordLength) wanted = count * c->recordLength;
+    std::string buffer(static_cast<std::size_t>(wanted), '\0');
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        ssize_t done = ::pread(c->fd, buffer.data() + got, buffer.size() - got,
+                               offset + static_cast<std::int64_t>(got));
+        if (done < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        if (done == 0) break;  // the file was cut meanwhile
+        got += static_cast<std::size_t>(done);
+    }
+    buffer.resize(got);
+    bytes = std::move(buffer);
     return 0;
 }
 

@@ -12,7 +12,8 @@
 // Random files: record n lies at (n - 1) x record length; a record beyond the end reads as
 // padding; a shorter string is padded with blanks when written. Output files are rewritten
 // whole: the new text goes to a temporary file that replaces the old one only when the channel
-// is closed after every write succeeded. Append files and random files are written in place;
+// is closed after every write succeeded (a file its owner made read-only is not replaced).
+// Append files and random files are written in place;
 // commit() makes what was written durable (a batch is committed before the counter that makes
 // it visible is written).
 
@@ -76,6 +77,9 @@ public:
     int writeRecord(int channel, std::int64_t recordNumber, std::string_view record);
     // Number of whole or partial records the file holds.
     int recordCount(int channel, std::int64_t& count);
+    // `count` consecutive records from `recordNumber` in one read (a register read in large
+    // blocks); the block ends where the file ends, so it may be shorter or empty.
+    int readBlock(int channel, std::int64_t recordNumber, std::int64_t count, std::string& bytes);
 
     // Sequential input: one item (ends at a comma or line end; a quoted item may hold commas;
     // surrounding blanks dropped), or one whole line. Reading past the end gives InputPastEnd.

@@ -489,5 +489,40 @@ TEST(Drives, ReadOnlyFilesStillServeRecordReads) {
     EXPECT_EQ(d.writeRecord(1, 1, "x"), error::PermissionDenied);
 }
 
+TEST(Drives, AReadOnlyFileIsNotReplacedWhole) {
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+    TempDrives temp;
+    temp.write('B', "TRANSACT.DAT", "old");
+    std::filesystem::permissions(temp.directory('B') / "TRANSACT.DAT",
+                                 std::filesystem::perms::owner_read);
+    EXPECT_EQ(temp.drives().open(1, 'B', "TRANSACT.DAT", OpenMode::Output),
+              error::PermissionDenied);
+    EXPECT_EQ(temp.read('B', "TRANSACT.DAT"), "old");
+    EXPECT_EQ(allEntries(temp.directory('B')), std::vector<std::string>{"TRANSACT.DAT"});
+}
+
+TEST(Drives, ABlockOfRecordsIsReadInOneGoUpToTheEndOfTheFile) {
+    TempDrives temp;
+    temp.write('B', "R.DAT", "aaaabbbbccccdd");  // three records and half of a fourth
+    Drives& d = temp.drives();
+    ASSERT_EQ(d.open(1, 'B', "R.DAT", OpenMode::Random, 4), 0);
+    struct Case {
+        std::int64_t first, count;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{1, 2, "aaaabbbb"}, Case{2, 9, "bbbbccccdd"}, Case{4, 1, "dd"},
+                          Case{5, 3, ""}, Case{1, 0, ""}}) {
+        std::string bytes = "stale";
+        ASSERT_EQ(d.readBlock(1, c.first, c.count, bytes), 0) << c.first;
+        EXPECT_EQ(bytes, c.bytes) << c.first << " " << c.count;
+    }
+    std::string bytes;
+    EXPECT_EQ(d.readBlock(1, 0, 1, bytes), error::BadRecordNumber);
+    DriveFaults failing;
+    failing.failReads = true;
+    d.setFaults('B', failing);
+    EXPECT_EQ(d.readBlock(1, 1, 1, bytes), error::DeviceIo);
+}
+
 }  // namespace
 }  // namespace homefin

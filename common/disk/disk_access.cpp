@@ -97,6 +97,20 @@ bool recordCount(ProgramContext& context, int channel, std::int64_t& count) {
     return trap(context, context.drives.recordCount(channel, count));
 }
 
+bool replaceFile(ProgramContext& context, int channel, DriveIndex drive, const std::string& name,
+                 std::string_view bytes) {
+    if (!open(context, channel, drive, name, OpenMode::Output)) return false;
+    const bool written = trap(context, context.drives.print(channel, bytes, false));
+    // Closing puts the new file in place; after a failed write it keeps the old one.
+    const int closed = context.drives.close(channel);
+    return written && trap(context, closed);
+}
+
+bool readBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
+               std::int64_t count, std::string& bytes) {
+    return trap(context, context.drives.readBlock(channel, recordNumber, count, bytes));
+}
+
 bool readItem(ProgramContext& context, int channel, std::string& item) {
     return trap(context, context.drives.readItem(channel, item));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/context/program_context.h"
@@ -39,11 +40,20 @@ bool readRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
 bool writeRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
                  const std::string& record);
 bool recordCount(ProgramContext& context, int channel, std::int64_t& count);
+// `count` consecutive records from `recordNumber` in one read; shorter where the file ends.
+bool readBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
+               std::int64_t count, std::string& bytes);
 bool readItem(ProgramContext& context, int channel, std::string& item);
 bool readLine(ProgramContext& context, int channel, std::string& line);
 bool writeQuoted(ProgramContext& context, int channel, const std::string& text);
 bool print(ProgramContext& context, int channel, const std::string& text, bool newline = true);
 bool commit(ProgramContext& context, int channel);
+
+// Replaces a file whole with `bytes` on `channel`: they go to a new file that takes the old
+// one's place only once all of them are durable, so a failure or a kill at any point leaves the
+// old file or the new one, never a mix. False after a trapped error (the old file is kept).
+bool replaceFile(ProgramContext& context, int channel, DriveIndex drive, const std::string& name,
+                 std::string_view bytes);
 
 bool exists(ProgramContext& context, DriveIndex drive, const std::string& name);
 bool remove(ProgramContext& context, DriveIndex drive, const std::string& name);

@@ -12,6 +12,7 @@ const std::string kAccountFile = "GENERAL.INF";
 
 bool readAccounts(ProgramContext& context, int channel, AccountTable& table) {
     table = AccountTable{};
+    for (AccountSlot& slot : table.slots) slot.record = emptyAccountRecord();
     if (!disk::exists(context, DriveIndex::Data, kAccountFile)) {
         if (context.state.errorNumber != error::FileNotFound) return false;
         context.state.errorFlag = 0;
@@ -26,6 +27,7 @@ bool readAccounts(ProgramContext& context, int channel, AccountTable& table) {
         ok = disk::readRecord(context, channel, number, record);
         if (!ok) break;
         AccountSlot& slot = table.slots[static_cast<std::size_t>(number - 1)];
+        slot.record = fitRecord(record, kAccountRecordLength);
         if (isEmptySlot(record)) continue;
         slot.id = accountId(record);
         slot.pickLine = slot.id + " " + accountName(record);

@@ -15,6 +15,7 @@
 namespace homefin {
 
 struct AccountSlot {
+    std::string record;    // the 146 characters of GENERAL.INF as read (blank when missing)
     std::string id;        // "" for an empty slot
     std::string pickLine;  // the ID, a blank and the 20-character name
     std::int64_t balance = 0;

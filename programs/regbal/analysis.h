@@ -1,0 +1,13 @@
+#pragma once
+// "Analyze Transactions": the counts and totals of every account over the whole register or
+// the last search, in a table of the checking accounts and one of the charge accounts, with a
+// detail box per account. It changes no file.
+
+#include "common/context/program_context.h"
+#include "programs/regbal/regbal_session.h"
+
+namespace homefin::regbal {
+
+void analyzeTransactions(Session& session);
+
+}  // namespace homefin::regbal

@@ -1,0 +1,176 @@
+#include "programs/regbal/balance_forward.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
+#include "common/register/account_table.h"
+#include "common/register/balance_chain.h"
+#include "common/register/record_display.h"
+#include "common/register/register_files.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "common/screen/screen_routines.h"
+#include "formats/account_file.h"
+#include "formats/transaction_record.h"
+#include "platform/error_numbers.h"
+#include "platform/keys.h"
+
+namespace homefin::regbal {
+namespace {
+
+const std::string kAccountFile = "GENERAL.INF";
+const std::string kCompleted = "BALANCE FORWARD COMPLETED";
+
+// The screen follows the walk at this rate, not record by record: drawing each of 32767
+// records would cost more than the walk itself.
+constexpr auto kRefreshInterval = std::chrono::milliseconds(40);
+
+constexpr int kListBottomRow = 12;
+constexpr int kListRows = 6;
+
+enum class Step { Done, Again, Leave };
+
+// After a failure: the data-disk prompt; Esc gives up (nothing more is written), any other key
+// tries again.
+Step askAgain(ProgramContext& context) {
+    return diskRetryAsk(context) == key::Esc ? Step::Leave : Step::Again;
+}
+
+// A file read whole on `channel` (records of `length`), bytes past its last record included.
+bool readWholeFile(ProgramContext& context, int channel, const std::string& name, int length,
+                   std::string& bytes) {
+    if (!disk::open(context, channel, DriveIndex::Data, name, OpenMode::Random, length))
+        return false;
+    std::int64_t records = 0;
+    bool ok = disk::recordCount(context, channel, records);
+    if (ok) ok = disk::readBlock(context, channel, 1, records, bytes);
+    const bool closed = disk::close(context, channel);
+    return ok && closed;
+}
+
+// The account IDs. Without GENERAL.INF every record would lose its balance to "no account":
+// a missing file is taken for the wrong disk.
+Step loadAccounts(ProgramContext& context, AccountTable& accounts) {
+    for (;;) {
+        if (disk::exists(context, DriveIndex::Data, kAccountFile)) {
+            accounts = loadAccountTable(context, kWorkChannel);
+            return Step::Done;
+        }
+        if (askAgain(context) == Step::Leave) return Step::Leave;
+    }
+}
+
+void drawScreen(ProgramContext& context) {
+    printAt(context, kTransactionListHeader, 5, 2, 7);
+    printAt(context, kTransactionListUnderline, 6, 2, 7);
+    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+}
+
+std::string_view recordOf(const std::string& bytes, int number) {
+    return std::string_view(bytes).substr(static_cast<std::size_t>(number - 1) * kTransactionLength,
+                                          kTransactionLength);
+}
+
+// The record in the form and its list line scrolled in at the bottom of the list.
+void showProcessed(ProgramContext& context, const std::string& bytes, int number) {
+    const std::string_view record = recordOf(bytes, number);
+    scrollListUp(context);
+    printAt(context, formatListLine(record), kListBottomRow, 2, 7);
+    showTransaction(context, number, record);
+}
+
+// The list as the walk leaves it: the last records processed, the last one at the bottom.
+void showLastProcessed(ProgramContext& context, const std::string& bytes, int count) {
+    const int first = std::max(1, count - kListRows + 1);
+    for (int row = 0; row < kListRows; ++row) {
+        const int number = count - (kListRows - 1 - row);
+        const int screenRow = kListBottomRow - (kListRows - 1 - row);
+        if (number >= first)
+            printAt(context, formatListLine(recordOf(bytes, number)), screenRow, 2, 7);
+        else
+            printAt(context, std::string(kListLineLength, ' '), screenRow, 2, 7);
+    }
+    if (count > 0) showTransaction(context, count, recordOf(bytes, count));
+}
+
+// Steps 1 to 5: the walk over the register held in memory, then one write of the whole file.
+Step walkRegister(Session& session, BalanceForwardResult& result) {
+    ProgramContext& context = session.context;
+    clearWorkArea(context);
+    standBy(context);
+    AccountTable accounts;
+    if (loadAccounts(context, accounts) == Step::Leave) return Step::Leave;
+    drawScreen(context);
+    rereadCounters(session);
+
+    std::string bytes;
+    if (!readWholeFile(context, kTransactionChannel, kTransactionFile,
+                       static_cast<int>(kTransactionLength), bytes))
+        return askAgain(context);
+    const std::string before = bytes;
+
+    auto lastRefresh = std::chrono::steady_clock::now();
+    result = carryRegisterForward(bytes, session.recordCount, accounts, [&](int number) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastRefresh < kRefreshInterval) return;
+        lastRefresh = now;
+        showProcessed(context, bytes, number);
+        context.console.refresh();
+    });
+    showLastProcessed(context, bytes, session.recordCount);
+
+    // An unchanged register is not written again: the same bytes, and no disk touched.
+    if (bytes != before &&
+        !disk::replaceFile(context, kTransactionChannel, DriveIndex::Data, kTransactionFile, bytes))
+        return askAgain(context);
+    return Step::Done;
+}
+
+// Step 6: the final balances of the accounts that have records, the rest of GENERAL.INF as it
+// was (the date of the last change included), written whole.
+Step storeBalances(ProgramContext& context, const BalanceForwardResult& result) {
+    for (;;) {
+        std::string bytes;
+        bool ok = readWholeFile(context, kWorkChannel, kAccountFile,
+                                static_cast<int>(kAccountRecordLength), bytes);
+        if (ok) {
+            const std::string before = bytes;
+            for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
+                if (!result.touched[slot]) continue;
+                const std::size_t offset =
+                    static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
+                if (bytes.size() < offset + kAccountRecordLength)
+                    bytes.resize(offset + kAccountRecordLength, ' ');
+                std::string record = bytes.substr(offset, kAccountRecordLength);
+                setAccountBalanceOnly(record, slot, result.balances[slot]);
+                bytes.replace(offset, kAccountRecordLength, record);
+            }
+            if (bytes == before) return Step::Done;
+            ok = disk::replaceFile(context, kWorkChannel, DriveIndex::Data, kAccountFile, bytes);
+        }
+        if (ok) return Step::Done;
+        if (askAgain(context) == Step::Leave) return Step::Leave;
+    }
+}
+
+}  // namespace
+
+void carryBalancesForward(Session& session) {
+    ProgramContext& context = session.context;
+    BalanceForwardResult result;
+    for (;;) {
+        const Step walked = walkRegister(session, result);
+        if (walked == Step::Leave) return;
+        if (walked == Step::Done) break;
+    }
+    standBy(context);
+    if (storeBalances(context, result) == Step::Leave) return;
+    showMessage(context, kCompleted);
+    showHelpLine(context, help::kMenu);
+    while (getKey(context) != key::Esc) {
+    }
+}
+
+}  // namespace homefin::regbal

@@ -1,0 +1,33 @@
+#pragma once
+// What the three functions of REGBAL share: the program context, the form tables, the
+// register's counters as the start-up found them, and the channels of the files.
+
+#include <optional>
+
+#include "common/context/program_context.h"
+#include "common/register/record_source.h"
+#include "formats/counters.h"
+#include "formats/form_description.h"
+
+namespace homefin::regbal {
+
+// The channels of the files; the highest stays free for the memo pad.
+constexpr int kTransactionChannel = 1;
+constexpr int kCounterChannel = 2;
+constexpr int kWorkChannel = 3;  // REGFIND.DAT, GENERAL.INF, LSTSEARC.DAT
+
+struct Session {
+    ProgramContext& context;
+    FormDescription form;
+    RecordCounters counters;
+    int recordCount = 0;  // N, held to the records TRANSACT.DAT holds
+};
+
+// Reads TRECORD.CNT again (the data-disk prompt and a retry after a failure) and holds the
+// record count to what the register holds.
+void rereadCounters(Session& session);
+
+// "ALL TRANSACTIONS OR LAST SEARCH?(A/L)": the records chosen, nothing after Esc.
+std::optional<RecordSource> chooseRecords(Session& session);
+
+}  // namespace homefin::regbal
