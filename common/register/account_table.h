@@ -15,11 +15,11 @@
 namespace homefin {
 
 struct AccountSlot {
-    std::string record;    // the 146 characters of GENERAL.INF as read (blank when missing)
     std::string id;        // "" for an empty slot
     std::string pickLine;  // the ID, a blank and the 20-character name
     std::int64_t balance = 0;
     bool changed = false;
+    std::string record;  // the 146 characters of GENERAL.INF as read (blanks when missing)
 };
 
 struct AccountTable {
