@@ -1,7 +1,6 @@
 #include "programs/regbal/analysis.h"
 
 #include "common/register/account_table.h"
-#include "common/register/register_reading.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -183,7 +182,7 @@ void analyzeTransactions(Session& session) {
 
     standBy(context);
     AnalysisTotals totals;
-    forEachSourceRecord(context, kTransactionChannel, *source, [&](int, std::string_view record) {
+    forEachRecord(session, *source, [&](int, std::string_view record) {
         addToAnalysis(totals, accounts.find(record.substr(1, 2)), record);
     });
     AnalysisView view{accounts, totals};

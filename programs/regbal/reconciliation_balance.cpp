@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "common/register/account_table.h"
-#include "common/register/register_reading.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -148,9 +147,9 @@ ReconciliationEnd showResult(Session& session, const AccountSlot& account,
     pass.accountId = fitText(account.id, 2);
     RecordSource wholeRegister;
     wholeRegister.recordCount = session.recordCount;
-    forEachSourceRecord(
-        context, kTransactionChannel, wholeRegister,
-        [&](int number, std::string_view record) { addToReconciliation(pass, number, record); });
+    forEachRecord(session, wholeRegister, [&](int number, std::string_view record) {
+        addToReconciliation(pass, number, record);
+    });
     showMoney(context, pass.totals.deposits, kDepositsRow);
     showMoney(context, pass.totals.cheques, kChequesRow);
     showMoney(context, pass.totals.withdrawals, kWithdrawalsRow);

@@ -2,7 +2,9 @@
 // What the three functions of REGBAL share: the program context, the form tables, the
 // register's counters as the start-up found them, and the channels of the files.
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 #include "common/context/program_context.h"
 #include "common/register/record_source.h"
@@ -29,5 +31,10 @@ void rereadCounters(Session& session);
 
 // "ALL TRANSACTIONS OR LAST SEARCH?(A/L)": the records chosen, nothing after Esc.
 std::optional<RecordSource> chooseRecords(Session& session);
+
+// Calls `use` with the number and the 128 characters of every record of the source, in order,
+// reading the register in large blocks.
+void forEachRecord(Session& session, const RecordSource& source,
+                   const std::function<void(int, std::string_view)>& use);
 
 }  // namespace homefin::regbal
