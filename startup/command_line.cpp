@@ -8,6 +8,7 @@
 
 #include "platform/settings.h"
 #include "startup/backup_commands.h"
+#include "startup/check/data_check.h"
 #include "startup/program_drive.h"
 #include "startup/startup.h"
 
@@ -45,7 +46,7 @@ int homefinCommand(const std::vector<std::string>& arguments,
     if (arguments.empty()) return startupMain(installDirectory);
     const std::string& command = arguments[0];
     if (command == "import") return runImportProgram(arguments, installDirectory);
-    bool known = (command == "backups" && arguments.size() == 1) ||
+    bool known = ((command == "backups" || command == "check") && arguments.size() == 1) ||
                  (command == "restore" && arguments.size() == 2);
     if (!known) {
         std::cerr << kUsage;
@@ -57,6 +58,7 @@ int homefinCommand(const std::vector<std::string>& arguments,
         return 2;
     }
     if (command == "backups") return listBackupsCommand(settings, std::cout);
+    if (command == "check") return checkCommand(dataDriveDirectory(settings), std::cout);
     return restoreCommand(settings, arguments[1], std::cin, std::cout);
 }
 

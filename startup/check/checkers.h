@@ -1,0 +1,17 @@
+#pragma once
+// The checkers of `homefin check`, one for each kind of file on a data drive.
+
+#include "startup/check/check_report.h"
+
+namespace homefin {
+
+// TRANSACT.DAT, TRECORD.CNT, LSTSEARC.DAT and the balances of GENERAL.INF.
+void checkRegister(const DriveFiles& drive, CheckReport& report);
+// GENERAL.INF itself: its fifteen slots, their IDs and balances.
+void checkAccounts(const DriveFiles& drive, CheckReport& report);
+// ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT and ALGENRL.INF.
+void checkAssetRegister(const DriveFiles& drive, CheckReport& report);
+// The small files the programs read: TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF.
+void checkListFiles(const DriveFiles& drive, CheckReport& report);
+
+}  // namespace homefin

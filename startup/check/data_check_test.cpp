@@ -1,0 +1,157 @@
+#include "startup/check/data_check.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <sstream>
+
+#include "formats/asset_record.h"
+#include "startup/fresh_data_disk.h"
+#include "tests/support/register_test_disk.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDrives;
+
+// A sound data disk: account 01 with a deposit and two cheques, balance 925.00 in GENERAL.INF,
+// a last search of record 2, two asset records and the rest of a fresh data disk.
+struct SoundDisk {
+    TempDrives drives;
+    fs::path directory = drives.directory('B');
+
+    SoundDisk() {
+        createFreshDataDisk(directory, fs::path(HOMEFIN_SOURCE_DIR) / "startup/files/TRCAT.DAT");
+        testing::layTransactionDisk(
+            drives, {{1, {"01", "FIRST CHECKING", 92500}}, {6, {"06", "VISA", 0}}},
+            {testing::storedRecord("01", "d", "070126", "SALARY", 100000, 100000),
+             testing::storedRecord("01", "101", "070226", "RENT", 2500, 97500),
+             testing::storedRecord("01", "102", "070326", "FOOD", 5000, 92500)});
+        drives.write('B', "TRECORD.CNT", testing::counterFile(3, 0, 1));
+        drives.write('B', "LSTSEARC.DAT", encodeSearchEntry(2));
+        drives.write('B', "ASSTLIAB.DAT", newAssetRecord(1, "070426") + newAssetRecord(2, "070426"));
+        drives.write('B', "ARECORD.CNT", testing::counterFile(2));
+    }
+    std::string read(const std::string& name) { return drives.read('B', name); }
+    void write(const std::string& name, const std::string& bytes) { drives.write('B', name, bytes); }
+    void replaceAt(const std::string& name, std::size_t offset, const std::string& bytes) {
+        std::string file = read(name);
+        file.replace(offset, bytes.size(), bytes);
+        write(name, file);
+    }
+};
+
+int check(const fs::path& directory, std::string& said) {
+    std::ostringstream out;
+    int status = checkCommand(directory, out);
+    said = out.str();
+    return status;
+}
+
+TEST(DataCheck, ASoundDiskPassesAndIsLeftExactlyAsItWas) {
+    SoundDisk disk;
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> before;
+    for (const auto& entry : fs::directory_iterator(disk.directory))
+        before[entry.path().filename()] = {disk.read(entry.path().filename()),
+                                           entry.last_write_time()};
+    std::string said;
+    EXPECT_EQ(check(disk.directory, said), 0) << said;
+    EXPECT_NE(said.find("is sound"), std::string::npos) << said;
+    for (const auto& entry : fs::directory_iterator(disk.directory)) {
+        auto& [bytes, time] = before.at(entry.path().filename());
+        EXPECT_EQ(disk.read(entry.path().filename()), bytes) << entry.path();
+        EXPECT_EQ(entry.last_write_time(), time) << entry.path();
+    }
+}
+
+TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
+    struct Case {
+        const char* what;
+        std::function<void(SoundDisk&)> damage;
+        std::vector<std::string> said;  // one problem line each
+    };
+    const Case cases[] = {
+        {"a cut record",
+         [](SoundDisk& d) { d.write("TRANSACT.DAT", d.read("TRANSACT.DAT").substr(0, 300)); },
+         {"TRANSACT.DAT: record 3 is cut short (44 of 128 bytes)"}},
+        {"a count above the file",
+         [](SoundDisk& d) { d.write("TRECORD.CNT", testing::counterFile(5, 0, 1)); },
+         {"TRECORD.CNT: counts 5 records but TRANSACT.DAT holds only 3"}},
+        {"records beyond the count",
+         [](SoundDisk& d) { d.write("TRECORD.CNT", testing::counterFile(2, 0, 1)); },
+         {"TRANSACT.DAT: holds 1 record beyond the count of 2"}},
+        {"a broken balance chain",
+         [](SoundDisk& d) { d.replaceAt("TRANSACT.DAT", 128 + 51, "    98000"); },
+         {"TRANSACT.DAT: the balance chain of account 01 breaks at record 2: it holds 980.00 "
+          "where the records before it give 975.00; run Balance Forward"}},
+        {"a balance in GENERAL.INF the register does not give",
+         [](SoundDisk& d) { d.replaceAt("GENERAL.INF", 136, "    900.00"); },
+         {"GENERAL.INF: the balance of account 01 is 900.00 but its transactions come to 925.00"}},
+        {"a stale last-search entry",
+         [](SoundDisk& d) { d.write("LSTSEARC.DAT", encodeSearchEntry(7)); },
+         {"LSTSEARC.DAT: entry 1: a record number outside the register's 1 to 3"}},
+        {"a date and an amount that do not parse",
+         [](SoundDisk& d) {
+             d.replaceAt("TRANSACT.DAT", 8, "133126");
+             d.replaceAt("TRANSACT.DAT", 2 * 128 + 71, "  5X000");  // split (b)
+         },
+         {"TRANSACT.DAT: record 1: a date that is not MMDDYY",
+          "TRANSACT.DAT: record 3: an amount, balance or split that is not a number"}},
+        {"an asset count above its file",
+         [](SoundDisk& d) { d.write("ARECORD.CNT", testing::counterFile(4)); },
+         {"ARECORD.CNT: counts 4 records but ASSTLIAB.DAT holds only 2"}},
+        {"an asset record out of its place",
+         [](SoundDisk& d) { d.replaceAt("ASSTLIAB.DAT", 90, "0001"); },
+         {"ASSTLIAB.DAT: record 2: a record number that is not its place in the file"}},
+        {"a cut asset/liability index list",
+         [](SoundDisk& d) { d.write("ALCAT.DAT", "2\r\n\"2001 HOUSE\"\r\n"); },
+         {"ALCAT.DAT: ends after 1 of its 20 items"}},
+    };
+    for (const Case& c : cases) {
+        SoundDisk disk;
+        c.damage(disk);
+        std::ostringstream out;
+        std::string said;
+        EXPECT_EQ(check(disk.directory, said), 1) << c.what << "\n" << said;
+        CheckReport report = checkDataDrive(DriveFiles(disk.directory));
+        ASSERT_EQ(report.problems.size(), c.said.size()) << c.what << "\n" << said;
+        for (std::size_t i = 0; i < c.said.size(); ++i)
+            EXPECT_EQ(report.problems[i].rfind(c.said[i], 0), 0u)
+                << c.what << "\n" << report.problems[i];
+    }
+}
+
+TEST(DataCheck, ManyFaultyRecordsMakeOneLine) {
+    SoundDisk disk;
+    std::string records;
+    for (int i = 0; i < 40; ++i)
+        records += testing::storedRecord("  ", "", "999999", "BAD DATE", 0, 0);
+    disk.write("TRANSACT.DAT", records);
+    disk.write("TRECORD.CNT", testing::counterFile(40));
+    disk.write("GENERAL.INF", testing::accountFile({}));
+    CheckReport report = checkDataDrive(DriveFiles(disk.directory));
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].rfind("TRANSACT.DAT: records 1, 2, 3, 4, 5 and 35 more: a date", 0),
+              0u)
+        << report.problems[0];
+}
+
+TEST(DataCheck, WhatCannotBeReadEndsWithStatusTwo) {
+    SoundDisk disk;
+    std::string said;
+    EXPECT_EQ(check(disk.directory / "missing", said), 2) << said;
+
+    fs::remove(disk.directory / "PAYER.INF");
+    fs::create_directory(disk.directory / "PAYER.INF");  // opens, but cannot be read
+    EXPECT_EQ(check(disk.directory, said), 2) << said;
+    EXPECT_NE(said.find("PAYER.INF: cannot be read"), std::string::npos) << said;
+
+    TempDrives empty;
+    EXPECT_EQ(check(empty.directory('B'), said), 2) << said;
+    EXPECT_NE(said.find("holds no data files"), std::string::npos) << said;
+}
+
+}  // namespace
+}  // namespace homefin
