@@ -57,6 +57,21 @@ void showHighlighted(Session& session) {
     showFormValues(session.context, session.form, row.recordNumber, session.shown);
 }
 
+bool registerFull(const Session& session) {
+    return session.nextRecord > kMaxRecordNumber;
+}
+
+int listCount(const Session& session) {
+    return registerFull(session) ? session.recordCount : session.nextRecord;
+}
+
+void showListMessage(Session& session) {
+    if (registerFull(session))
+        showMessage(session.context, kRegisterFullMessage);
+    else
+        commandKeysMessage(session.context);
+}
+
 void showListHelp(Session& session) {
     showHelpLine(session.context, "<Esc> MENU  " + help::kUpDownHint +
                                       (onNewRow(session) ? " SELECT  <F1> ADD TRANSACTION"

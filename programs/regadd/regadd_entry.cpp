@@ -1,11 +1,11 @@
 // REGADD's entries: new transactions on the new-transaction row (typed or from a template,
 // with transfers) and modifications of stored transactions.
 
+#include "common/register/balance_chain.h"
 #include "common/register/record_display.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "formats/auto_transactions.h"
-#include "common/register/balance_chain.h"
 #include "formats/counters.h"
 #include "formats/dates.h"
 #include "formats/reference_codes.h"
@@ -67,7 +67,7 @@ void backToList(Session& session) {
     ListRow& row = session.window.current();
     setCurrentLine(session.context, session.window, formatListLine(row.record));
     showHighlighted(session);
-    commandKeysMessage(session.context);
+    showListMessage(session);
     showListHelp(session);
 }
 
@@ -125,13 +125,20 @@ Stored storeNew(Session& session, const TransactionEntry& entry) {
         appendRecord(session, second, false);
         session.accounts.setBalance(entry.targetSlot, transactionMoney(second, kBalanceField));
     }
-    const std::string blank = newRowRecord(session);
-    appendToList(context, session.window,
-                 ListRow{session.nextRecord, blank, formatListLine(blank)});
+    // Past the last record number there is no new row to offer.
+    if (!registerFull(session)) {
+        const std::string blank = newRowRecord(session);
+        appendToList(context, session.window,
+                     ListRow{session.nextRecord, blank, formatListLine(blank)});
+    }
     // Both halves of a transfer go into the same batch.
     if (session.pending.flushIfFull(context) == FlushResult::DiskFull) {
         session.diskFull = true;
         return Stored::DiskFull;
+    }
+    if (registerFull(session)) {
+        showDiskFullNotice(context);
+        return Stored::RegisterFull;
     }
     return Stored::Yes;
 }

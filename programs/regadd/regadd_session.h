@@ -24,6 +24,9 @@ constexpr int kWorkChannel = 3;  // REGFIND.DAT, the code lists, GENERAL.INF, AU
 
 constexpr std::size_t kPendingCapacity = 5;
 
+inline const std::string kRegisterFullMessage =
+    "THE REGISTER IS FULL (32767 TRANSACTIONS): NO MORE CAN BE ADDED";
+
 struct Session {
     explicit Session(ProgramContext& context);
     Session(const Session&) = delete;
@@ -62,6 +65,12 @@ ListRow loadListRow(Session& session, int position);
 void showHighlighted(Session& session);
 void showListHelp(Session& session);
 bool onNewRow(const Session& session);
+// True when the register holds as many records as record numbers count: it has no new row.
+bool registerFull(const Session& session);
+// The entries of the list: the stored records and the new-transaction row after them.
+int listCount(const Session& session);
+// The message line of the list: the command keys, or that nothing more can be added.
+void showListMessage(Session& session);
 
 // Writes the pending records; false when the disk is full (session.diskFull is then set).
 bool flushPending(Session& session);

@@ -74,7 +74,7 @@ void drawScreen(Session& session) {
     drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
     showHighlighted(session);
     showListHelp(session);
-    commandKeysMessage(context);
+    showListMessage(session);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ bool startSession(Session& session) {
     session.pending.openFile(context);
     session.recordCount = trustedRecordCount(context, kTransactionChannel, counters);
     session.nextRecord = session.recordCount + 1;
-    placeWindowAtEnd(session.window, session.nextRecord,
+    placeWindowAtEnd(session.window, listCount(session),
                      [&](int position) { return loadListRow(session, position); });
     drawScreen(session);
     return true;

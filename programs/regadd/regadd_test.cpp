@@ -9,6 +9,7 @@
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/disk_full_notice.h"
+#include "programs/regadd/regadd_session.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/register_test_disk.h"
 
@@ -343,6 +344,58 @@ TEST_F(RegaddTest, AFullDiskShowsTheNoticeAndLeavesWithoutWriting) {
     EXPECT_EQ(transactions(), "");
     EXPECT_EQ(counters().records, 0);
     EXPECT_EQ(drives.read('B', "GENERAL.INF"), accountsBefore);
+}
+
+// A register of `count` records, each with its record number as the reference.
+std::vector<std::string> numberedRecords(int count) {
+    std::vector<std::string> records(static_cast<std::size_t>(count), blankTransaction(kToday));
+    for (int number = 1; number <= count; ++number)
+        setTransactionField(records[number - 1], kReferenceField, std::to_string(number % 100000));
+    return records;
+}
+
+TEST_F(RegaddTest, AFullRegisterOffersNoNewRow) {
+    putRecords(numberedRecords(kMaxRecordNumber));
+    run("N{Down}");
+    EXPECT_TRUE(scriptEnded);
+    EXPECT_EQ(console.text(12, 9, 5), "32767");  // the last row is the last record
+    EXPECT_EQ(console.attribute(12, 2), 79);
+    EXPECT_EQ(console.text(15, 18, 5), "32767");
+    EXPECT_EQ(console.text(2, 3, static_cast<int>(regadd::kRegisterFullMessage.size())),
+              regadd::kRegisterFullMessage);
+    EXPECT_EQ(helpLine(), "<Esc> MENU  <\x18 \x19> SELECT  <F1> MODIFY TRANSACTION");
+    // Enter modifies the last record; the count stays.
+    EXPECT_EQ(run("N{Enter}{Down}{Home}X{F1}{Esc}"), kToMenu);
+    EXPECT_EQ(counters().records, kMaxRecordNumber);
+    EXPECT_EQ(recordsOnDisk(), kMaxRecordNumber);
+    EXPECT_EQ(transactionField(record(kMaxRecordNumber), kReferenceField), "X    ");
+}
+
+TEST_F(RegaddTest, StoringTheLastRecordNumberShowsTheNoticeAndEndsTheEntries) {
+    putRecords(numberedRecords(kMaxRecordNumber - 1));
+    run("N{Enter}" + kCheque);
+    ASSERT_TRUE(scriptEnded);
+    EXPECT_EQ(console.text(11, 21, 36), regadd::kDiskFullLines[2]);  // the notice waits
+
+    run("N{Enter}" + kCheque + "x{Down}");  // back in the list, which ends at the cheque
+    ASSERT_TRUE(scriptEnded);
+    EXPECT_EQ(console.text(12, 9, 5), "1001 ");
+    EXPECT_EQ(console.attribute(12, 2), 79);
+    EXPECT_EQ(console.text(15, 18, 5), "32767");
+    EXPECT_EQ(console.text(2, 3, static_cast<int>(regadd::kRegisterFullMessage.size())),
+              regadd::kRegisterFullMessage);
+
+    EXPECT_EQ(run("N{Enter}" + kCheque + "x{Esc}"), kToMenu);
+    EXPECT_EQ(counters().records, kMaxRecordNumber);
+    EXPECT_EQ(transactionField(record(kMaxRecordNumber), kReferenceField), "1001 ");
+}
+
+TEST_F(RegaddTest, ATransferNeedingTwoRecordNumbersWhereOneIsLeftIsRefused) {
+    putRecords(numberedRecords(kMaxRecordNumber - 1));
+    EXPECT_EQ(run("N{Enter}0102{Enter}1001{Enter}{Enter}MOVE{Enter}25{F1}x{Esc}"), kToMenu);
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_EQ(counters().records, kMaxRecordNumber - 1);
+    EXPECT_EQ(recordsOnDisk(), kMaxRecordNumber - 1);
 }
 
 TEST_F(RegaddTest, AFullDiskInTheMiddleOfABatchLeavesNothingCounted) {
