@@ -1,9 +1,12 @@
 #include "common/program/handover.h"
 
+#include <cctype>
+
 #include "common/disk/disk_access.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "platform/error_numbers.h"
 #include "platform/keys.h"
 
 namespace homefin {
@@ -21,6 +24,14 @@ std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
 
 }  // namespace
 
+std::string startRetryMessage(const ProgramContext& context, const std::string& name,
+                              const std::string& diskPrompt) {
+    if (context.state.errorNumber != error::FileNotFound) return diskPrompt;
+    std::string shown = name;
+    for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return shown + " IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN";
+}
+
 void clearFunctionKeys(ProgramContext& context) {
     context.state.functionKeysOn = false;
     context.console.discardTypeAhead();
@@ -37,7 +48,8 @@ bool handOverFromMenu(ProgramContext& context, const std::string& name, int disk
         if (disk::probeProgram(context, name)) return true;
         context.state.errorFlag = 0;
         setFunctionKeys(context);
-        showMessage(context, programDiskPrompt(context, diskNumber));
+        showMessage(context,
+                    startRetryMessage(context, name, programDiskPrompt(context, diskNumber)));
         showHelpLine(context, help::kMenu);
         if (getAnswerKey(context) == key::Esc) {
             context.block.menuPositionKept = 1;
@@ -56,7 +68,9 @@ NextProgram returnToMenu(ProgramContext& context) {
         context.state.errorFlag = 0;
         setFunctionKeys(context);
         showMessage(context,
-                    programDiskReturnPrompt(context.program, context.block.programDriveLetter()));
+                    startRetryMessage(context, menu,
+                                      programDiskReturnPrompt(context.program,
+                                                              context.block.programDriveLetter())));
         getAnswerKey(context);
     }
 }

@@ -13,6 +13,13 @@ namespace homefin {
 void clearFunctionKeys(ProgramContext& context);
 void setFunctionKeys(ProgramContext& context);
 
+// What the message line says after a start of the program file `name` failed: the disk prompt
+// given, or, when the program drive answered that it holds no such file, that the program is not
+// part of the installed suite (inserting a disk would not help). The keys stay those of the
+// prompt: Esc gives up where the prompt offers it, any other key tries again.
+std::string startRetryMessage(const ProgramContext& context, const std::string& name,
+                              const std::string& diskPrompt);
+
 // Menu programs: tries to start `name`; after a failure asks for program disk `diskNumber`
 // until the start succeeds or the user presses Esc (then false, with menuPositionKept 1).
 bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber);

@@ -21,7 +21,8 @@ TEST(HandOverFromMenu, StartsWithoutAPromptWhenTheProgramIsThere) {
 TEST(HandOverFromMenu, EscAtTheDiskPromptKeepsTheMenuPosition) {
     ProgramFixture f(ProgramId::Reghub);
     f.block.menuPositionKept = 0;
-    f.console.type("{Esc}");
+    f.drives.eject('A');
+    f.console.type(" {Esc}");  // the error box of the drive that is not ready, then the prompt
     EXPECT_FALSE(handOverFromMenu(f.context, "REGADD.PRG", 2));
     EXPECT_EQ(f.context.state.message,
               "INSERT PROGRAM DISK 2 IN DRIVE A AND PRESS ANY KEY TO CONTINUE");
@@ -45,10 +46,12 @@ TEST(HandOverFromMenu, AnyOtherKeyTriesAgainUntilTheDiskIsIn) {
 
 TEST(ReturnToMenu, WorkProgramsAskWithoutEnd) {
     ProgramFixture f(ProgramId::Regadd);
-    f.console.type("{Esc}{Esc}");
+    f.drives.eject('A');
+    f.console.type("x{Esc}x");  // the error box, Esc at the prompt does not leave: the box again
     EXPECT_THROW(returnToMenu(f.context), KeyScriptEnded);
     EXPECT_EQ(f.context.state.message,
               "INSERT YOUR PROGRAM DISK 2 INTO DRIVE A AND PRESS THE ENTER KEY");
+    f.drives.insert('A');
     f.installPrograms({"REGHUB.PRG"});
     f.console.type("{Enter}");
     EXPECT_EQ(returnToMenu(f.context), NextProgram::handOver("REGHUB.PRG"));
@@ -72,11 +75,44 @@ TEST(ReturnToMenu, EachWorkProgramsPromptForProgramDiskTwo) {
     };
     for (const Case& c : cases) {
         ProgramFixture f(c.program);
-        f.console.type("x");
+        f.drives.eject('A');
+        f.console.type("x");  // the error box, then the prompt waits
         EXPECT_THROW(returnToMenu(f.context), KeyScriptEnded);
         EXPECT_EQ(f.context.state.message, c.text) << programFileName(c.program);
         EXPECT_EQ(f.context.state.colour, 31) << programFileName(c.program);
     }
+}
+
+TEST(StartRetryMessage, AProgramFileTheProgramDriveLacksIsNotInstalled) {
+    const std::string notInstalled =
+        "BU.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN";
+    const std::string prompt = "INSERT PROGRAM DISK 2 IN DRIVE A AND PRESS ANY KEY TO CONTINUE";
+    struct Case {
+        const char* what;
+        bool driveThere;
+        bool fileThere;
+        std::string message;
+    } cases[] = {
+        {"the drive holds no such file", true, false, notInstalled},
+        {"the drive is not there", false, false, prompt},
+        {"the file is there but cannot be started", true, true, prompt},
+    };
+    for (const Case& c : cases) {
+        ProgramFixture f(ProgramId::Reghub);
+        if (c.fileThere) f.drives.write('A', "bu.prg", "not a program");
+        if (!c.driveThere) f.drives.eject('A');
+        f.console.type(" {Esc}{Esc}");  // an error box where there is one, then the prompt
+        EXPECT_FALSE(handOverFromMenu(f.context, "bu.prg", 2)) << c.what;
+        EXPECT_EQ(f.context.state.message, c.message) << c.what;
+        EXPECT_EQ(f.context.state.helpText, help::kMenu) << c.what;
+        EXPECT_EQ(f.block.menuPositionKept, 1) << c.what;
+    }
+    // A work program going back to a menu that is not installed says so too.
+    ProgramFixture g(ProgramId::Regadd);
+    g.console.type("x");
+    EXPECT_THROW(returnToMenu(g.context), KeyScriptEnded);
+    EXPECT_EQ(g.context.state.message,
+              "REGHUB.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
 }
 
 TEST(HandOverFromMenu, AnEmptyProgramDriveNamesNoLetter) {

@@ -39,11 +39,12 @@ TEST(FinhubInTerminal, ToTheTransactionMenuAndBackThenToTheSystem) {
     session.sendKeys({"Enter"});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
 
-    // Budgeting's programs are not on the disk: the program-disk prompt, then Esc.
+    // Budgeting's programs are not installed: the message line says so, then Esc.
     session.sendKeys({"Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("UPDATE ACTUAL AMOUNTS?(Y/N)")) << testing::screenText(session);
     session.sendKeys({"n"});
-    ASSERT_TRUE(session.waitForText("INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY"))
+    ASSERT_TRUE(session.waitForText(
+        "BU.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN"))
         << testing::screenText(session);
     session.sendKeys({"Escape"});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);

@@ -9,14 +9,16 @@
 namespace homefin::finhub {
 namespace {
 
-// After a failed attempt: "INSERT PROGRAM DISK n IN DRIVE x AND PRESS THE ENTER KEY". False
-// when the user gives up with Esc.
-bool askForProgramDisk(ProgramContext& context, int disk) {
+// After a failed attempt: "INSERT PROGRAM DISK n IN DRIVE x AND PRESS THE ENTER KEY", or for
+// a program file that the program drive does not hold, that it is not installed. False when
+// the user gives up with Esc.
+bool askForProgramDisk(ProgramContext& context, int disk, const std::string& program = {}) {
     context.state.errorFlag = 0;
     showHelpLine(context, help::kMenu);
-    showMessage(context, "INSERT PROGRAM DISK " + std::to_string(disk) + " IN DRIVE " +
-                             driveText(context.block.programDriveLetter()) +
-                             " AND PRESS THE ENTER KEY");
+    const std::string prompt = "INSERT PROGRAM DISK " + std::to_string(disk) + " IN DRIVE " +
+                               driveText(context.block.programDriveLetter()) +
+                               " AND PRESS THE ENTER KEY";
+    showMessage(context, program.empty() ? prompt : startRetryMessage(context, program, prompt));
     if (finhubKey(context) != key::Esc) return true;
     clearMessage(context);
     return false;
@@ -34,7 +36,7 @@ bool programDiskHas(ProgramContext& context, const std::string& name) {
 
 std::optional<NextProgram> startProgramFile(ProgramContext& context, const ProgramStart& start) {
     for (bool failed = false;; failed = true) {
-        if (failed && !askForProgramDisk(context, start.disk)) {
+        if (failed && !askForProgramDisk(context, start.disk, start.name)) {
             if (start.menuTwoOnEsc) context.block.handoverMenu = 2;
             return std::nullopt;
         }

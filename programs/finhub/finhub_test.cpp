@@ -95,6 +95,7 @@ TEST(Finhub, TransactionEntryStartsTheModuleWithoutAPrompt) {
 
 TEST(Finhub, AWrongDiskAsksForProgramDiskTwoAndEscGoesBack) {
     FinhubFixture f;
+    f.drives.eject('A');
     f.block.handoverMenu = 2;
     f.runUntilScriptEnds("{Enter}{Down*2}{Enter}");
     EXPECT_EQ(f.context.state.message, "INSERT PROGRAM DISK 2 IN DRIVE A AND PRESS THE ENTER KEY");
@@ -103,6 +104,7 @@ TEST(Finhub, AWrongDiskAsksForProgramDiskTwoAndEscGoesBack) {
     EXPECT_EQ(f.context.state.errorFlag, 0);
 
     FinhubFixture g;
+    g.drives.eject('A');
     g.block.handoverMenu = 2;
     g.runUntilScriptEnds("{Enter}{Down*2}{Enter}{Esc}");
     EXPECT_EQ(g.highlightedMenu(), 2);
@@ -163,10 +165,12 @@ TEST(Finhub, BudgetingQuestionAndGivingUp) {
     EXPECT_EQ(f.console.text(2, 3, 43), " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
     EXPECT_EQ(f.context.state.helpText, help::kMenu);
 
-    FinhubFixture g;  // Esc at the disk prompt after bu.prg failed
+    FinhubFixture g;  // Esc at the prompt after bu.prg, which is not installed, failed
     g.block.handoverMenu = 2;
     g.runUntilScriptEnds("{Enter}{Down}{Enter}n");
-    EXPECT_EQ(g.context.state.message, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
+    EXPECT_EQ(g.context.state.message,
+              "BU.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
+    EXPECT_EQ(g.context.state.helpText, help::kMenu);
     EXPECT_EQ(g.block.handoverMenu, 1);
     FinhubFixture h;
     h.block.handoverMenu = 2;
@@ -179,7 +183,8 @@ TEST(Finhub, InitIsCheckedBeforeItStarts) {
     FinhubFixture f;
     f.block.handoverMenu = 1;
     f.runUntilScriptEnds("{Enter}{Down*2}{Enter}");
-    EXPECT_EQ(f.context.state.message, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
+    EXPECT_EQ(f.context.state.message,
+              "INIT.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
     EXPECT_EQ(f.rowOneTitle(33), " Initialize Asset/Liability Disk ");
 
     FinhubFixture g;
@@ -213,7 +218,7 @@ TEST(Finhub, ARetryStartsWithThePositionOfTheFirstAttempt) {
     console.type("{Enter}{Down*3}{Enter}{Enter}");
     console.beforeKey[5] = [&] {
         EXPECT_EQ(context.state.message,
-                  "INSERT PROGRAM DISK 3 IN DRIVE A AND PRESS THE ENTER KEY");
+                  "FP.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
         f.installPrograms({"fp.prg"});
     };
     EXPECT_EQ(runFinhub(context), NextProgram::handOver("fp.prg"));

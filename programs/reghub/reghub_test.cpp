@@ -112,7 +112,7 @@ TEST(Reghub, AbandonedHandOverKeepsTheMenu) {
     std::filesystem::remove(f.drives.directory('A') / "REGPRINT.PRG");
     f.runUntilScriptEnds("{Right*2}{Enter}{Enter}");
     EXPECT_EQ(f.context.state.message,
-              "INSERT PROGRAM DISK 2 IN DRIVE A AND PRESS ANY KEY TO CONTINUE");
+              "REGPRINT.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
     ReghubFixture g;
     std::filesystem::remove(g.drives.directory('A') / "REGPRINT.PRG");
     g.runUntilScriptEnds("{Right*2}{Enter}{Enter}{Esc}");
