@@ -26,41 +26,45 @@ Written writeFormatFile(ProgramContext& context, const std::string& fileName,
         return Written::DiskMessage;
     }
     // The new text replaces the old file only when the close finds every line written.
-    bool written = disk::print(context, kWriterChannel, formatFileText(format), false);
-    context.state.errorFlag = 0;
+    if (!disk::print(context, kWriterChannel, formatFileText(format), false)) {
+        context.state.errorFlag = 0;
+        context.drives.close(kWriterChannel);  // its error was shown with the write's
+        return Written::Failed;
+    }
     if (!disk::close(context, kWriterChannel)) {
         context.state.errorFlag = 0;
-        if (written) showAndWait(context, formatDiskMessage(context));
-        written = false;
+        showAndWait(context, formatDiskMessage(context));
+        return Written::Failed;
     }
-    return written ? Written::Saved : Written::Failed;
+    return Written::Saved;
 }
 
 enum class Read { Loaded, Refused, DiskMessage };
 
-// Reads the open file: the title line, the count and the codes.
+// Reads the open file: the title line, the count and the codes. A file that ends too soon is
+// no format of ours; any other failing read shows its error box.
 Read readFormatFile(ProgramContext& context, const Catalogue& catalogue, ReportFormat& format) {
-    auto readFailed = [&](int status) {
+    Drives& drives = context.drives;
+    auto failed = [&](int status) {
+        if (status == error::InputPastEnd) return Read::Refused;
+        trap(context, status);
         context.state.errorFlag = 0;
-        return status == error::InputPastEnd ? Read::Refused : Read::DiskMessage;
+        return Read::DiskMessage;
     };
     std::string line;
-    if (!disk::readLine(context, kWriterChannel, line))
-        return readFailed(context.state.errorNumber);
+    if (int status = drives.readLine(kWriterChannel, line)) return failed(status);
     ReportFormat read;
-    std::size_t start = line.find_first_not_of(' ');
+    const std::size_t start = line.find_first_not_of(' ');
     read.title = keptTitle(start == std::string::npos ? "" : line.substr(start));
     if (read.title.size() > static_cast<std::size_t>(kMaxTitleLength))
         read.title = keptTitle(read.title.substr(0, kMaxTitleLength));
     std::string item;
-    if (!disk::readItem(context, kWriterChannel, item))
-        return readFailed(context.state.errorNumber);
-    std::optional<int> count = formatFileNumber(item);
+    if (int status = drives.readItem(kWriterChannel, item)) return failed(status);
+    const std::optional<int> count = formatFileNumber(item);
     if (!count || *count < 1 || *count > kMaxEntries) return Read::Refused;
     for (int entry = 0; entry < *count; ++entry) {
-        if (!disk::readItem(context, kWriterChannel, item))
-            return readFailed(context.state.errorNumber);
-        std::optional<int> code = formatFileNumber(item);
+        if (int status = drives.readItem(kWriterChannel, item)) return failed(status);
+        const std::optional<int> code = formatFileNumber(item);
         if (!code) return Read::Refused;
         read.entries.push_back(*code);
     }

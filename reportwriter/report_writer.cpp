@@ -1,7 +1,9 @@
 #include "reportwriter/report_writer.h"
 
 #include "common/disk/disk_access.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "platform/keys.h"
 #include "reportwriter/column_selection.h"
 #include "reportwriter/disk_dialogue.h"
 #include "reportwriter/file_output.h"
@@ -39,7 +41,8 @@ Step askSource(Dialogue& dialogue) {
         }
         clearHelpLine(dialogue.context);
         showMessage(dialogue.context, host.noRecordsMessage);
-        waitEnter(dialogue.context);
+        while (getAnswerKey(dialogue.context) != key::Enter) {
+        }
     }
 }
 

@@ -1,0 +1,351 @@
+// REGPRINT's start-up and its transaction report: the column texts, the totals, the record
+// sources, and worksheet and DIF files as a spreadsheet program opens them.
+
+#include "programs/regprint/regprint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "formats/counters.h"
+#include "formats/transaction_record.h"
+#include "platform/key_script.h"
+#include "programs/regprint/transaction_columns.h"
+#include "tests/support/key_checkpoints.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+using report::TextStyle;
+using testing::storedRecord;
+
+// The report's keyboard poll finds no key: the script is for the questions.
+struct QuietPollConsole : testing::BeforeKeyConsole {
+    bool keyWaiting() override { return false; }
+};
+
+std::string blanks(int count) {
+    return std::string(static_cast<std::size_t>(count), ' ');
+}
+
+std::string padded(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+std::string cleared(std::string record) {
+    setClearanceFlag(record, kCleared);
+    return record;
+}
+
+std::string withSplit(std::string record, int split, std::int64_t cents, int index) {
+    setTransactionMoney(record, splitAmountField(split), cents);
+    setSplitIndex(record, split, index);
+    return record;
+}
+
+// Checking account CK in slot 1, charge account VI in slot 6.
+const std::map<int, testing::TestAccount> kAccounts = {{1, {"CK", "Checking", 0}},
+                                                       {6, {"VI", "Visa", 0}}};
+
+std::vector<std::string> sampleRegister() {
+    return {
+        cleared(withSplit(storedRecord("CK", "1234", "122226", "Grocery Store", 1234567, -12345678),
+                          1, 4567, 101)),
+        storedRecord("CK", "d", "010186", "Salary", 50000, 123456789),
+        storedRecord("  ", "c", "      ", "Cash \"spent\", mostly", 500, 0),
+        storedRecord("VI", "p", "031599", "Payment", 2000, 1000),
+        storedRecord("ZZ", "1235", "070426", "Removed account", 700, 0),
+    };
+}
+
+class RegprintTest : public ::testing::Test {
+  protected:
+    RegprintTest() {
+        fixture.installPrograms({"REGHUB.PRG", "REGPRINT.PRG"});
+        fixture.drives.write('A', "DEFAULT.WKS", testing::shippedFile("DEFAULT.WKS"));
+        fixture.block.handoverMenu = 3;
+        fixture.block.handoverItem = 1;
+    }
+    void layRegister(const std::vector<std::string>& records, std::vector<int> lastSearch = {}) {
+        testing::layTransactionDisk(fixture.drives, kAccounts, records);
+        std::string search;
+        for (int number : lastSearch) search += encodeSearchEntry(number);
+        fixture.drives.write('B', "LSTSEARC.DAT", search);
+        fixture.drives.write('B', "TRECORD.CNT",
+                             testing::counterFile(static_cast<int>(records.size()), 0,
+                                                  static_cast<int>(lastSearch.size())));
+    }
+    NextProgram run(const std::string& script) {
+        return fixture.runFresh(runRegprint, ProgramId::Regprint, script);
+    }
+    void at(const std::string& prefix, std::function<void()> check) {
+        checkpoints.at(prefix, std::move(check));
+    }
+    void TearDown() override {
+        EXPECT_EQ(checkpoints.reached(), checkpoints.set()) << "checks not reached";
+    }
+    std::string row(int number) {
+        std::string text = fixture.console.row(number);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+    std::string message() {
+        std::string text = row(2);
+        return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
+    }
+
+    testing::BasicProgramFixture<QuietPollConsole> fixture{ProgramId::Regprint};
+    testing::KeyCheckpoints checkpoints{fixture.console};
+};
+
+TEST(TransactionColumns, TextsOfEachColumn) {
+    const std::string record = sampleRegister()[0];
+    struct Case {
+        int column;
+        std::string printed;
+        std::string cells;
+    };
+    const Case cases[] = {
+        {1, "    1*  ", "    1   "},
+        {2, "   CK  ", "   CK  "},
+        {3, "1234  ", "1234  "},
+        {4, "12/22/26 ", "12/22/26 "},
+        {5, "Grocery Store                  ", "Grocery Store                  "},
+        {6, "12,345.67 ", " 12345.67 "},
+        {7, " -123,456.78 ", "  -123456.78 "},
+        {8, "12,345.67 0000 ", " 12345.67 0000 "},
+        {9, "    45.67 0101 ", "    45.67 0101 "},
+        {13, "     0.00 0000 ", "     0.00 0000 "},
+    };
+    const report::Catalogue& catalogue = regprint::transactionCatalogue();
+    for (const Case& c : cases) {
+        EXPECT_EQ(regprint::transactionColumnText(c.column, 1, record, TextStyle::Printed),
+                  c.printed)
+            << c.column;
+        EXPECT_EQ(regprint::transactionColumnText(c.column, 1, record, TextStyle::Cells), c.cells)
+            << c.column;
+        EXPECT_EQ(static_cast<int>(c.printed.size()), report::entryWidth(catalogue, c.column))
+            << c.column;
+    }
+    EXPECT_EQ(regprint::transactionColumnText(4, 3, sampleRegister()[2], TextStyle::Printed),
+              std::string(9, ' '));
+    EXPECT_EQ(regprint::transactionColumnText(7, 2, sampleRegister()[1], TextStyle::Printed),
+              "1,234,567.89 ");
+}
+
+TEST(TransactionColumns, EachTransactionCountsTowardOneTotal) {
+    AccountTable accounts;
+    accounts.slots[0].id = "CK";
+    accounts.slots[5].id = "VI";
+    struct Case {
+        std::string account;
+        std::string reference;
+        int line;
+    };
+    const Case cases[] = {
+        {"CK", "1234", 0}, {"CK", "c", 0}, {"CK", "w", 0}, {"CK", "", 0},
+        {"CK", "d", 1},    {"CK", "b", 1}, {"VI", "", 2},  {"VI", "1234", 2},
+        {"VI", "p", 3},    {"  ", "d", 4}, {"  ", "p", 4}, {"ZZ", "d", 4},
+    };
+    for (const Case& c : cases) {
+        const std::string record = storedRecord(c.account, c.reference, "010126", "x", 100, 0);
+        EXPECT_EQ(regprint::transactionTotalLine(accounts, record), c.line)
+            << c.account << " " << c.reference;
+    }
+}
+
+TEST_F(RegprintTest, AnEmptyRegisterHandsBackToTheMenu) {
+    layRegister({});
+    at("", [&] { EXPECT_EQ(message(), "NO DATA FOUND - PRESS ANY KEY TO CONTINUE"); });
+    EXPECT_EQ(run("x"), NextProgram::handOver("REGHUB.PRG"));
+}
+
+TEST_F(RegprintTest, WithoutItsDataDiskEscGoesBackToTheMenu) {
+    at("", [&] {
+        EXPECT_EQ(message(),
+                  "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+        EXPECT_EQ(row(25).substr(2), "<Esc> MENU");
+    });
+    EXPECT_EQ(run("{Esc}"), NextProgram::handOver("REGHUB.PRG"));
+}
+
+TEST_F(RegprintTest, WriteChecksIsNotHereYet) {
+    layRegister(sampleRegister());
+    fixture.block.handoverItem = 3;
+    EXPECT_EQ(run(""), NextProgram::handOver("REGHUB.PRG"));
+}
+
+TEST_F(RegprintTest, ThreeTransactionsWithFiveTotalsOnOneScreen) {
+    std::vector<std::string> records = sampleRegister();
+    records.pop_back();
+    records.push_back(storedRecord("VI", "1", "010226", "Shop", 300, 0));
+    layRegister(records);
+    // Number, amount and totals; all five totals are used.
+    const std::string report = "ANAll{Enter}{Enter}{Down*5}{Enter}{Up*5}{Down*13}{Enter}{F1}S";
+    at(report, [&] {
+        EXPECT_EQ(row(7), "     1*  12,345.67");
+        EXPECT_EQ(row(11), "     5        3.00");
+        // Each label, then the amount right-aligned in "  ##,###,###.##".
+        EXPECT_EQ(row(14), "  Total Checks/Withdrawals =" + blanks(8) + "12,345.67");
+        EXPECT_EQ(row(15), "            Total Deposits =" + blanks(11) + "500.00");
+        EXPECT_EQ(row(16), "             Total Charges =" + blanks(13) + "3.00");
+        EXPECT_EQ(row(17), "            Total Payments =" + blanks(12) + "20.00");
+        EXPECT_EQ(row(18), "   Total Cash Transactions =" + blanks(13) + "5.00");
+        EXPECT_EQ(message(), "PRESS THE ENTER KEY TO CONTINUE");
+    });
+    EXPECT_EQ(run(report + "{Enter}NN"), NextProgram::handOver("REGHUB.PRG"));
+}
+
+TEST_F(RegprintTest, LastSearchReportsOnlyTheFoundRecordsThatExist) {
+    layRegister(sampleRegister(), {4, 99, 2});
+    EXPECT_EQ(run("LNS{Enter}{Enter}{Down*4}{Enter}{F1}S").kind, NextProgram::Kind::End);
+    EXPECT_EQ(row(7), "     4   Payment");
+    EXPECT_EQ(row(8), "     2   Salary");
+    EXPECT_EQ(row(9), "");
+}
+
+// gnumeric's converter reads a spreadsheet file and writes its cells as CSV.
+bool haveSpreadsheetConverter() {
+    int status = -1;
+    testing::runCommand("command -v ssconvert >/dev/null 2>&1", &status);
+    return status == 0;
+}
+
+// The rows of a CSV text, each a list of fields (quotes removed, "" inside a quoted field is a
+// quote).
+std::vector<std::vector<std::string>> csvRows(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.push_back(field);
+            field.clear();
+        } else if (c == '\n') {
+            fields.push_back(field);
+            rows.push_back(fields);
+            fields.clear();
+            field.clear();
+        } else if (c != '\r') {
+            field += c;
+        }
+    }
+    if (!field.empty() || !fields.empty()) {
+        fields.push_back(field);
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+std::vector<std::vector<std::string>> openInSpreadsheet(const std::filesystem::path& file) {
+    const std::filesystem::path csv = file.string() + ".csv";
+    int status = -1;
+    testing::runCommand("ssconvert --export-type=Gnumeric_stf:stf_csv '" + file.string() + "' '" +
+                            csv.string() + "' >/dev/null 2>&1",
+                        &status);
+    EXPECT_EQ(status, 0) << "ssconvert could not open " << file;
+    std::ifstream in(csv, std::ios::binary);
+    return csvRows({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+double number(const std::string& text) {
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Columns 1 to 8 and the totals: 9 cells in each record row.
+const std::string kEightColumns =
+    "ACells{Enter}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}"
+    "{Down}{Enter}{Down}{Enter}{Down*6}{Enter}{F1}D";
+
+class SpreadsheetTest : public RegprintTest {
+  protected:
+    void SetUp() override {
+        if (!haveSpreadsheetConverter())
+            GTEST_SKIP() << "gnumeric's ssconvert is not installed (scripts/setup-machine "
+                            "installs the Debian package gnumeric)";
+        layRegister(sampleRegister());
+    }
+};
+
+TEST_F(SpreadsheetTest, AWorksheetOpensWithTheRegistersCells) {
+    EXPECT_EQ(run("AN" + kEightColumns.substr(1) + "LTCELLS{Enter}NN"),
+              NextProgram::handOver("REGHUB.PRG"));
+    const auto rows = openInSpreadsheet(fixture.drives.directory('B') / "CELLS.WKS");
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0][0], "Cells");
+    EXPECT_EQ(rows[0][1], " ");
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"Trans # ", "Act ID ", "Ref # ", "  Date   ",
+                                                 "Payee/Description              ", "  Amount  ",
+                                                 "   Balance   ", "   Index ", "(a)  "}));
+    EXPECT_EQ(rows[2][0], "1");
+    EXPECT_EQ(rows[2][1], "   CK  ");
+    EXPECT_EQ(rows[2][2], "1234  ");
+    EXPECT_EQ(rows[2][3], "2026/12/22");
+    EXPECT_EQ(rows[2][4], padded("Grocery Store", 31));
+    EXPECT_NEAR(number(rows[2][5]), 12345.67, 1e-6);
+    EXPECT_NEAR(number(rows[2][6]), -123456.78, 1e-6);
+    EXPECT_NEAR(number(rows[2][7]), 12345.67, 1e-6);
+    EXPECT_EQ(rows[2][8], "0");
+    EXPECT_EQ(rows[3][3], "1986/01/01");
+    EXPECT_NEAR(number(rows[3][6]), 1234567.89, 1e-6);
+    EXPECT_EQ(rows[4][3], "");  // a blank date makes no cell
+    EXPECT_EQ(rows[4][4], padded("Cash \"spent\", mostly", 31));
+    EXPECT_EQ(rows[5][3], "1999/03/15");
+}
+
+TEST_F(SpreadsheetTest, ADifFileOpensWithTheRegistersCells) {
+    EXPECT_EQ(run("AN" + kEightColumns.substr(1) + "DTCELLS{Enter}NN"),
+              NextProgram::handOver("REGHUB.PRG"));
+    const std::string dif = fixture.drives.read('B', "CELLS.DIF");
+    EXPECT_NE(dif.find("\r\n0,1234567.89\r\nV\r\n"), std::string::npos);
+    const auto rows = openInSpreadsheet(fixture.drives.directory('B') / "CELLS.DIF");
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0][0], "Cells");
+    EXPECT_EQ(rows[1][7], "   Index ");
+    EXPECT_EQ(rows[2][0], "1");
+    EXPECT_EQ(rows[2][1], "   CK  ");
+    EXPECT_NEAR(number(rows[2][5]), 12345.67, 1e-6);
+    EXPECT_NEAR(number(rows[2][6]), -123456.78, 1e-6);
+    EXPECT_EQ(rows[4][4], padded("Cash \"spent\", mostly", 31));
+    EXPECT_EQ(rows[6][0], "5");
+    EXPECT_EQ(rows[6][8], "0");
+}
+
+TEST_F(SpreadsheetTest, RecordsBeyondAWorksheetBlockFollowInTheNextBlock) {
+    std::vector<std::string> records;
+    for (int k = 1; k <= 2050; ++k)
+        records.push_back(storedRecord("CK", "1", "010226", "Shop " + std::to_string(k), k, 0));
+    layRegister(records);
+    // Number and payee.
+    EXPECT_EQ(run("ANBlocks{Enter}{Enter}{Down*4}{Enter}{F1}DLTBLOCKS{Enter}NN"),
+              NextProgram::handOver("REGHUB.PRG"));
+    const auto rows = openInSpreadsheet(fixture.drives.directory('B') / "BLOCKS.WKS");
+    ASSERT_EQ(rows.size(), 2u + 2048u + 2u + 2u);
+    EXPECT_EQ(rows[2049][0], "2048");
+    EXPECT_EQ(rows[2050][0], "Blocks");
+    EXPECT_EQ(rows[2051][0], "Trans # ");
+    EXPECT_EQ(rows[2052][0], "2049");
+    EXPECT_EQ(rows[2053][1], padded("Shop 2050", 31));
+}
+
+}  // namespace
+}  // namespace homefin
