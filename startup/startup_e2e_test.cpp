@@ -65,5 +65,24 @@ TEST(StartupInTerminal, FreshHomeGetsItsDrivesAndASecondSessionIsRefused) {
     EXPECT_TRUE(session.waitForExit());
 }
 
+TEST(StartupInTerminal, AFailedBackupIsSaidAndTheSessionStartsAnyway) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    if (!fs::exists(startupProgram().parent_path() / "FINHUB.PRG"))
+        GTEST_SKIP() << "FINHUB.PRG is not built";
+    testing::TempDrives scratch;
+    fs::path home = scratch.root() / "home";
+    fs::create_directories(home / "B");
+    std::ofstream(home / "B" / "TRANSACT.DAT") << std::string(128, ' ');
+    std::ofstream(home / "backups") << "a file where the backups belong";
+
+    TmuxSession session(startupProgram().string(),
+                        {{"HOMEFIN_HOME", home.string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    ASSERT_TRUE(session.waitForText("no backup of the data was made"));
+    ASSERT_TRUE(session.waitForText("press Enter to start the suite anyway"));
+    session.sendKeys({"Enter"});
+    EXPECT_TRUE(session.waitForText("Main Program"));
+    EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), std::string(128, ' '));
+}
+
 }  // namespace
 }  // namespace homefin

@@ -51,7 +51,9 @@ void handOver(benchmark::State& state) {
 }
 
 void bareSpawn(benchmark::State& state) {
-    for (auto _ : state) state.SetIterationTime(secondsToRun(trivialProgram(), {}, 1));
+    // As many spawns as the product's iteration has hand-overs, so both are timed alike.
+    for (auto _ : state)
+        state.SetIterationTime(secondsToRun(trivialProgram(), {}, kHandOvers) / kHandOvers);
 }
 
 const bool registered = [] {
