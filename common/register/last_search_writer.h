@@ -5,8 +5,8 @@
 // count them. A search without a match changes neither file.
 //
 // Before its first batch overwrites entries of the previous search, field 3 is set to 0: a
-// search cut short (a kill, a power cut) leaves an empty last search, never one that counts
-// entries of two searches or entries that were not written.
+// search cut short by a kill leaves an empty last search, never one that counts entries of two
+// searches. Whatever stops it, field 3 never counts an entry that was not written.
 
 #include <cstddef>
 #include <vector>

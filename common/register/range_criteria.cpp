@@ -87,13 +87,17 @@ MoneyLimits moneyLimits(std::string_view lower, std::string_view upper) {
 DateKey dateKey(std::string_view recordDate) {
     DateKey key;
     key.fill(' ');
-    char date[6];
-    for (std::size_t i = 0; i < 6; ++i) date[i] = i < recordDate.size() ? recordDate[i] : ' ';
-    if (isBlank(std::string_view(date, 6))) return key;
+    char date[6] = {' ', ' ', ' ', ' ', ' ', ' '};
+    for (std::size_t i = 0; i < 6 && i < recordDate.size(); ++i) date[i] = recordDate[i];
+    bool blank = true;
+    for (char c : date) blank = blank && isBlankChar(c);
+    if (blank) return key;
     if (isDigitChar(date[4]) && isDigitChar(date[5])) {
-        const int century = calendarYear((date[4] - '0') * 10 + (date[5] - '0')) / 100;
-        key[0] = static_cast<char>('0' + century / 10);
-        key[1] = static_cast<char>('0' + century % 10);
+        // The year window of the suite (00-49 are 2000-2049), worked out here without a
+        // calendar year: this runs for every record a date search reads.
+        const bool twentyFirst = date[4] < '5';
+        key[0] = twentyFirst ? '2' : '1';
+        key[1] = twentyFirst ? '0' : '9';
     }
     key[2] = date[4];
     key[3] = date[5];
@@ -101,14 +105,35 @@ DateKey dateKey(std::string_view recordDate) {
     return key;
 }
 
+std::uint64_t dateOrder(std::string_view recordDate) {
+    auto pack = [](char a, char b, char c, char d, char e, char f, char g, char h) {
+        std::uint64_t order = 0;
+        for (char x : {a, b, c, d, e, f, g, h}) order = order << 8 | static_cast<unsigned char>(x);
+        return order;
+    };
+    if (recordDate.size() < 6) {
+        const DateKey key = dateKey(recordDate);
+        return pack(key[0], key[1], key[2], key[3], key[4], key[5], key[6], key[7]);
+    }
+    // The common case, straight from the record: this runs for every record a date search reads.
+    const char* d = recordDate.data();
+    if (isBlankChar(d[0]) && isBlankChar(d[1]) && isBlankChar(d[2]) && isBlankChar(d[3]) &&
+        isBlankChar(d[4]) && isBlankChar(d[5]))
+        return pack(' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ');
+    char c0 = ' ', c1 = ' ';
+    if (isDigitChar(d[4]) && isDigitChar(d[5])) {
+        c0 = d[4] < '5' ? '2' : '1';
+        c1 = d[4] < '5' ? '0' : '9';
+    }
+    return pack(c0, c1, d[4], d[5], d[0], d[1], d[2], d[3]);
+}
+
 DateLimits dateLimits(std::string_view lowerShown, std::string_view upperShown) {
     DateLimits limits;
-    const DateKey lower = dateKey(recordDate(lowerShown));
-    const DateKey upper = dateKey(recordDate(upperShown));
-    limits.keys = textLimits(keyText(lower), keyText(upper));
-    // A blank limit is blank whatever its key looks like.
-    limits.keys.active = !bothBlank(lowerShown, upperShown);
-    limits.keys.upperApplies = !isBlank(upperShown);
+    limits.active = !bothBlank(lowerShown, upperShown);
+    limits.upperApplies = !isBlank(upperShown);
+    limits.lower = dateOrder(recordDate(lowerShown));
+    limits.upper = dateOrder(recordDate(upperShown));
     return limits;
 }
 

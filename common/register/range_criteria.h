@@ -77,14 +77,21 @@ inline std::string_view keyText(const DateKey& key) {
     return {key.data(), key.size()};
 }
 
+// The same key as a number, for comparing keys quickly: its eight characters read as one
+// big-endian integer (so the numbers are in the order of the keys).
+std::uint64_t dateOrder(std::string_view recordDate);
+
 // Date limits typed as MM/DD/YY, tested against record dates MMDDYY. A record without a date
 // fails every date criterion with a lower limit.
 struct DateLimits {
-    TextLimits keys;
-    bool active() const { return keys.active; }
+    bool active = false;
+    bool upperApplies = false;
+    std::uint64_t lower = 0;
+    std::uint64_t upper = 0;
+
     bool admits(std::string_view recordDate) const {
-        const DateKey key = dateKey(recordDate);
-        return keys.admits(keyText(key));
+        const std::uint64_t order = dateOrder(recordDate);
+        return lower <= order && (!upperApplies || order <= upper);
     }
 };
 DateLimits dateLimits(std::string_view lowerShown, std::string_view upperShown);

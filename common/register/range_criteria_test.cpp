@@ -18,10 +18,13 @@ struct RangeCase {
 TEST(RecordRange, HoldsTheLimitsToTheRegister) {
     const RangeCase cases[] = {
         {"    ", "    ", 300, 1, 300},  // blank: the whole register
-        {"0   ", "0   ", 300, 1, 300}, {"500 ", "    ", 300, 300, 300},  // beyond the register: its
-                                                                         // last record alone
-        {"20  ", "10  ", 300, 20, 20},  // upper below lower: the lower record alone
-        {"5   ", "9999", 300, 5, 300}, {" 7  ", "  12", 300, 7, 12},    {"1   ", "1   ", 1, 1, 1},
+        {"0   ", "0   ", 300, 1, 300},
+        {"500 ", "    ", 300, 300, 300},  // beyond the register: its
+                                          // last record alone
+        {"20  ", "10  ", 300, 20, 20},    // upper below lower: the lower record alone
+        {"5   ", "9999", 300, 5, 300},
+        {" 7  ", "  12", 300, 7, 12},
+        {"1   ", "1   ", 1, 1, 1},
     };
     for (const RangeCase& c : cases) {
         const RecordRange range = recordRange(c.lower, c.upper, c.recordCount);
@@ -101,8 +104,13 @@ TEST(MoneyLimits, ABlankLowerLimitIsBelowEveryAmount) {
 }
 
 TEST(DateKey, AgreesWithTheSortKeyOfTheDates) {
-    for (const char* date : {"120186", "010187", "123199", "011501", "      ", "1231AB", "0704"})
+    const char* dates[] = {"120186", "010187", "123199", "011501", "      ", "1231AB", "0704"};
+    for (const char* date : dates) {
         EXPECT_EQ(std::string(keyText(dateKey(date))), dateSortKey(date)) << date;
+        for (const char* other : dates)
+            EXPECT_EQ(dateOrder(date) < dateOrder(other), dateSortKey(date) < dateSortKey(other))
+                << date << " and " << other;
+    }
 }
 
 struct DateCase {
@@ -128,11 +136,11 @@ TEST(DateLimits, PutTwoDigitYearsInTimeOrder) {
     };
     for (const DateCase& c : cases) {
         const DateLimits limits = dateLimits(c.lower, c.upper);
-        EXPECT_TRUE(limits.active());
+        EXPECT_TRUE(limits.active);
         EXPECT_EQ(limits.admits(c.recordDate), c.admitted)
             << c.lower << " to " << c.upper << " on " << c.recordDate;
     }
-    EXPECT_FALSE(dateLimits("        ", "        ").active());
+    EXPECT_FALSE(dateLimits("        ", "        ").active);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ bool readCounters(ProgramContext& context, int channel, RecordCounters& counters
 }
 
 bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
-                       const std::string& fileName) {
+                       const std::string& fileName, Durability durability) {
     if (!disk::open(context, channel, DriveIndex::Data, fileName, OpenMode::Random,
                     static_cast<int>(kCounterRecordLength)))
         return false;
@@ -55,7 +55,7 @@ bool writeCounterField(ProgramContext& context, int channel, CounterField field,
     bool ok = disk::readRecord(context, channel, 1, record, '\0');
     if (ok && !setCounterField(record, field, value)) ok = trap(context, error::BadRecordNumber);
     if (ok) ok = disk::writeRecord(context, channel, 1, record);
-    if (ok) ok = disk::commit(context, channel);
+    if (ok && durability == Durability::Committed) ok = disk::commit(context, channel);
     const bool closed = disk::close(context, channel);
     return ok && closed;
 }

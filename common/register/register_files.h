@@ -27,11 +27,15 @@ TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive
 // TRECORD.CNT: a missing or short file reads as zeros and is not created. False after a
 // trapped error.
 bool readCounters(ProgramContext& context, int channel, RecordCounters& counters);
+// Whether a write is made durable before the file is closed, or left to the system's cache (a
+// kill cannot undo it; a power cut may).
+enum class Durability { Committed, Cached };
+
 // Rewrites one field of a counter file (TRECORD.CNT unless another is named) and keeps the
-// other fields as the file holds them; the record is made durable before the file is closed.
-// False after a trapped error.
+// other fields as the file holds them. False after a trapped error.
 bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
-                       const std::string& fileName = kCounterFile);
+                       const std::string& fileName = kCounterFile,
+                       Durability durability = Durability::Committed);
 // Field 1, the number of records.
 bool writeRecordCount(ProgramContext& context, int channel, int count);
 

@@ -99,8 +99,9 @@ TEST_F(TransactionFormTest, AnAmountTypedIntoAFreshFieldIsTheAmountTyped) {
         std::int64_t cents;
     };
     const Case cases[] = {
-        {"1000", 100000}, {"50", 5000}, {"-5", -500}, {".5", 50},
-        {"{Right*4}5", 500},  // the cursor moved first: "5" corrects the old value in place
+        {"1000", 100000}, {"50", 5000},        {"-5", -500},
+        {".5", 50},       {"{Right*4}5", 500},  // the cursor moved first: "5" corrects the old
+                                                // value in place
     };
     for (const Case& c : cases) {
         TransactionEntry entry = blankEntry();

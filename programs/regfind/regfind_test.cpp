@@ -18,8 +18,8 @@ namespace {
 
 using testing::recordAt;
 using testing::storedRecord;
-using testing::withSplits;
 using testing::TestAccount;
+using testing::withSplits;
 
 const std::map<int, TestAccount> kAccounts{
     {1, {"01", "FIRST CHECKING", 100000}},  // 1000.00

@@ -14,7 +14,7 @@ constexpr bool startsCode(char c) {
     return static_cast<unsigned char>(c) >= static_cast<unsigned char>('a');
 }
 
-std::string_view fieldOf(std::string_view record, int field) {
+inline std::string_view fieldOf(std::string_view record, int field) {
     const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
     return record.substr(span.offset, span.length);
 }
@@ -70,7 +70,7 @@ bool PreparedSearch::matches(std::string_view given) const {
 
     if (account.active && !account.admits(fieldOf(record, kAccountIdField))) return false;
     if (reference.text.active && !reference.admits(fieldOf(record, kReferenceField))) return false;
-    if (date.active() && !date.admits(fieldOf(record, kDateField))) return false;
+    if (date.active && !date.admits(fieldOf(record, kDateField))) return false;
     if (payee.active && !payee.admits(fieldOf(record, kPayeeField))) return false;
     if (amount.active && !amount.admits(readMoney(fieldOf(record, kAmountField)))) return false;
     if (splitAmount.active) {

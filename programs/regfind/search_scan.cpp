@@ -5,15 +5,18 @@
 
 namespace homefin::regfind {
 
+void scanRange(ProgramContext& context, const PreparedSearch& search, int transactionChannel,
+               const std::function<void(int recordNumber)>& onMatch) {
+    RegisterReader reader(context, transactionChannel);
+    reader.open();
+    for (int number = search.range.first; number >= 1 && number <= search.range.last; ++number)
+        if (search.matches(reader.record(number))) onMatch(number);
+}
+
 int scanRegister(ProgramContext& context, const PreparedSearch& search, int transactionChannel,
                  int searchChannel) {
     LastSearchWriter matches(context, searchChannel);
-    {
-        RegisterReader reader(context, transactionChannel);
-        reader.open();
-        for (int number = search.range.first; number >= 1 && number <= search.range.last; ++number)
-            if (search.matches(reader.record(number))) matches.add(number);
-    }
+    scanRange(context, search, transactionChannel, [&](int number) { matches.add(number); });
     return matches.finish();
 }
 
