@@ -91,6 +91,22 @@ std::string formatMoneyDisplay(std::int64_t cents, std::size_t displayWidth) {
     return rightAlign(digits, displayWidth);
 }
 
+std::string formatGroupedMoney(std::int64_t cents, std::size_t width) {
+    const bool negative = cents < 0;
+    // The magnitude without overflow, also for the most negative value.
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    const std::uint64_t units = magnitude / 100;
+    const std::uint64_t hundredths = magnitude % 100;
+    std::string whole = units == 0 ? std::string() : std::to_string(units);
+    for (std::size_t at = whole.size(); at > 3; at -= 3) whole.insert(at - 3, 1, ',');
+    std::string text = (negative ? "-" : "") + whole + "." +
+                       static_cast<char>('0' + hundredths / 10) +
+                       static_cast<char>('0' + hundredths % 10);
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
 std::int64_t typedAmountCents(std::string_view text) {
     std::string compact;
     for (char c : text)

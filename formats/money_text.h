@@ -38,6 +38,12 @@ std::string displayMoneyField(std::string_view field);
 // The shown form of a value in `displayWidth` characters ("#####.##" for 8, "#######.##" for 10).
 std::string formatMoneyDisplay(std::int64_t cents, std::size_t displayWidth);
 
+// The printed picture of the reports: commas between groups of three digits before the point,
+// a leading minus for a negative value, no digit before the point below one unit (5 cents is
+// ".05", minus 50 cents "-.50", 123456789 cents "1,234,567.89"), right-aligned in `width`
+// characters. A value too wide for the field is written whole, wider than the field.
+std::string formatGroupedMoney(std::int64_t cents, std::size_t width);
+
 // A value the user typed into an amount field ("12.3", "-.05", "100"): read as a decimal
 // number of units and rounded to cents. Blanks are ignored and reading stops at the first
 // character that cannot continue the number, so text that is no number reads as 0.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace homefin {
 namespace {
 
@@ -107,6 +109,32 @@ TEST(MoneyDisplay, FormatsTheShownFormsOfTheForms) {
     EXPECT_EQ(formatMoneyDisplay(-999999, 8), "-9999.99");
     EXPECT_EQ(formatMoneyDisplay(150000, 10), "   1500.00");  // "#######.##"
     EXPECT_EQ(formatMoneyDisplay(-99999999, 10), "-999999.99");
+}
+
+TEST(GroupedMoney, ThePrintedPictureOfTheReports) {
+    struct Case {
+        std::int64_t cents;
+        std::size_t width;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {5, 9, "      .05"},
+        {-50, 9, "     -.50"},
+        {0, 9, "      .00"},
+        {100, 9, "     1.00"},
+        {123456, 9, " 1,234.56"},
+        {-12345, 9, "  -123.45"},
+        {-999999, 9, "-9,999.99"},
+        {9999999, 9, "99,999.99"},
+        {123456789, 14, "  1,234,567.89"},
+        {100000, 14, "      1,000.00"},
+        {99999, 14, "        999.99"},
+        // Wider than the field: written whole.
+        {196602000000, 14, "1,966,020,000.00"},
+        {INT64_MIN, 0, "-92,233,720,368,547,758.08"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatGroupedMoney(c.cents, c.width), c.printed) << c.cents;
 }
 
 TEST(AccountBalance, TenCharactersWithThePoint) {

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formats/account_file.h"
@@ -110,6 +111,20 @@ inline std::string withSplits(std::string record,
         setTransactionMoney(record, splitAmountField(split), cents);
         setSplitIndex(record, split, code);
     }
+    return record;
+}
+
+// A stored transaction whose splits are the (cents, index code) pairs given, split (a) first,
+// the others "    000" and "0000"; the amount is their sum.
+inline std::string recordWithSplits(const std::vector<std::pair<std::int64_t, int>>& splits,
+                                    const std::string& payee = "GROCER",
+                                    const std::string& date = "070426",
+                                    const std::string& account = "01",
+                                    const std::string& reference = "101") {
+    std::string record = withSplits(storedRecord(account, reference, date, payee, 0, 0), splits);
+    std::int64_t amount = 0;
+    for (const auto& split : splits) amount += split.first;
+    setTransactionMoney(record, kAmountField, amount);
     return record;
 }
 

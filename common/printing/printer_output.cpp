@@ -1,0 +1,73 @@
+#include "common/printing/printer_output.h"
+
+#include "common/disk/disk_access.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "platform/error_numbers.h"
+#include "platform/keys.h"
+
+namespace homefin {
+
+bool askPrinterReady(ProgramContext& context, const std::string& helpText, OtherKeys others) {
+    showMessage(context, kPrinterReadyMessage);
+    showHelpLine(context, helpText);
+    for (;;) {
+        const std::string answer = getAnswerKey(context);
+        if (answer == "Y") return true;
+        if (answer == "N" || answer == key::Esc || others == OtherKeys::MeanNo) return false;
+    }
+}
+
+bool escapeTyped(ProgramContext& context) {
+    bool escape = false;
+    while (context.console.keyWaiting())
+        if (context.console.readKey() == key::Esc) escape = true;
+    return escape;
+}
+
+PrinterOutput::~PrinterOutput() {
+    if (channel_ != 0) context_.drives.close(channel_);
+}
+
+bool PrinterOutput::open() {
+    if (channel_ != 0) return true;
+    const int channel = disk::freeChannel(context_);
+    if (channel == 0) {
+        trap(context_, error::TooManyFiles);
+        context_.state.errorFlag = 0;
+        return false;
+    }
+    if (!disk::openPrinter(context_, channel)) {
+        context_.state.errorFlag = 0;
+        return false;
+    }
+    channel_ = channel;
+    return true;
+}
+
+bool PrinterOutput::send(const std::string& line) {
+    if (channel_ == 0) return false;
+    if (disk::print(context_, channel_, line)) return true;
+    context_.state.errorFlag = 0;
+    return false;
+}
+
+bool PrinterOutput::close() {
+    if (channel_ == 0) return true;
+    const int channel = channel_;
+    channel_ = 0;
+    if (disk::close(context_, channel)) return true;
+    context_.state.errorFlag = 0;
+    return false;
+}
+
+bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::string& helpText,
+                   OtherKeys others) {
+    while (askPrinterReady(context, helpText, others)) {
+        standBy(context);
+        if (printer.open()) return true;
+    }
+    return false;
+}
+
+}  // namespace homefin

@@ -1,0 +1,53 @@
+#pragma once
+// The printer routine of the programs that print reports and cheques: the ready question, the
+// printer device of the block opened on a free channel, lines sent with CR LF, Esc read from the
+// keyboard between lines, and the printer closed again. A printer that cannot be reached or a
+// line that does not go out shows the error box (through the trap) and is reported to the
+// caller, which asks again or stops; nothing ends the program.
+
+#include <string>
+
+#include "common/context/program_context.h"
+
+namespace homefin {
+
+// What a key other than Y, N or Esc means at the ready question: nothing (wait for another
+// key), or no.
+enum class OtherKeys { WaitAgain, MeanNo };
+
+// "IS YOUR PRINTER READY?(Y/N)" on the message line with `helpText` on the help line. True for
+// Y (either case); false for N, Esc, and under OtherKeys::MeanNo any other key.
+bool askPrinterReady(ProgramContext& context, const std::string& helpText, OtherKeys others);
+
+// True when Esc has been typed since the last look; other keys typed meanwhile are thrown away
+// (nothing but Esc means anything while the printer runs).
+bool escapeTyped(ProgramContext& context);
+
+// One print job on the block's printer device. The job ends when close() is called or the object
+// goes away. After a failure the error flag is cleared again: the caller decides what follows.
+class PrinterOutput {
+  public:
+    explicit PrinterOutput(ProgramContext& context) : context_(context) {}
+    ~PrinterOutput();
+    PrinterOutput(const PrinterOutput&) = delete;
+    PrinterOutput& operator=(const PrinterOutput&) = delete;
+
+    // Starts the job. False when no channel is free or the device cannot be reached.
+    bool open();
+    // Sends one line followed by CR LF. False when it did not go out (or nothing is open).
+    bool send(const std::string& line);
+    // Ends the job. False when the job failed at its end (a print command that failed).
+    bool close();
+    bool isOpen() const { return channel_ != 0; }
+
+  private:
+    ProgramContext& context_;
+    int channel_ = 0;
+};
+
+// The ready question until the printer opens: "PLEASE STAND BY...." and the open after each Y.
+// False when the user answered no (nothing is open then).
+bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::string& helpText,
+                   OtherKeys others);
+
+}  // namespace homefin
