@@ -41,6 +41,7 @@ std::string_view RegisterReader::record(int number) {
     const std::int64_t block = index / kRecordsPerBlock + 1;
     open();
     while (!load(block)) {
+        ++retries_;
         diskRetryWait(context_);
         close();
         open();

@@ -30,6 +30,11 @@ class RegisterReader {
     // A failing read shows the data-disk prompt, opens the file again and reads again.
     std::string_view record(int number);
 
+    // How often a failed read has been asked for again. A caller that must not mix what it read
+    // before a disk prompt with what it reads after it (another disk may have gone in) starts
+    // its pass again when this grows.
+    int retries() const { return retries_; }
+
   private:
     bool load(std::int64_t block);
 
@@ -37,6 +42,7 @@ class RegisterReader {
     int channel_;
     bool open_ = false;
     std::int64_t loaded_ = 0;  // the block in `block_`, 0 for none
+    int retries_ = 0;
     std::string block_;
 };
 

@@ -129,7 +129,7 @@ NextProgram reportByCategory(ProgramContext& context) {
     if (source.empty()) return noRecordsFound(context);
 
     const CategoryNames names = loadCategoryNames(context);
-    const CategoryCollection collection = gatherSplitsWithRetry(context, kRegisterChannel, source);
+    const CategoryCollection collection = gatherSplits(context, kRegisterChannel, source);
     printReport(context, collection, names);
     return returnToMenu(context);
 }

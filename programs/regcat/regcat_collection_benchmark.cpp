@@ -52,9 +52,8 @@ void collection(benchmark::State& state) {
     ProgramContext context{ProgramId::Regcat, console, full.drives.drives(), block, settings};
     RecordSource source;
     source.recordCount = kFullRegister;
-    regcat::CategoryCollection collected;
     for (auto _ : state) {
-        if (!regcat::gatherSplits(context, 1, source, collected)) state.SkipWithError("read");
+        const regcat::CategoryCollection collected = regcat::gatherSplits(context, 1, source);
         benchmark::DoNotOptimize(collected.lists[0].data());
     }
     state.SetItemsProcessed(state.iterations() * kFullRegister);
@@ -62,15 +61,15 @@ void collection(benchmark::State& state) {
 BENCHMARK(collection)->Unit(benchmark::kMillisecond);
 
 // The bare loop: the file in blocks of 255 records, each split's code turned into its category
-// and the (record, split) pair put in that category's bucket.
+// and the (record, split) pair put in that category's bucket; fresh buckets on every pass, as
+// the collection starts fresh on every run of the program.
 void bareLoop(benchmark::State& state) {
     FullRegister& full = fullRegister();
     const std::string path = (full.drives.directory('B') / "TRANSACT.DAT").string();
     constexpr std::size_t kBlock = 255 * kTransactionLength;
     std::string block(kBlock, ' ');
-    std::array<std::vector<std::pair<int, int>>, kCategoryCount> buckets;
     for (auto _ : state) {
-        for (auto& bucket : buckets) bucket.clear();
+        std::array<std::vector<std::pair<int, int>>, kCategoryCount> buckets;
         std::FILE* file = std::fopen(path.c_str(), "rb");
         int recordNumber = 0;
         std::size_t got = 0;

@@ -257,28 +257,23 @@ TEST(Regcat, EverySplitOfALargeRegisterCounts) {
     EXPECT_NE(text.find(std::string(63, ' ') + "      8,400.00\r\n"), std::string::npos);
 }
 
-TEST(SplitGathering, APassStartsFromScratch) {
-    // What a pass cut short by a disk error left behind is not counted again.
+TEST(SplitGathering, AFailedReadStartsThePassAgain) {
     RegcatFixture f({recordWithSplits({{100, 101}}), recordWithSplits({{200, 101}})});
     RecordSource source;
     source.recordCount = 2;
-    CategoryCollection collection;
-    regcat::collectRecord(collection, 1, recordWithSplits({{100, 101}}));
-    ASSERT_TRUE(regcat::gatherSplits(f.context, 1, source, collection));
-    EXPECT_EQ(collection.list(1).size(), 2u);
-    EXPECT_EQ(collection.keptNumbers, (std::vector<int>{1, 2}));
-
     // A failing read: the error box, the data-disk prompt, and the pass again.
     DriveFaults failing;
     failing.failReads = true;
     f.drives.drives().setFaults('B', failing);
     f.console.beforeKey[1] = [&] { f.drives.drives().clearFaults('B'); };
     f.console.type("  ");
-    const CategoryCollection again = regcat::gatherSplitsWithRetry(f.context, 1, source);
-    EXPECT_EQ(again.list(1).size(), 2u);
+    const CategoryCollection collection = regcat::gatherSplits(f.context, 1, source);
+    EXPECT_EQ(collection.list(1).size(), 2u);
+    EXPECT_EQ(collection.keptNumbers, (std::vector<int>{1, 2}));
     EXPECT_EQ(f.console.keysLeft(), 0u);
     EXPECT_EQ(f.console.messagesAtKeys[1].substr(0, 40),
               "INSERT TRANSACTION DATA DISK INTO DRIVE ");
+    EXPECT_FALSE(f.drives.drives().isOpen(1));
 }
 
 }  // namespace

@@ -7,14 +7,9 @@
 
 namespace homefin::regcat {
 
-// One pass over the source: `collection` starts empty and holds every split of the records
-// read. False after a trapped disk error (the collection is then incomplete).
-bool gatherSplits(ProgramContext& context, int channel, const RecordSource& source,
-                  CategoryCollection& collection);
-
-// The passes until one gets through: after a disk error the data-disk prompt, then the pass
-// again from the first record, so that no split is counted twice.
-CategoryCollection gatherSplitsWithRetry(ProgramContext& context, int channel,
-                                         const RecordSource& source);
+// Every split of the records of the source, read on `channel`. A disk error shows the
+// data-disk prompt, and the pass then starts again from the first record with an empty
+// collection, so that no split is counted twice and none is taken from another disk.
+CategoryCollection gatherSplits(ProgramContext& context, int channel, const RecordSource& source);
 
 }  // namespace homefin::regcat
