@@ -10,12 +10,14 @@ namespace {
 
 const std::map<std::string, std::string>& namedKeys() {
     static const std::map<std::string, std::string> names = {
-        {"F1", key::F1},     {"F2", key::F2},       {"F3", key::F3},     {"F4", key::F4},
-        {"F5", key::F5},     {"F6", key::F6},       {"F7", key::F7},     {"F8", key::F8},
-        {"F9", key::F9},     {"F10", key::F10},     {"Enter", key::Enter}, {"Esc", key::Esc},
-        {"Bksp", key::Backspace}, {"Up", key::Up},  {"Down", key::Down}, {"Left", key::Left},
-        {"Right", key::Right}, {"Home", key::Home}, {"Ins", key::Ins},   {"Del", key::Del},
-        {"PgUp", key::PgUp}, {"PgDn", key::PgDn},   {"LBrace", "{"},
+        {"F1", key::F1},          {"F2", key::F2},       {"F3", key::F3},
+        {"F4", key::F4},          {"F5", key::F5},       {"F6", key::F6},
+        {"F7", key::F7},          {"F8", key::F8},       {"F9", key::F9},
+        {"F10", key::F10},        {"Enter", key::Enter}, {"Esc", key::Esc},
+        {"Bksp", key::Backspace}, {"Up", key::Up},       {"Down", key::Down},
+        {"Left", key::Left},      {"Right", key::Right}, {"Home", key::Home},
+        {"Ins", key::Ins},        {"Del", key::Del},     {"PgUp", key::PgUp},
+        {"PgDn", key::PgDn},      {"LBrace", "{"},       {"Terminate", key::Terminate},
     };
     return names;
 }

@@ -29,7 +29,14 @@ inline const std::string Del = std::string("\0S", 2);
 inline const std::string PgUp = std::string("\0I", 2);
 inline const std::string PgDn = std::string("\0Q", 2);
 
+// Not a key of the keyboard: what every key wait returns once the program has been asked to
+// end from outside (the window closed, SIGTERM). The program leaves as on Esc, without
+// questions and without handing over.
+inline const std::string Terminate = std::string("\0\xFF", 2);
+
 // F1..F10 for n = 1..10.
-inline std::string function(int n) { return std::string(1, static_cast<char>(223 + n)); }
+inline std::string function(int n) {
+    return std::string(1, static_cast<char>(223 + n));
+}
 
 }  // namespace homefin::key

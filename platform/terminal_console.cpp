@@ -25,6 +25,8 @@
 #include "platform/cp437.h"
 #include "platform/enlarge_request.h"
 #include "platform/keys.h"
+#include "platform/signal_handling.h"
+#include "platform/terminal_gone.h"
 #include "platform/terminal_input.h"
 #include "platform/terminal_keys.h"
 
@@ -39,80 +41,14 @@ constexpr int kSizeCheckMs = 200;
 constexpr const char* kPasteMarksOn = "\x1b[?2004h";
 constexpr const char* kPasteMarksOff = "\x1b[?2004l";
 
-// The signals after which the terminal must still be given back: the three that end a program
-// from outside, and those of a program that stops itself abnormally.
-constexpr std::array<int, 5> kFatalSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT};
-
-// What a signal handler needs to give the terminal back to the shell. A handler can reach no
-// object, so this one piece of state lives at namespace scope. It is written only while the
-// fatal signals are blocked and read by the handler with async-signal-safe calls only.
-struct SignalRestore {
-    int ttyFd = -1;
-    int outFd = -1;
-    termios shellTty{};
-    char sequence[512]{};
-    std::size_t length = 0;
-    volatile sig_atomic_t active = 0;
-};
-SignalRestore gSignalRestore;
-
-void writeAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        ssize_t written = ::write(fd, data, length);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        data += written;
-        length -= static_cast<std::size_t>(written);
-    }
-}
-
-void restoreTerminalOnSignal(int signal) {
-    if (gSignalRestore.active) {
-        writeAll(gSignalRestore.outFd, gSignalRestore.sequence, gSignalRestore.length);
-        tcsetattr(gSignalRestore.ttyFd, TCSADRAIN, &gSignalRestore.shellTty);
-    }
-    // End the way the signal would have ended the program, so the shell sees 128 + signal.
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(signal, &byDefault, nullptr);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal);
-    sigprocmask(SIG_UNBLOCK, &only, nullptr);
-    raise(signal);
-    _exit(128 + signal);
-}
-
-sigset_t fatalSignalSet() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int signal : kFatalSignals) sigaddset(&set, signal);
-    return set;
-}
-
-// Blocks the fatal signals for the life of the object, so that a signal handler never sees the
-// restore state half written.
-class FatalSignalsBlocked {
-  public:
-    FatalSignalsBlocked() {
-        sigset_t fatal = fatalSignalSet();
-        sigprocmask(SIG_BLOCK, &fatal, &previous_);
-    }
-    ~FatalSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
-    FatalSignalsBlocked(const FatalSignalsBlocked&) = delete;
-    FatalSignalsBlocked& operator=(const FatalSignalsBlocked&) = delete;
-
-  private:
-    sigset_t previous_;
-};
-
+// The shell's state as the next program finds it: the process number first, for the next
+// program runs in the same process. A value left in the environment by an earlier session (a
+// program the loader started, a shell started from there) carries another number and is not
+// trusted: that terminal state is not the one of the shell the user sits at.
 std::string encodeTty(const termios& tty) {
     static const char digits[] = "0123456789abcdef";
     const auto* bytes = reinterpret_cast<const unsigned char*>(&tty);
-    std::string text;
+    std::string text = std::to_string(getpid()) + ":";
     for (std::size_t i = 0; i < sizeof tty; ++i) {
         text += digits[bytes[i] >> 4];
         text += digits[bytes[i] & 15];
@@ -120,8 +56,12 @@ std::string encodeTty(const termios& tty) {
     return text;
 }
 
-std::optional<termios> decodeTty(const char* text) {
-    if (text == nullptr || std::strlen(text) != 2 * sizeof(termios)) return std::nullopt;
+std::optional<termios> decodeTty(const char* passed) {
+    if (passed == nullptr) return std::nullopt;
+    const std::string ownPrefix = std::to_string(getpid()) + ":";
+    if (std::strncmp(passed, ownPrefix.c_str(), ownPrefix.size()) != 0) return std::nullopt;
+    const char* text = passed + ownPrefix.size();
+    if (std::strlen(text) != 2 * sizeof(termios)) return std::nullopt;
     auto nibble = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -217,7 +157,6 @@ struct TerminalConsole::State {
     termios shellTty{};
     bool handedOver = false;  // started by a hand-over: the shell's state came in the environment
     SCREEN* terminal = nullptr;
-    std::array<struct sigaction, kFatalSignals.size()> previousActions{};
 
     Colours colours = Colours::None;
     bool pairForBlackOnBlack = true;  // false on 8-colour terminals with only 64 pairs
@@ -236,8 +175,6 @@ struct TerminalConsole::State {
     bool handOverPending = false;
     sigset_t maskBeforeHandOver{};
 
-    void installSignalHandlers();
-    void restoreSignalHandlers();
     void setUpColours();
     void updateRestoreSequence();
     void look(const Cell& cell, cchar_t& shown) const;
@@ -247,28 +184,8 @@ struct TerminalConsole::State {
     bool sizeChanged();
     bool pump(int waitMs);
     void readTypedAhead();
-    void checkTerminalStillThere();
     void resumeAfterFailedHandOver();
 };
-
-void TerminalConsole::State::installSignalHandlers() {
-    for (std::size_t i = 0; i < kFatalSignals.size(); ++i) {
-        struct sigaction current {};
-        sigaction(kFatalSignals[i], nullptr, &current);
-        previousActions[i] = current;
-        // A signal ignored at start (nohup) stays ignored.
-        if (current.sa_handler == SIG_IGN) continue;
-        struct sigaction restore {};
-        restore.sa_handler = restoreTerminalOnSignal;
-        sigfillset(&restore.sa_mask);
-        sigaction(kFatalSignals[i], &restore, nullptr);
-    }
-}
-
-void TerminalConsole::State::restoreSignalHandlers() {
-    for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
-        sigaction(kFatalSignals[i], &previousActions[i], nullptr);
-}
 
 void TerminalConsole::State::setUpColours() {
     if (options.forceMonochrome || !has_colors() || start_color() != OK) return;
@@ -295,12 +212,7 @@ void TerminalConsole::State::setUpColours() {
 }
 
 void TerminalConsole::State::updateRestoreSequence() {
-    FatalSignalsBlocked blocked;
-    std::string sequence = restoreSequence(getmaxy(stdscr));
-    if (sequence.size() >= sizeof gSignalRestore.sequence)
-        sequence.resize(sizeof gSignalRestore.sequence - 1);
-    std::memcpy(gSignalRestore.sequence, sequence.data(), sequence.size());
-    gSignalRestore.length = sequence.size();
+    setTerminalRestoreSequence(restoreSequence(getmaxy(stdscr)));
 }
 
 void TerminalConsole::State::look(const Cell& cell, cchar_t& shown) const {
@@ -390,17 +302,6 @@ void TerminalConsole::State::handleResize() {
     draw();
 }
 
-void TerminalConsole::State::checkTerminalStillThere() {
-    pollfd watch{ttyFd, POLLIN, 0};
-    if (poll(&watch, 1, 0) >= 0 && (watch.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0) {
-        napms(10);  // some other interruption: do not spin
-        return;
-    }
-    // The terminal went away: end as a hang-up would.
-    raise(SIGHUP);
-    _exit(128 + SIGHUP);
-}
-
 bool TerminalConsole::State::sizeChanged() {
     winsize size{};
     if (ioctl(ttyFd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return false;
@@ -416,6 +317,8 @@ bool TerminalConsole::State::sizeChanged() {
 bool TerminalConsole::State::pump(int waitMs) {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
+        // Asked to end (a signal interrupted the wait): the key wait hands out the terminate key.
+        if (terminationRequested() != 0) return false;
         if (sizeChanged()) {
             handleResize();
             return true;
@@ -430,7 +333,15 @@ bool TerminalConsole::State::pump(int waitMs) {
         }
         TerminalRead read =
             readTerminal(ttyFd, left < 0 ? kSizeCheckMs : std::min(left, kSizeCheckMs));
-        if (read.kind == TerminalRead::Kind::HungUp) checkTerminalStillThere();
+        if (read.kind == TerminalRead::Kind::HungUp) {
+            // Only a terminal that says so itself is gone (the window was closed); it ends the
+            // program the way SIGHUP does.
+            if (terminalGone(ttyFd)) {
+                requestTermination(SIGHUP);
+                return false;
+            }
+            napms(10);  // some other trouble with the read: do not spin
+        }
         if (read.kind == TerminalRead::Kind::Bytes) {
             if (tooSmall) {  // keys typed while the request to enlarge shows are not the program's
                 decoder.reset();
@@ -470,7 +381,7 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
     s.options = options;
     s.screen = &screen_;
     s.cursor = &cursor_;
-    if (gSignalRestore.active) throw std::logic_error("a terminal console is already open");
+    if (terminalRestoreActive()) throw std::logic_error("a terminal console is already open");
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("this program needs a terminal");
 
@@ -483,23 +394,30 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
         throw std::runtime_error("cannot read the terminal settings");
     }
 
-    sigset_t fatal = fatalSignalSet();
+    sigset_t termination = terminationSignalSet();
     sigset_t previousMask;
-    sigprocmask(SIG_BLOCK, &fatal, &previousMask);
+    sigprocmask(SIG_BLOCK, &termination, &previousMask);
     // The previous program blocked them across the hand-over; a signal sent meanwhile is
     // delivered once the restore path stands.
     if (s.handedOver)
-        for (int signal : kFatalSignals) sigdelset(&previousMask, signal);
+        for (int signal : kTerminationSignals) sigdelset(&previousMask, signal);
     // Installed before ncurses starts, which then leaves these signals to us.
-    s.installSignalHandlers();
+    installSignalHandlers();
 
     // Only the character type: the number formats of the programs stay those of "C".
     std::setlocale(LC_CTYPE, "");
     if (!localeIsUtf8()) std::setlocale(LC_CTYPE, "C.UTF-8");
     use_tioctl(TRUE);  // the window size from the terminal, not from stale LINES/COLUMNS
     s.terminal = newterm(nullptr, stdout, stdin);
+    if (s.terminal != nullptr && capability("cup").empty()) {
+        // A terminal that cannot place the cursor (TERM=dumb, a printing terminal) cannot
+        // show the screen: it is refused like an unknown one.
+        endwin();
+        delscreen(s.terminal);
+        s.terminal = nullptr;
+    }
     if (s.terminal == nullptr) {
-        s.restoreSignalHandlers();
+        tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
         sigprocmask(SIG_SETMASK, &previousMask, nullptr);
         const char* type = std::getenv("TERM");
         throw std::runtime_error(std::string("cannot use the terminal type ") +
@@ -522,19 +440,15 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
     s.columns = getmaxx(stdscr);
     s.tooSmall = s.rows < kScreenRows || s.columns < kScreenColumns;
 
-    gSignalRestore.ttyFd = s.ttyFd;
-    gSignalRestore.outFd = STDOUT_FILENO;
-    gSignalRestore.shellTty = s.shellTty;
     s.updateRestoreSequence();
-    gSignalRestore.active = 1;
+    setTerminalRestore(s.ttyFd, STDOUT_FILENO, s.shellTty);
     sigprocmask(SIG_SETMASK, &previousMask, nullptr);
 }
 
 TerminalConsole::~TerminalConsole() {
     State& s = *state_;
     {
-        FatalSignalsBlocked blocked;
-        gSignalRestore.active = 0;
+        clearTerminalRestore();
         // After a hand-over this ncurses does not know how the previous program left the cursor
         // and the keypad, so both are set back explicitly.
         curs_set(1);
@@ -543,7 +457,6 @@ TerminalConsole::~TerminalConsole() {
         endwin();
         tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
         delscreen(s.terminal);
-        s.restoreSignalHandlers();
     }
     s.resumeAfterFailedHandOver();
 }
@@ -556,7 +469,12 @@ void TerminalConsole::refresh() {
 std::string TerminalConsole::readKey() {
     refresh();
     State& s = *state_;
-    while (s.keys.empty()) s.pump(-1);
+    for (;;) {
+        // A request to end comes before any key typed ahead.
+        if (terminationRequested() != 0) return key::Terminate;
+        if (!s.keys.empty()) break;
+        s.pump(-1);
+    }
     std::string key = std::move(s.keys.front().text);
     s.keys.pop_front();
     return key;
@@ -601,8 +519,8 @@ void TerminalConsole::prepareHandOver() {
     if (!s.handOverPending) {
         // Blocked across the replacement (the mask survives it) until the next program can
         // restore the terminal; a signal sent meanwhile waits for that.
-        sigset_t fatal = fatalSignalSet();
-        sigprocmask(SIG_BLOCK, &fatal, &s.maskBeforeHandOver);
+        sigset_t termination = terminationSignalSet();
+        sigprocmask(SIG_BLOCK, &termination, &s.maskBeforeHandOver);
         s.handOverPending = true;
     }
     std::fflush(stdout);

@@ -3,8 +3,9 @@
 // shown as the matching Unicode characters; the 16 colours map to colour pairs (bold stands in
 // for bright foregrounds where the terminal has only 8 colours); a terminal without colours
 // counts as a monochrome adapter. The terminal is left exactly as the shell had it on the final
-// exit and on SIGINT, SIGTERM and SIGHUP; a hand-over passes it to the next program without
-// showing the shell's screen in between.
+// exit and on a crash (see signal_handling.h); a hand-over passes it to the next program without
+// showing the shell's screen in between. A request to end (SIGHUP, SIGTERM, SIGINT, or the
+// terminal gone) makes readKey return key::Terminate from then on.
 
 #include <memory>
 #include <string>

@@ -70,7 +70,7 @@ CalculatorKeyResult applyCalculatorKey(CalculatorState& state, const std::string
                                        const SingleArithmetic& arithmetic,
                                        const CalculatorFeedbackSink& feedback) {
     using enum CalculatorAction;
-    if (keyText == key::Esc) return CalculatorKeyResult::Leave;
+    if (keyText == key::Esc || keyText == key::Terminate) return CalculatorKeyResult::Leave;
     if (keyText.size() != 1) return CalculatorKeyResult::Ignored;
     const char k = keyText[0];
     auto emit = [&](CalculatorAction action, int label = 0) { feedback({action, label}); };

@@ -4,6 +4,7 @@
 #include "common/accessories/print_screen.h"
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/screen_routines.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
@@ -98,10 +99,10 @@ void memoPad(ProgramContext& context) {
         loaded = loadMemo(context, editor, name);
         if (loaded) break;
         memoEditorClose(context, editor);
-        if (diskRetryAsk(context) == key::Esc) break;
+        if (leavesBack(diskRetryAsk(context))) break;
     }
     if (loaded) {
-        while (memoEditorEdit(context, editor) != key::Esc) printScreen(context);
+        while (!leavesBack(memoEditorEdit(context, editor))) printScreen(context);
         saveMemo(context, name);
     }
 

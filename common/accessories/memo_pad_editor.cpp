@@ -66,7 +66,7 @@ std::string memoEditorEdit(ProgramContext& context, MemoEditor& editor) {
     for (;;) {
         placeCursor(context, editor.row, editor.column);
         std::string keyText = readKeyDirect(context);
-        if (keyText == key::Esc || keyText == key::F9) return keyText;
+        if (leavesBack(keyText) || keyText == key::F9) return keyText;
         applyMemoEditKey(context.console.screen(), editor, keyText);
     }
 }

@@ -43,6 +43,11 @@ struct ProgramState {
 
     // Work programs: the display date MM/DD/YY.
     std::string displayDate;
+
+    // The program was asked to end from outside (the window closed, SIGTERM): every key wait
+    // returns key::Terminate from then on, and no hand-over follows.
+    bool terminating = false;
+    int terminateKeysGiven = 0;
 };
 
 struct ProgramContext;

@@ -28,7 +28,7 @@ bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFil
         state.errorFlag = 0;
         showMessage(context, dataDiskPromptText(context));
         showHelpLine(context, help::kMenu);
-        if (getAnswerKey(context) == key::Esc) {
+        if (leavesBack(getAnswerKey(context))) {
             state.quiet = 0;
             return false;
         }

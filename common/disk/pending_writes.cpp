@@ -56,10 +56,10 @@ FlushResult PendingWrites::flush(ProgramContext& context) {
         if (stopsOnFull()) return FlushResult::DiskFull;
         diskRetryWait(context);
     }
-    if (setup_.afterBatch) {
-        int highest = 0;
-        for (const PendingWrite& entry : entries_) highest = std::max(highest, entry.recordNumber);
-        while (!setup_.afterBatch(context, highest)) {
+    int highest = 0;
+    for (const PendingWrite& entry : entries_) highest = std::max(highest, entry.recordNumber);
+    for (const AfterBatchStep& step : setup_.afterBatch) {
+        while (!step(context, highest)) {
             if (stopsOnFull()) return FlushResult::DiskFull;
             diskRetryWait(context);
         }

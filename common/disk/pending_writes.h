@@ -4,7 +4,9 @@
 // rarely during fast entry. A batch is written whole, made durable, and only then made
 // visible (REGADD's record count): a failed batch is written again from its first record at
 // the same record numbers, so no record is lost or stored twice, and no counter ever names a
-// record that is not on the disk.
+// record that is not on the disk. What follows from a batch (a record count, the balances of
+// the accounts it touched) is written by the after-batch steps, once the batch is durable and
+// before the next one starts, so that a kill between two batches leaves files that agree.
 
 #include <cstddef>
 #include <functional>
@@ -26,16 +28,21 @@ enum class DiskFullHandling { Stop, Retry };
 
 enum class FlushResult { Written, DiskFull };
 
+// Runs once a batch is durable, with the highest record number of the batch. False after a
+// trapped failure: the step is retried after the data-disk prompt (the steps before it are not
+// run again).
+using AfterBatchStep = std::function<bool(ProgramContext&, int highestRecordNumber)>;
+
 struct PendingWriteSetup {
     std::string fileName;  // on the data drive, e.g. "TRANSACT.DAT"
     int channel = 1;       // the file stays open there between batches
     int recordLength = 128;
     std::size_t capacity = 5;  // a batch is written when the buffer holds this many
     DiskFullHandling diskFull = DiskFullHandling::Retry;
-    // Runs once the batch is durable, with the highest record number of the batch; makes the
-    // batch visible (REGADD writes its record count here). False after a trapped failure: it
-    // is then retried after the data-disk prompt.
-    std::function<bool(ProgramContext&, int highestRecordNumber)> afterBatch;
+    // In this order after each durable batch: first what makes the batch visible (REGADD's
+    // record count), then what follows from it (the balances; see common/register's
+    // registerPendingWrites, which sets up both for the programs that write the register).
+    std::vector<AfterBatchStep> afterBatch;
 };
 
 // Guards the order of a batch: entries go to the file in the order they were added, all of

@@ -28,10 +28,10 @@ struct PendingWritesTest : ::testing::Test {
 
     PendingWriteSetup setup(DiskFullHandling diskFull = DiskFullHandling::Retry) {
         return PendingWriteSetup{
-            "AUTOTR.DAT", 1, 128, 5, diskFull, [this](ProgramContext&, int highest) {
+            "AUTOTR.DAT", 1, 128, 5, diskFull, {[this](ProgramContext&, int highest) {
                 batches.push_back({highest, drives.read('B', "AUTOTR.DAT")});
                 return true;
-            }};
+            }}};
     }
 };
 
@@ -102,17 +102,28 @@ TEST_F(PendingWritesTest, AFullDiskStopsTheEntryProgramWithNothingMadeVisible) {
     EXPECT_EQ(context.state.errorFlag, 0);
 }
 
-TEST_F(PendingWritesTest, AFailingVisibleStepIsRetriedAfterThePrompt) {
-    int attempts = 0;
-    PendingWrites pending(PendingWriteSetup{
-        "AUTOTR.DAT", 1, 128, 5, DiskFullHandling::Retry, [&](ProgramContext& writing, int) {
-            return ++attempts > 1 || trap(writing, error::DiskNotReady);
-        }});
+TEST_F(PendingWritesTest, StepsRunInOrderAndOnlyAFailedOneIsRetried) {
+    std::vector<std::string> ran;
+    int countAttempts = 0;
+    PendingWrites pending(PendingWriteSetup{"AUTOTR.DAT",
+                                            1,
+                                            128,
+                                            5,
+                                            DiskFullHandling::Retry,
+                                            {[&](ProgramContext&, int) {
+                                                 ran.push_back("count");
+                                                 return true;
+                                             },
+                                             [&](ProgramContext& writing, int) {
+                                                 ran.push_back("balances");
+                                                 return ++countAttempts > 1 ||
+                                                        trap(writing, error::DiskNotReady);
+                                             }}});
     pending.openFile(context);
     pending.add(record('a'), 1);
     console.type("{Enter}x");
     EXPECT_EQ(pending.flush(context), FlushResult::Written);
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"count", "balances", "balances"}));
     EXPECT_EQ(drives.read('B', "AUTOTR.DAT"), record('a'));
 }
 

@@ -42,6 +42,7 @@ void setFunctionKeys(ProgramContext& context) {
 }
 
 bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber) {
+    if (context.state.terminating) return false;
     for (;;) {
         clearFunctionKeys(context);
         standBy(context);
@@ -51,7 +52,7 @@ bool handOverFromMenu(ProgramContext& context, const std::string& name, int disk
         showMessage(context,
                     startRetryMessage(context, name, programDiskPrompt(context, diskNumber)));
         showHelpLine(context, help::kMenu);
-        if (getAnswerKey(context) == key::Esc) {
+        if (leavesBack(getAnswerKey(context))) {
             context.block.menuPositionKept = 1;
             return false;
         }
@@ -59,6 +60,8 @@ bool handOverFromMenu(ProgramContext& context, const std::string& name, int disk
 }
 
 NextProgram returnToMenu(ProgramContext& context) {
+    // Asked to end from outside: what had to be written is written, and no program follows.
+    if (context.state.terminating) return NextProgram::end();
     std::string menu = menuProgramOf(context.program);
     for (;;) {
         panelColour(context);
@@ -90,7 +93,7 @@ bool returnToSystem(ProgramContext& context) {
     showMessage(context, "DO YOU WANT TO RETURN TO OPERATING SYSTEM?(Y/N)");
     showHelpLine(context, help::kMenu);
     std::string answer = getAnswerKey(context);
-    if (answer == "N" || answer == key::Esc) return false;
+    if (answer == "N" || leavesBack(answer)) return false;
     for (;;) {
         if (disk::open(context, 1, DriveIndex::Program, "HF1.EXE", OpenMode::Input)) {
             disk::close(context, 1);
@@ -100,7 +103,7 @@ bool returnToSystem(ProgramContext& context) {
         context.state.errorFlag = 0;
         showMessage(context, programDiskPrompt(context, 1));
         showHelpLine(context, help::kMenu);
-        if (getAnswerKey(context) == key::Esc) return false;
+        if (leavesBack(getAnswerKey(context))) return false;
     }
 }
 

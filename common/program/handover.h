@@ -24,7 +24,8 @@ std::string startRetryMessage(const ProgramContext& context, const std::string& 
 // until the start succeeds or the user presses Esc (then false, with menuPositionKept 1).
 bool handOverFromMenu(ProgramContext& context, const std::string& name, int diskNumber);
 
-// Work programs: back to their menu program, asking for program disk 2 without end.
+// Work programs: back to their menu program, asking for program disk 2 without end. A program
+// asked to end from outside (context.state.terminating) ends instead.
 NextProgram returnToMenu(ProgramContext& context);
 
 // Module menus, "Return to Main Menu": FINHUB with handoverMenu 2, handoverItem 1 and

@@ -39,19 +39,19 @@ std::optional<NextProgram> loadProgram(ProgramContext& context, LoaderStyle styl
     for (;;) {
         showHelpLine(context, help::kMenu);
         LineAnswer answer = askLine(context, "WHAT IS THE NAME OF THE PROGRAM?", kAnswerLength);
-        if (answer.key == key::Esc) return std::nullopt;
+        if (leavesBack(answer.key)) return std::nullopt;
         if (isAllBlank(answer.text)) continue;
         if (style == LoaderStyle::MainProgram && answer.text.find(':') != std::string::npos)
             continue;
         showMessage(context, diskPrompt(context, style));
-        if (getAnswerKey(context) == key::Esc) return std::nullopt;
+        if (leavesBack(getAnswerKey(context))) return std::nullopt;
         std::string name = startableProgramName(answer.text);
         if (!name.empty() && disk::probeProgram(context, name)) return NextProgram::run(name);
         context.state.errorFlag = 0;
         if (style == LoaderStyle::MainProgram) errorTone(context, 10);
         showMessage(context, "PROGRAM NOT FOUND - PRESS ANY KEY TO CONTINUE");
         showHelpLine(context, help::kMenu);
-        if (getAnswerKey(context) == key::Esc) return std::nullopt;
+        if (leavesBack(getAnswerKey(context))) return std::nullopt;
     }
 }
 

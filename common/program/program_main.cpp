@@ -9,10 +9,12 @@
 
 #include "common/accessories/hot_keys.h"
 #include "common/context/default_block.h"
+#include "common/screen/key_wait.h"
 #include "platform/drives.h"
 #include "platform/memory_console.h"
 #include "platform/process.h"
 #include "platform/session_lock.h"
+#include "platform/signal_handling.h"
 #include "platform/terminal_console.h"
 
 namespace homefin {
@@ -39,15 +41,30 @@ HandoverBlock readBlock(const Settings& settings) {
     return block;
 }
 
+// The status of a program that ended because it was asked to: 128 + the signal, as if the
+// signal had ended it (a key script's {Terminate} counts as SIGTERM).
+int endedOnRequest() {
+    const int signal = terminationRequested();
+    return 128 + (signal != 0 ? signal : SIGTERM);
+}
+
 }  // namespace
 
 int programMain(ProgramId program, ProgramFunction run) {
+    // First of all: from here on a closed window or SIGTERM is only recorded, and the program
+    // leaves in its own time.
+    installSignalHandlers();
+    // The shell's terminal state travels only with a hand-over block; without one it is a
+    // leftover of another session.
+    if (std::getenv(kBlockVariable) == nullptr) unsetenv(kShellTtyVariable);
     Settings settings;
     bool startedAlone = false;
     if (!readSettings(settings, startedAlone)) return 2;
     if (startedAlone) {
         auto data = settings.drives.find(settings.dataDrive);
-        if (data != settings.drives.end() && std::filesystem::is_directory(data->second)) {
+        std::error_code unreadable;
+        if (data != settings.drives.end() &&
+            std::filesystem::is_directory(data->second, unreadable)) {
             int lock = -1;
             std::string problem = takeSessionLock(data->second, lock);
             if (!problem.empty()) {
@@ -89,12 +106,17 @@ int programMain(ProgramId program, ProgramFunction run) {
                 return 2;
             }
         }
+        bool terminating = false;
         try {
             ProgramContext context{program, *console, drives, block, settings};
             context.hotKeys = standardHotKeys();
             next = run(context);
+            terminating = context.state.terminating;
         } catch (const KeyScriptEnded&) {
             return 0;
+        } catch (const TerminationNotServed&) {
+            drives.closeAll();
+            return endedOnRequest();
         } catch (const std::exception& failure) {
             console.reset();
             std::fprintf(stderr, "homefin: %s stopped: %s\n", programFileName(program).c_str(),
@@ -102,6 +124,7 @@ int programMain(ProgramId program, ProgramFunction run) {
             return 1;
         }
         drives.closeAll();
+        if (terminating || terminationRequested() != 0) return endedOnRequest();
         if (next.kind == NextProgram::Kind::End) return 0;
         int status = probeProgram(drives, block.programDriveLetter(), next.program, path);
         if (status == 0 && next.kind == NextProgram::Kind::HandOver) {
@@ -112,6 +135,8 @@ int programMain(ProgramId program, ProgramFunction run) {
                 variables.push_back({kHeadlessVariable, "keys:" + headless->remainingScript()});
             else
                 static_cast<TerminalConsole&>(*console).prepareHandOver();
+            // A request that came after the last look: the next program is not started.
+            if (terminationRequested() != 0) return endedOnRequest();
             status = replaceProcess(path, variables);
         }
         if (status != 0) {
@@ -124,8 +149,11 @@ int programMain(ProgramId program, ProgramFunction run) {
     // A program named by the user leaves the session: it gets the terminal as the shell had it,
     // no hand-over block, and not the session's lock (one of our own programs takes it anew).
     releaseSessionLockAtExec();
-    int status =
-        replaceProcess(path, {{kBlockVariable, ""}, {kSettingsVariable, ""}, {kLockVariable, ""}});
+    resetSignalsForOtherPrograms();
+    int status = replaceProcess(path, {{kBlockVariable, ""},
+                                       {kSettingsVariable, ""},
+                                       {kLockVariable, ""},
+                                       {kShellTtyVariable, ""}});
     std::fprintf(stderr, "homefin: %s cannot be started (error %d).\n", next.program.c_str(),
                  status);
     return 1;

@@ -86,19 +86,24 @@ AccountTable loadAccountTable(ProgramContext& context, int channel) {
     return table;
 }
 
-bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
-                          DiskFullHandling diskFull) {
+bool tryWriteChangedBalances(ProgramContext& context, int channel, AccountTable& accounts) {
     bool any = false;
     for (const AccountSlot& slot : accounts.slots) any = any || slot.changed;
     if (!any) return true;
-    while (!writeBalances(context, channel, accounts)) {
+    if (!writeBalances(context, channel, accounts)) return false;
+    for (AccountSlot& slot : accounts.slots) slot.changed = false;
+    return true;
+}
+
+bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
+                          DiskFullHandling diskFull) {
+    while (!tryWriteChangedBalances(context, channel, accounts)) {
         if (diskFull == DiskFullHandling::Stop && context.state.errorNumber == error::DiskFull) {
             context.state.errorFlag = 0;
             return false;
         }
         diskRetryWait(context);
     }
-    for (AccountSlot& slot : accounts.slots) slot.changed = false;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The accounts as the entry and correction programs hold them while they run: the 15 slots of
 // GENERAL.INF with their IDs, pick-list lines and balances, and which balances changed. The
-// balances go back to GENERAL.INF only when the user leaves the program normally.
+// changed balances go back to GENERAL.INF after each batch of records written (see
+// register_writes.h) and when the user leaves the program.
 
 #include <array>
 #include <cstdint>
@@ -46,5 +47,7 @@ AccountTable loadAccountTable(ProgramContext& context, int channel);
 // disk and writes again; with DiskFullHandling::Stop a full disk gives up at once (false).
 bool writeChangedBalances(ProgramContext& context, int channel, AccountTable& accounts,
                           DiskFullHandling diskFull = DiskFullHandling::Retry);
+// One try at the same: false after a trapped error, with the marks kept for the next try.
+bool tryWriteChangedBalances(ProgramContext& context, int channel, AccountTable& accounts);
 
 }  // namespace homefin

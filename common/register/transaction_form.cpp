@@ -235,7 +235,7 @@ FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& 
         const std::string keyText = editField(context, field);
         entry.values[formField - 1] = field.text;
 
-        if (keyText == key::Esc) {
+        if (leavesBack(keyText)) {
             if (isAmountFormField(formField)) {
                 entry.values[formField - 1] = before;
                 showValue(context, description, entry, formField);

@@ -4,6 +4,28 @@
 #include "platform/keys.h"
 
 namespace homefin {
+namespace {
+
+// More terminate keys than any way out of a program asks for.
+constexpr int kTerminateKeysServed = 1000;
+
+// Every key the program reads comes through here.
+std::string nextKey(ProgramContext& context) {
+    ProgramState& state = context.state;
+    if (!state.terminating) {
+        std::string keyText = context.console.readKey();
+        if (keyText != key::Terminate) return keyText;
+        state.terminating = true;
+    }
+    if (++state.terminateKeysGiven > kTerminateKeysServed) throw TerminationNotServed();
+    return key::Terminate;
+}
+
+}  // namespace
+
+bool leavesBack(const std::string& keyText) {
+    return keyText == key::Esc || keyText == key::Terminate;
+}
 
 void flushKeyboard(ProgramContext& context) {
     context.console.discardTypeAhead();
@@ -16,7 +38,7 @@ std::string waitKey(ProgramContext& context) {
 
 std::string waitKeyNoFlush(ProgramContext& context) {
     for (;;) {
-        std::string keyText = context.console.readKey();
+        std::string keyText = nextKey(context);
         ProgramState& state = context.state;
         const HotKeys& hotKeys = context.hotKeys;
         if (keyText == key::F9 && hotKeys.printScreen) {
@@ -51,7 +73,7 @@ std::string waitKeyNoFlush(ProgramContext& context) {
 
 std::string waitKeyInner(ProgramContext& context) {
     flushKeyboard(context);
-    std::string keyText = context.console.readKey();
+    std::string keyText = nextKey(context);
     if (keyText == key::F9 && context.hotKeys.printScreen) {
         context.hotKeys.printScreen(context);
         return "";
@@ -77,7 +99,7 @@ std::string getAnswerKey(ProgramContext& context) {
 }
 
 std::string readKeyDirect(ProgramContext& context) {
-    return context.console.readKey();
+    return nextKey(context);
 }
 
 }  // namespace homefin

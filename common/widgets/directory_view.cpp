@@ -19,7 +19,7 @@ std::string askDrive(ProgramContext& context) {
     showMessage(context, "WHICH DISK DRIVE?(A/B/C/D)");
     for (;;) {
         std::string pressed = getKey(context);
-        if (pressed == key::Esc) return pressed;
+        if (leavesBack(pressed)) return pressed;
         if (pressed.size() == 1 && pressed[0] >= 'A' && pressed[0] <= 'D') return pressed;
     }
 }
@@ -68,7 +68,7 @@ bool isPhantomDrive(const ProgramContext& context, char drive) {
 
 void viewDirectory(ProgramContext& context, DirectoryStyle style) {
     std::string chosen = askDrive(context);
-    if (chosen == key::Esc) return;
+    if (leavesBack(chosen)) return;
     char drive = chosen[0];
     if (style == DirectoryStyle::MainProgram)
         blankWorkArea(context);
@@ -93,7 +93,7 @@ void viewDirectory(ProgramContext& context, DirectoryStyle style) {
         blankWorkArea(context);
         return;
     }
-    while (waitKey(context) != key::Esc) {
+    while (!leavesBack(waitKey(context))) {
     }
 }
 

@@ -124,7 +124,7 @@ std::string editField(ProgramContext& context, Field& field) {
         keyText = waitKeyNoFlush(context);
         showCursor(context, false);
         if (keyText.empty()) continue;  // a hot key was handled
-        if (keyText == key::Enter || keyText == key::Esc || keyText == key::F1 ||
+        if (keyText == key::Enter || leavesBack(keyText) || keyText == key::F1 ||
             keyText == key::Up || keyText == key::Down || isKeyOf(keyText, field.extraEndKeys))
             break;
         const bool typed = keyText.size() == 1 && acceptsCharacter(field.type, keyText[0]);

@@ -78,8 +78,11 @@ bool pullDown(ProgramContext& context, const MenuBar& bar) {
             showEntry(context, menu, item, kReverse);
             ++item;
             showEntry(context, menu, item, kNormal);
-        } else if (pressed == key::Esc) {
-            rollUp(context, under);
+        } else if (leavesBack(pressed)) {
+            if (pressed == key::Terminate)
+                restoreRect(context, under);  // no animation now
+            else
+                rollUp(context, under);
             showHelpLine(context, bar.wording.barHelp);
             return false;
         } else if (pressed == key::Enter) {
@@ -139,7 +142,7 @@ void showMenuHome(ProgramContext& context, const MenuBar& bar) {
     redrawTitle(context, bar.programTitle);
 }
 
-void menuLoop(ProgramContext& context, const MenuBar& bar) {
+bool menuLoop(ProgramContext& context, const MenuBar& bar) {
     // A block from elsewhere may hold any number; the bar stands on one of its menus.
     std::int16_t& menu = context.block.handoverMenu;
     menu = static_cast<std::int16_t>(std::clamp<int>(menu, 1, bar.menuCount()));
@@ -156,7 +159,9 @@ void menuLoop(ProgramContext& context, const MenuBar& bar) {
             ++menu;
             showTitle(context, bar.menus[menu - 1], kReverse);
         } else if (pressed == key::Enter) {
-            if (pullDown(context, bar)) return;
+            if (pullDown(context, bar)) return true;
+        } else if (pressed == key::Terminate) {
+            return false;
         }
     }
 }

@@ -70,9 +70,9 @@ void showChoice(ProgramContext& context, const MenuBar& bar);
 // Step 1 of a menu program's main loop: the bar's help line, a clear message line and the
 // program title on the frame.
 void showMenuHome(ProgramContext& context, const MenuBar& bar);
-// The bar and pull-down interaction; returns with handoverMenu and handoverItem set to the
-// chosen entry.
-void menuLoop(ProgramContext& context, const MenuBar& bar);
+// The bar and pull-down interaction; returns true with handoverMenu and handoverItem set to the
+// chosen entry, false when the program was asked to end (key::Terminate).
+[[nodiscard]] bool menuLoop(ProgramContext& context, const MenuBar& bar);
 
 // Pauses of the animations, in milliseconds.
 constexpr int kBlinkPause = 20;

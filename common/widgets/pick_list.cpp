@@ -94,7 +94,7 @@ std::optional<std::string> pickIndexCode(ProgramContext& context, const IndexPic
     for (;;) {
         const std::string keyText = waitKey(context);
         const PickPage& page = list.pages[position.pageIndex];
-        if (keyText == key::Esc) break;
+        if (leavesBack(keyText)) break;
         if (keyText == key::Enter) {
             if (!holdsCode(page.entries[entry])) continue;
             chosen = pickEntryCode(page.entries[entry]);
@@ -147,7 +147,7 @@ std::optional<std::string> pickAccount(ProgramContext& context,
     std::optional<std::string> chosen;
     for (;;) {
         const std::string keyText = waitKey(context);
-        if (keyText == key::Esc) break;
+        if (leavesBack(keyText)) break;
         if (keyText == key::Enter) {
             const std::string id = fitText(lines[current], kAccountIdLength);
             if (isBlank(id)) continue;

@@ -46,7 +46,7 @@ int pullDown(ProgramContext& context, const FinhubMenu& menu) {
         } else if (pressed == key::Down && item < menu.entryCount()) {
             showEntry(context, menu, item, kReverse);
             showEntry(context, menu, ++item, kNormal);
-        } else if (pressed == key::Enter || pressed == key::Esc) {
+        } else if (pressed == key::Enter || leavesBack(pressed)) {
             restoreRect(context, under);
             return pressed == key::Enter ? item : 0;
         }

@@ -2,6 +2,7 @@
 #include "common/disk/disk_access.h"
 #include "common/program/handover.h"
 #include "common/screen/colours.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "platform/keys.h"
 #include "programs/finhub/finhub.h"
@@ -19,7 +20,7 @@ bool askForProgramDisk(ProgramContext& context, int disk, const std::string& pro
                                driveText(context.block.programDriveLetter()) +
                                " AND PRESS THE ENTER KEY";
     showMessage(context, program.empty() ? prompt : startRetryMessage(context, program, prompt));
-    if (finhubKey(context) != key::Esc) return true;
+    if (!leavesBack(finhubKey(context))) return true;
     clearMessage(context);
     return false;
 }
@@ -58,7 +59,7 @@ std::optional<NextProgram> budgeting(ProgramContext& context) {
     showMessage(context, " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
     for (;;) {
         std::string answer = finhubUpperKey(context);
-        if (answer == key::Esc) return std::nullopt;
+        if (leavesBack(answer)) return std::nullopt;
         if (answer == "Y")
             return startProgramFile(context,
                                     {.name = "bt.prg", .disk = 1, .menu = 2, .menuTwoOnEsc = true});

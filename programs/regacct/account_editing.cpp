@@ -1,5 +1,6 @@
 #include "programs/regacct/account_editing.h"
 
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/widgets/field_editor.h"
 #include "formats/account_file.h"
@@ -75,7 +76,7 @@ bool editAccount(ProgramContext& context, AccountRecords& table, int slot) {
         }
         fields[index] = *checked;
         printAt(context, fields[index], described.row, described.column, 7);
-        if (ending == key::Esc) return false;
+        if (leavesBack(ending)) return false;
         if (ending == key::F1) break;
         index = stepField(form, first, index, ending == key::Up ? -1 : 1);
     }

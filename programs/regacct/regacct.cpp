@@ -52,7 +52,7 @@ NextProgram generalInformation(ProgramContext& context) {
             commandKeysMessage(context);
             showHelpLine(context, mainHelpText());
             select(context, table, selected, nextSlot(selected));
-        } else if (pressed == key::Esc) {
+        } else if (leavesBack(pressed)) {
             standBy(context);
             saveAccounts(context, table);
             return returnToMenu(context);

@@ -7,6 +7,7 @@
 #include "common/register/account_table.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
+#include "common/register/register_writes.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "formats/dates.h"
@@ -20,13 +21,13 @@ namespace regadd {
 
 Session::Session(ProgramContext& programContext)
     : context(programContext),
-      pending(PendingWriteSetup{
-          kTransactionFile, kTransactionChannel, static_cast<int>(kTransactionLength),
-          kPendingCapacity, DiskFullHandling::Stop,
-          // The records of the batch are durable now; only then does the count include them.
-          [this](ProgramContext& writing, int) {
-              return writeRecordCount(writing, kCounterChannel, recordCount);
-          }}) {}
+      pending(registerPendingWrites({.transactionChannel = kTransactionChannel,
+                                     .capacity = kPendingCapacity,
+                                     .diskFull = DiskFullHandling::Stop,
+                                     .recordCount = &recordCount,
+                                     .counterChannel = kCounterChannel,
+                                     .accounts = &accounts,
+                                     .accountChannel = kWorkChannel})) {}
 
 std::string newRowRecord(const Session& session) {
     return blankTransaction(recordDate(session.context.state.displayDate));
@@ -124,7 +125,7 @@ NextProgram browse(Session& session) {
             else if (!isBalanceForward(session.window.current().record))
                 modifyTransaction(session);
             if (session.diskFull) return stopOnFullDisk(session);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             return leave(session);
         }
     }

@@ -29,7 +29,7 @@ Answer askAboutTemplates(ProgramContext& context) {
         const std::string answer = getKey(context);
         if (answer == "Y") return Answer::Yes;
         if (answer == "N") return Answer::No;
-        if (answer == key::Esc) return Answer::Escape;
+        if (leavesBack(answer)) return Answer::Escape;
     }
 }
 

@@ -443,10 +443,41 @@ TEST_F(RegaddTest, AFailedBatchIsWrittenAgainWholeAfterThePrompt) {
         EXPECT_EQ(transactionField(record(number), kDateField), kToday) << number;
 }
 
-TEST_F(RegaddTest, TheBalancesChangeOnlyWhenTheUserLeaves) {
-    run("N{Enter}" + kCheque + "{F1}{F1}{F1}{F1}");
+// A kill after a batch must not leave GENERAL.INF behind the records: the next session would
+// continue the running balance from the stale value.
+TEST_F(RegaddTest, TheBalancesFollowEachBatchToTheDisk) {
+    run("N{Enter}" + kCheque + kCheque + kCheque + kCheque + kCheque);
+    EXPECT_TRUE(scriptEnded);  // still in the program: nothing was written on leaving
     EXPECT_EQ(counters().records, 5);
-    EXPECT_EQ(balance(1), 100000);
+    EXPECT_EQ(balance(1), transactionMoney(record(5), kBalanceField));
+    EXPECT_EQ(balance(1), 100000 - 5 * 2500);
+    EXPECT_EQ(balance(2), 50000);
+}
+
+// The window closed or SIGTERM: the program leaves as on Esc, writes what waits, and ends
+// without handing over, wherever it was.
+TEST_F(RegaddTest, TheTerminateKeyLeavesAsEscWithoutHandingOver) {
+    struct Case {
+        const char* what;
+        std::string script;
+        int records;
+        std::int64_t balance;
+    };
+    const Case cases[] = {
+        {"at the question", "{Terminate}", 0, 100000},
+        {"in the list after a stored cheque", "N{Enter}" + kCheque + "{Terminate}", 1, 97500},
+        {"half way through the next entry", "N{Enter}" + kCheque + "01{Enter}77{Terminate}", 1,
+         97500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        EXPECT_EQ(run(c.script), NextProgram::end());
+        EXPECT_FALSE(scriptEnded);
+        EXPECT_EQ(recordsOnDisk(), c.records);
+        EXPECT_EQ(counters().records, c.records);
+        EXPECT_EQ(balance(1), c.balance);
+    }
 }
 
 }  // namespace

@@ -38,9 +38,12 @@ const std::string kAccountHelp =
 struct Session {
     explicit Session(ProgramContext& programContext)
         : context(programContext),
-          pending(PendingWriteSetup{kAutoTransactionFile, kTemplateChannel,
-                                    static_cast<int>(kTransactionLength), 5,
-                                    DiskFullHandling::Retry, nullptr}) {}
+          pending(PendingWriteSetup{kAutoTransactionFile,
+                                    kTemplateChannel,
+                                    static_cast<int>(kTransactionLength),
+                                    5,
+                                    DiskFullHandling::Retry,
+                                    {}}) {}
 
     ProgramContext& context;
     FormDescription form;
@@ -146,7 +149,7 @@ NextProgram browse(Session& session) {
             showHighlighted(session);
         } else if (keyText == key::Enter || keyText == key::F1) {
             editSlot(session);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             session.pending.flush(context);
             disk::close(context, kTemplateChannel);
             context.state.errorFlag = 0;

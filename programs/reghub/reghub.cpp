@@ -83,7 +83,7 @@ bool askSearchScope(ProgramContext& context) {
     showHelpLine(context, help::kMenu);
     for (;;) {
         std::string answer = getKey(context);
-        if (answer == key::Esc) return false;
+        if (leavesBack(answer)) return false;
         if (answer == "A" || answer == "L") {
             context.block.handoverText[searchScope] = answer;
             return true;
@@ -118,7 +118,7 @@ NextProgram runReghub(ProgramContext& context) {
         disk::closeAll(c);
         for (;;) {
             showMenuHome(c, bar);
-            menuLoop(c, bar);
+            if (!menuLoop(c, bar)) return NextProgram::end();
             showChoice(c, bar);
             if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
         }

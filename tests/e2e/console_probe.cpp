@@ -1,7 +1,8 @@
 // A test-only program for the terminal console: draws a framed box in a few colours with some
 // code-page-437 glyphs, says whether the display counts as monochrome, then shows the name of
 // each key read until "q". "h" hands over to a fresh copy of itself, as the programs of the
-// suite hand over to each other, so that the hand-over path can be tested.
+// suite hand over to each other, so that the hand-over path can be tested; "s" crashes it with
+// SIGSEGV. A request to end (SIGTERM, SIGHUP, SIGINT) ends it with 128 + the signal.
 
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "platform/key_script.h"
+#include "platform/keys.h"
+#include "platform/signal_handling.h"
 #include "platform/terminal_console.h"
 
 namespace homefin {
@@ -60,6 +63,11 @@ int run(int generation, const char* self) {
     for (;;) {
         std::string key = console.readKey();
         if (key == "q") return 0;
+        if (key == key::Terminate) return 128 + terminationRequested();
+        if (key == "s") {  // a crash: the terminal must come back all the same
+            volatile int* nowhere = nullptr;
+            *nowhere = 1;
+        }
         if (key == "h") {
             std::string next = std::to_string(generation + 1);
             console.prepareHandOver();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -86,11 +87,12 @@ class TerminalConsoleE2e : public ::testing::Test {
 
     // A shell line that notes the terminal settings before and after the probe and prints a
     // mark on the shell's own screen first; the session ends with the probe's exit status.
-    std::string probeInShell() const {
+    // `environment`: assignments put before the probe's name, e.g. "NAME=value ".
+    std::string probeInShell(const std::string& environment = "") const {
         std::string before = (directory_ / "before").string();
         std::string after = (directory_ / "after").string();
-        return "stty -g > '" + before + "'; echo SHELL-MARK; '" + kProbe + "'; status=$?; " +
-               "stty -g > '" + after + "'; exit $status";
+        return "stty -g > '" + before + "'; echo SHELL-MARK; " + environment + "'" + kProbe +
+               "'; status=$?; " + "stty -g > '" + after + "'; exit $status";
     }
     std::string settings(const std::string& name) const {
         std::ifstream file(directory_ / name);
@@ -280,29 +282,56 @@ TEST_F(TerminalConsoleE2e, HandOverKeepsTheScreenAndTheLastExitRestores) {
     expectShellStateBack(session);
 }
 
+// A raw terminal state as another session would have left it in the environment: in the old
+// form without a process number, and with the number of another process.
+std::string staleShellTty(const std::string& prefix) {
+    termios raw{};
+    cfmakeraw(&raw);
+    static const char digits[] = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&raw);
+    std::string text = prefix;
+    for (std::size_t i = 0; i < sizeof raw; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
 TEST_F(TerminalConsoleE2e, SignalsGiveTheShellItsTerminalBack) {
     struct Case {
-        int signal;
+        const char* what;
         int handOvers;
+        int signal;               // sent with kill(), or 0
+        const char* key;          // typed, or nullptr
+        std::string environment;  // before the probe's name
+        int status;
     };
     const Case cases[] = {
-        {SIGTERM, 0},
-        {SIGTERM, 1},
-        {SIGINT, 0},
-        {SIGHUP, 2},
+        {"SIGTERM", 0, SIGTERM, nullptr, "", 128 + SIGTERM},
+        {"SIGTERM after a hand-over", 1, SIGTERM, nullptr, "", 128 + SIGTERM},
+        {"SIGINT", 0, SIGINT, nullptr, "", 128 + SIGINT},
+        {"SIGHUP after two hand-overs", 2, SIGHUP, nullptr, "", 128 + SIGHUP},
+        {"a crash (SIGSEGV)", 0, 0, "s", "", 128 + SIGSEGV},
+        {"a crash after a hand-over", 1, 0, "s", "", 128 + SIGSEGV},
+        {"a stale hand-over variable", 0, 0, "q", "HOMEFIN_SHELL_TTY=" + staleShellTty("") + " ",
+         0},
+        {"a hand-over variable of another process", 0, 0, "q",
+         "HOMEFIN_SHELL_TTY=1:" + staleShellTty("") + " ", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("signal " + std::to_string(c.signal) + " after " +
-                     std::to_string(c.handOvers) + " hand-overs");
-        TmuxSession session(probeInShell());
+        SCOPED_TRACE(c.what);
+        TmuxSession session(probeInShell(c.environment));
         ASSERT_TRUE(session.waitForText("READY"));
         for (int generation = 2; generation <= c.handOvers + 1; ++generation)
             handOver(session, generation);
-        pid_t pid = probePid(session);
-        ASSERT_GT(pid, 0);
-        ASSERT_EQ(kill(pid, c.signal), 0);
+        if (c.signal != 0) {
+            pid_t pid = probePid(session);
+            ASSERT_GT(pid, 0);
+            ASSERT_EQ(kill(pid, c.signal), 0);
+        }
+        if (c.key != nullptr) session.sendKeys({c.key});
         ASSERT_TRUE(session.waitForExit());
-        EXPECT_EQ(session.exitStatus(), 128 + c.signal);
+        EXPECT_EQ(session.exitStatus(), c.status);
         expectShellStateBack(session);
     }
 }
