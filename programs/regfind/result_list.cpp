@@ -6,6 +6,7 @@
 #include "common/register/balance_chain.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
+#include "common/register/register_writes.h"
 #include "common/register/transaction_form.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
@@ -28,20 +29,17 @@ const std::string kListHelp =
 const std::string kFormHelp =
     "<Esc> ESCAPE  " + help::kUpDownHint + " MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION";
 
-// After a batch of corrections is durable, the balances of the accounts it changed follow it,
-// so that the register and GENERAL.INF agree on the disk whenever a batch is written.
-bool balancesFollowBatch(Session& session) {
-    return writeChangedBalances(session.context, kWorkChannel, session.accounts);
-}
-
 struct Browser {
     Browser(Session& browsing, const RecordSource& matches)
         : session(browsing),
           source(matches),
-          pending(PendingWriteSetup{
-              kTransactionFile, kTransactionChannel, static_cast<int>(kTransactionLength),
-              kPendingCapacity, DiskFullHandling::Retry,
-              [this](ProgramContext&, int) { return balancesFollowBatch(session); }}) {}
+          // After a batch of corrections is durable, the balances of the accounts it changed
+          // follow it, so that the register and GENERAL.INF agree on the disk.
+          pending(registerPendingWrites({.transactionChannel = kTransactionChannel,
+                                         .capacity = kPendingCapacity,
+                                         .diskFull = DiskFullHandling::Retry,
+                                         .accounts = &browsing.accounts,
+                                         .accountChannel = kWorkChannel})) {}
 
     Session& session;
     const RecordSource& source;
