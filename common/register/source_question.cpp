@@ -12,7 +12,7 @@ std::optional<RecordSource> askRecordSource(ProgramContext& context, int channel
         showMessage(context, kAllOrLastSearchQuestion);
         showHelpLine(context, help::kMenu);
         const std::string answer = getKey(context);
-        if (answer == key::Esc) return std::nullopt;
+        if (leavesBack(answer)) return std::nullopt;
         if (answer == "A")
             return loadRecordSource(context, channel, RecordScope::All, recordCount, storedCount);
         if (answer != "L") continue;

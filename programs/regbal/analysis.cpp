@@ -143,7 +143,7 @@ void showDetails(ProgramContext& context, const AnalysisView& view) {
         printAt(context, label + " " + values[line], 6 + 2 * line, 34, kNormal);
     }
     showHelpLine(context, help::kEscape);
-    while (getKey(context) != key::Esc) {
+    while (!leavesBack(getKey(context))) {
     }
     restoreRect(context, under);
     showHelpLine(context, kTableHelp);
@@ -163,7 +163,7 @@ void browseTables(ProgramContext& context, AnalysisView& view) {
             select(context, view, onCheckingTable(view.selected) ? kFirstChargeSlot : 1);
         } else if (keyText == key::Enter) {
             if (!view.accounts.slot(view.selected).id.empty()) showDetails(context, view);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             return;
         }
     }

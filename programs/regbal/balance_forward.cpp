@@ -35,7 +35,7 @@ enum class Step { Done, Again, Leave };
 // After a failure: the data-disk prompt; Esc gives up (nothing more is written), any other key
 // tries again.
 Step askAgain(ProgramContext& context) {
-    return diskRetryAsk(context) == key::Esc ? Step::Leave : Step::Again;
+    return leavesBack(diskRetryAsk(context)) ? Step::Leave : Step::Again;
 }
 
 // A file read whole on `channel` (records of `length`), bytes past its last record included.
@@ -169,7 +169,7 @@ void carryBalancesForward(Session& session) {
     if (storeBalances(context, result) == Step::Leave) return;
     showMessage(context, kCompleted);
     showHelpLine(context, help::kMenu);
-    while (getKey(context) != key::Esc) {
+    while (!leavesBack(getKey(context))) {
     }
 }
 

@@ -102,7 +102,7 @@ ListEnd markTransactions(ProgramContext& context, const RecordSource& source) {
             switchMark(list);
         } else if (keyText == key::F1) {
             return leave(ListEnd::Balance);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             return leave(ListEnd::Leave);
         }
     }

@@ -81,7 +81,7 @@ int chooseAccount(ProgramContext& context, const AccountTable& accounts) {
             highlightChoice(context, slot, true);
         } else if (keyText == key::Enter) {
             if (!accounts.slot(slot).id.empty()) return slot;
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             return 0;
         }
     }
@@ -124,7 +124,7 @@ std::optional<std::int64_t> enterBankBalance(ProgramContext& context) {
     for (;;) {
         const std::string before = field.text;
         const std::string endKey = editField(context, field);
-        if (endKey == key::Esc) return std::nullopt;
+        if (leavesBack(endKey)) return std::nullopt;
         const std::int64_t cents = typedAmountCents(field.text);
         if (moneyFits(cents, kBalanceWidth)) {
             field.text = formatMoneyDisplay(cents, 10);
@@ -164,7 +164,7 @@ ReconciliationEnd showResult(Session& session, const AccountSlot& account,
         for (;;) {
             const std::string answer = getKey(context);
             if (answer == "Y") return ReconciliationEnd::StartOver;
-            if (answer == "N" || answer == key::Esc) return ReconciliationEnd::Leave;
+            if (answer == "N" || leavesBack(answer)) return ReconciliationEnd::Leave;
         }
     }
     showHelpLine(context, "<Esc> START OVER");
@@ -172,7 +172,7 @@ ReconciliationEnd showResult(Session& session, const AccountSlot& account,
     const auto rows = hintRows(pass.transactions, explainDifference(pass.transactions, difference));
     for (std::size_t row = 0; row < rows.size(); ++row)
         printAt(context, rows[row], kFirstHintRow + static_cast<int>(row), 2, kNormal);
-    while (getKey(context) != key::Esc) {
+    while (!leavesBack(getKey(context))) {
     }
     return ReconciliationEnd::StartOver;
 }

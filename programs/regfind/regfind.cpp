@@ -58,7 +58,7 @@ bool anotherSearch(ProgramContext& context) {
     for (;;) {
         const std::string answer = getKey(context);
         if (answer == "Y") return true;
-        if (answer == "N" || answer == key::Esc) return false;
+        if (answer == "N" || leavesBack(answer)) return false;
     }
 }
 

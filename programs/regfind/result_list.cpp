@@ -150,7 +150,7 @@ void browseResults(Session& session, const RecordSource& source) {
             showHighlighted(browser);
         } else if (keyText == key::Enter || keyText == key::F1) {
             if (!isBalanceForward(browser.window.current().record)) modify(browser);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             leave(browser);
             return;
         }

@@ -24,7 +24,7 @@ std::string ask(ProgramContext& context, const std::string& question, const std:
     showHelpLine(context, help::kMenu);
     for (;;) {
         const std::string answer = getKey(context);
-        if (answer == key::Esc) return answer;
+        if (leavesBack(answer)) return answer;
         if (answer.size() == 1 && answers.find(answer[0]) != std::string::npos) return answer;
     }
 }
@@ -40,10 +40,10 @@ void drawSearchForms(ProgramContext& context) {
 // The clearance questions; nothing when the user left with Esc.
 std::optional<ClearanceFilter> askClearance(ProgramContext& context) {
     const std::string byClearance = ask(context, "SEARCH BY CLEARANCE STATUS?(Y/N)", "YN");
-    if (byClearance == key::Esc) return std::nullopt;
+    if (leavesBack(byClearance)) return std::nullopt;
     if (byClearance == "N") return ClearanceFilter::Off;
     const std::string which = ask(context, "CLEARED OR OUTSTANDING?(C/O)", "CO");
-    if (which == key::Esc) return std::nullopt;
+    if (leavesBack(which)) return std::nullopt;
     return which == "C" ? ClearanceFilter::ClearedOnly : ClearanceFilter::OutstandingOnly;
 }
 
@@ -107,7 +107,7 @@ std::optional<int> searchDialogue(Session& session) {
     for (;;) {
         drawSearchForms(context);
         const std::string answer = ask(context, "ALL TRANSACTIONS OR SEARCH?(A/S)", "AS");
-        if (answer == key::Esc) return std::nullopt;
+        if (leavesBack(answer)) return std::nullopt;
         session.accounts = loadAccountTable(context, kWorkChannel);
         if (answer == "A") return scan(session, allTransactions(session.recordCount));
 

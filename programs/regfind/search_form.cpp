@@ -8,6 +8,7 @@
 #include "common/register/transaction_form.h"
 #include "common/register/transaction_form_rules.h"
 #include "common/screen/colours.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/widgets/field_editor.h"
@@ -152,7 +153,7 @@ SearchFormEnd runSearchForm(Session& session, SearchLimits& limits, int topRow) 
         if (!accepted) continue;
         copyIntoBlankUpper(session, limits, criterion);
 
-        if (keyText == key::Esc) return SearchFormEnd::Escape;
+        if (leavesBack(keyText)) return SearchFormEnd::Escape;
         if (keyText == key::F1) return SearchFormEnd::Begin;
         if (keyText == key::Up) {
             if (criterion == 0) return SearchFormEnd::Above;
