@@ -434,7 +434,7 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
     // drawn to the end, also while keys wait to be read.
     typeahead(-1);
     s.decoder = KeyDecoder(terminalKeySequences());
-    putp(kPasteMarksOn);
+    writeAll(STDOUT_FILENO, kPasteMarksOn, std::strlen(kPasteMarksOn));
     s.setUpColours();
     s.rows = getmaxy(stdscr);
     s.columns = getmaxx(stdscr);
@@ -453,7 +453,7 @@ TerminalConsole::~TerminalConsole() {
         // and the keypad, so both are set back explicitly.
         curs_set(1);
         keypad(stdscr, FALSE);
-        putp(kPasteMarksOff);
+        writeAll(STDOUT_FILENO, kPasteMarksOff, std::strlen(kPasteMarksOff));
         endwin();
         tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
         delscreen(s.terminal);
