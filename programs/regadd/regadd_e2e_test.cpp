@@ -4,9 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 
 #include "formats/account_file.h"
 #include "formats/counters.h"
+#include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
 #include "tests/support/tmux_session.h"
@@ -55,6 +58,114 @@ TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
     const std::string checking = home.read('B', "GENERAL.INF").substr(0, 146);
     EXPECT_EQ(checking.substr(136, 10), "    975.00");
     EXPECT_EQ(checking.substr(128, 8), "07/04/26");
+}
+
+// REGADD on a register with checking account 01, in a terminal with the given setting for
+// keys typed ahead; waits on the new-transaction row.
+class RegaddTerminal {
+  public:
+    explicit RegaddTerminal(const std::string& typeAhead) {
+        home_.linkPrograms({"REGADD.PRG"});
+        home_.standInProgram("REGHUB.PRG");
+        testing::layTransactionDisk(home_, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}});
+        session_ = std::make_unique<TmuxSession>(
+            (home_.drive('A') / "REGADD.PRG").string(),
+            std::map<std::string, std::string>{{"HOMEFIN_HOME", home_.path().string()},
+                                               {"HOMEFIN_DATE", "07-04-26"},
+                                               {"HOMEFIN_TYPE_AHEAD", typeAhead}});
+        EXPECT_TRUE(session_->waitForText("DO YOU WANT TO USE AUTOMATIC TRANSACTIONS?(Y/N)"));
+        session_->sendKeys({"n"});
+        EXPECT_TRUE(session_->waitForText("<F1> ADD TRANSACTION"));
+    }
+    TmuxSession& session() { return *session_; }
+    std::string screen() { return testing::screenText(*session_); }
+    // Leaves REGADD with Esc from the list; the count of records it stored.
+    int leave() {
+        session_->sendKeys({"Escape"});
+        EXPECT_TRUE(session_->waitForText("MENU REACHED")) << screen();
+        return decodeCounters(home_.read('B', "TRECORD.CNT")).records;
+    }
+    std::string transactions() { return home_.read('B', "TRANSACT.DAT"); }
+
+  private:
+    testing::TerminalHome home_;
+    std::unique_ptr<TmuxSession> session_;
+};
+
+const char* const kAccountHelp = "ENTER THE ACCOUNT ID";
+const char* const kReferenceHelp = "CHECK # OR CODE";
+
+TEST(RegaddInTerminal, EscAndTheKeyAfterItAreTwoKeysHoweverFastTheyCome) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    RegaddTerminal regadd("keep");
+    TmuxSession& session = regadd.session();
+
+    // Esc, then "1" at once: the entry is cancelled, not stored as Alt-1 (F1) would store it.
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kAccountHelp));
+    session.sendText("01");
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kReferenceHelp));
+    session.sendKeys({"Escape", "1"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION")) << regadd.screen();
+
+    // Esc and Enter in one write: Esc cancels the entry and Enter starts a fresh one, on the
+    // account field.
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kAccountHelp));
+    session.sendText("01");
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kReferenceHelp));
+    session.sendKeysTogether({"Escape", "Enter"});
+    ASSERT_TRUE(session.waitForText(kAccountHelp)) << regadd.screen();
+    EXPECT_NE(regadd.screen().find("Acct ID     "), std::string::npos) << regadd.screen();
+
+    // Alt-1, one key press, stores like F1.
+    session.sendText("01");
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kReferenceHelp));
+    session.sendKeys({"M-1"});
+    ASSERT_TRUE(session.waitForText("0002")) << regadd.screen();  // on to the next entry
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION"));
+    EXPECT_EQ(regadd.leave(), 1);
+}
+
+TEST(RegaddInTerminal, PastedTextFillsEveryKindOfFieldAlsoWhereTypeAheadIsThrownAway) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    RegaddTerminal regadd("discard");
+    TmuxSession& session = regadd.session();
+
+    // The calculator takes a pasted sum although it throws away keys typed ahead of each key.
+    session.sendKeys({"F7"});
+    ASSERT_TRUE(session.waitForText("<Esc> EXIT"));
+    session.paste("12+30=");
+    ASSERT_TRUE(session.waitForText("42 ")) << regadd.screen();
+    session.sendKeys({"Escape"});
+    // Keys typed ahead are thrown away here: the next one waits until the list is back.
+    ASSERT_TRUE(session.waitForText("REF #     DATE")) << regadd.screen();
+
+    // One paste walks through the form: account, reference and payee (text), date, amount,
+    // split (a) and its index code; every field start and end throws type-ahead away.
+    session.sendKeys({"Enter"});
+    ASSERT_TRUE(session.waitForText(kAccountHelp));
+    session.paste("01\n1001\n07/01/26\nACME PAINT & PAPER\n1000\n\n0101\n");
+    ASSERT_TRUE(session.waitForText("Amount     Index")) << regadd.screen();
+    ASSERT_TRUE(session.waitForText("1000.00    0101")) << regadd.screen();
+    session.sendKeys({"F1"});
+    ASSERT_TRUE(session.waitForText("0002")) << regadd.screen();
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD TRANSACTION"));
+    EXPECT_EQ(regadd.leave(), 1);
+
+    const std::string record = regadd.transactions().substr(0, 128);
+    EXPECT_EQ(transactionField(record, kAccountIdField), "01");
+    EXPECT_EQ(transactionField(record, kReferenceField), "1001 ");
+    EXPECT_EQ(transactionField(record, kDateField), "070126");
+    EXPECT_EQ(transactionField(record, kPayeeField), "ACME PAINT & PAPER" + std::string(12, ' '));
+    EXPECT_EQ(transactionMoney(record, kAmountField), 100000);  // 1000 typed, not 10000.00
+    EXPECT_EQ(transactionMoney(record, splitAmountField(0)), 100000);
+    EXPECT_EQ(splitIndex(record, 0), 101);
 }
 
 }  // namespace

@@ -344,6 +344,12 @@ TEST_F(TerminalConsoleE2e, SmallTerminalAsksToBeEnlargedAndHoldsTheKeys) {
     session.sendKeys({"x"});  // not for the program while it cannot be seen
     session.resize(60, 24);
     ASSERT_TRUE(session.waitForText("Please enlarge the terminal to 80 x 25 (it is now 60 x 24)"));
+    // Too narrow for the request on one line: it goes on over the next.
+    session.resize(50, 10);
+    ASSERT_TRUE(session.waitForText("50 x 10)"));
+    auto request = session.capture();
+    EXPECT_EQ(request[0], "Please enlarge the terminal to 80 x 25 (it is now");
+    EXPECT_EQ(request[1], "50 x 10)");
     session.resize(80, 25);
     ASSERT_TRUE(session.waitForText("READY"));
     auto lines = session.capture();

@@ -170,6 +170,18 @@ void TmuxSession::sendKeys(const std::vector<std::string>& tmuxKeys) {
     for (const auto& key : tmuxKeys) run({"tmux", "-L", socket_, "send-keys", "-t", name_, key});
 }
 
+void TmuxSession::sendKeysTogether(const std::vector<std::string>& tmuxKeys) {
+    std::vector<std::string> command{"tmux", "-L", socket_, "send-keys", "-t", name_};
+    command.insert(command.end(), tmuxKeys.begin(), tmuxKeys.end());
+    run(command);
+}
+
+void TmuxSession::paste(const std::string& text) {
+    run({"tmux", "-L", socket_, "set-buffer", "-b", "homefin-paste", "--", text});
+    // -p: bracketed if the program turned the mode on; each LF goes out as CR.
+    run({"tmux", "-L", socket_, "paste-buffer", "-p", "-d", "-b", "homefin-paste", "-t", name_});
+}
+
 void TmuxSession::sendText(const std::string& text) {
     run({"tmux", "-L", socket_, "send-keys", "-t", name_, "-l", text});
 }

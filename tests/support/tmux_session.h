@@ -30,8 +30,14 @@ class TmuxSession {
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;
 
-    // Sends keys in tmux's key names ("F1", "Enter", "Escape", "Up", "M-1") one by one.
+    // Sends keys in tmux's key names ("F1", "Enter", "Escape", "Up", "M-1") one by one, each
+    // as its own write to the terminal (a few milliseconds apart, as fast typing).
     void sendKeys(const std::vector<std::string>& tmuxKeys);
+    // Sends the keys in one write, as a terminal sends the bytes of one key press.
+    void sendKeysTogether(const std::vector<std::string>& tmuxKeys);
+    // Pastes the text as a terminal does: marked as pasted where the program asked for it
+    // (bracketed paste), line ends as carriage returns.
+    void paste(const std::string& text);
     // Sends literal text.
     void sendText(const std::string& text);
     // Waits until the screen shows `text`; false after the timeout.
