@@ -41,6 +41,18 @@ constexpr int kSizeCheckMs = 200;
 constexpr const char* kPasteMarksOn = "\x1b[?2004h";
 constexpr const char* kPasteMarksOff = "\x1b[?2004l";
 
+// Writes a mode sequence straight to the terminal: it must not wait in a buffer.
+void writeToTerminal(const char* sequence) {
+    std::size_t length = std::strlen(sequence);
+    while (length > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, sequence, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        sequence += written;
+        length -= static_cast<std::size_t>(written);
+    }
+}
+
 // The shell's state as the next program finds it: the process number first, for the next
 // program runs in the same process. A value left in the environment by an earlier session (a
 // program the loader started, a shell started from there) carries another number and is not
@@ -434,7 +446,7 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
     // drawn to the end, also while keys wait to be read.
     typeahead(-1);
     s.decoder = KeyDecoder(terminalKeySequences());
-    writeAll(STDOUT_FILENO, kPasteMarksOn, std::strlen(kPasteMarksOn));
+    writeToTerminal(kPasteMarksOn);
     s.setUpColours();
     s.rows = getmaxy(stdscr);
     s.columns = getmaxx(stdscr);
@@ -453,7 +465,7 @@ TerminalConsole::~TerminalConsole() {
         // and the keypad, so both are set back explicitly.
         curs_set(1);
         keypad(stdscr, FALSE);
-        writeAll(STDOUT_FILENO, kPasteMarksOff, std::strlen(kPasteMarksOff));
+        writeToTerminal(kPasteMarksOff);
         endwin();
         tcsetattr(s.ttyFd, TCSADRAIN, &s.shellTty);
         delscreen(s.terminal);
