@@ -419,6 +419,19 @@ TEST_F(RegfindTest, PagesMoveBySixMatchesWithinTheResult) {
     }
 }
 
+TEST_F(RegfindTest, OnAMonochromeDisplayTheHighlightAndTheFormAreBlackOnWhite) {
+    block.monochrome = 1;
+    putLastSearch({1, 2});
+    lastSearch("");
+    EXPECT_EQ(highlightedPayee(), "");  // no row in white on red
+    EXPECT_EQ(console.attribute(8, 27), 112);
+    EXPECT_EQ(console.attribute(7, 27), 7);
+    EXPECT_EQ(console.attribute(15, 3), 112);
+    search("");
+    EXPECT_EQ(console.attribute(7, 3), 112);
+    EXPECT_EQ(console.attribute(17, 3), 112);
+}
+
 TEST_F(RegfindTest, AListOfOneMatchStaysOnIt) {
     putLastSearch({5});
     lastSearch("{Up}{Down}{Up}");
