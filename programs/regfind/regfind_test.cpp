@@ -296,6 +296,17 @@ TEST_F(RegfindTest, F5PicksTheAccountAndTheIndex) {
     EXPECT_EQ(console.text(12, 74, 4), "0101");
 }
 
+TEST_F(RegfindTest, F10PastesTheCalculatorIntoAnAmountLimit) {
+    block.calcDisplay = "12.5";
+    search("S{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{F10}{Enter}");
+    EXPECT_EQ(console.text(12, 25, 8), "   12.50");
+    EXPECT_EQ(console.text(12, 62, 8), "   12.50");
+    // From 12.50 up, in the amount and in a split.
+    EXPECT_EQ(search("S{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{F10}{F1}N{Esc}N"),
+              kToMenu);
+    EXPECT_EQ(storedMatches(), (std::vector<int>{1, 2, 3, 8}));
+}
+
 TEST_F(RegfindTest, EscInTheLowerFormClearsTheCriteriaAndInTheUpperFormKeepsThem) {
     const std::string lowerPayee = "S{Enter}{Enter}{Enter}{Enter}SMITH{Enter}";
     // Esc in the upper form: back to the question, the criteria kept.
