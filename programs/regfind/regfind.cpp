@@ -20,7 +20,6 @@ namespace regfind {
 namespace {
 
 constexpr int kTransactionSearchItem = 2;
-const std::string kNoTransactionsFound = "NO TRANSACTIONS FOUND";
 
 // Start-up steps 1 to 4 and the size of the register; false when the user gave up at the
 // data-disk prompt.
@@ -37,13 +36,6 @@ bool openSession(Session& session) {
     disk::close(context, kTransactionChannel);
     context.state.errorFlag = 0;
     return true;
-}
-
-void noTransactionsFound(ProgramContext& context) {
-    showMessage(context, kNoTransactionsFound);
-    showHelpLine(context, help::kContinue);
-    while (getKey(context) != key::Enter) {
-    }
 }
 
 // The matches of the last search as stored.

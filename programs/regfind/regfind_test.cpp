@@ -302,8 +302,7 @@ TEST_F(RegfindTest, F10PastesTheCalculatorIntoAnAmountLimit) {
     EXPECT_EQ(console.text(12, 25, 8), "   12.50");
     EXPECT_EQ(console.text(12, 62, 8), "   12.50");
     // From 12.50 up, in the amount and in a split.
-    EXPECT_EQ(search("S{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{F10}{F1}N{Esc}N"),
-              kToMenu);
+    EXPECT_EQ(search("S{Enter}{Enter}{Enter}{Enter}{Enter}{F10}{Enter}{F10}{F1}N{Esc}N"), kToMenu);
     EXPECT_EQ(storedMatches(), (std::vector<int>{1, 2, 3, 8}));
 }
 
@@ -560,6 +559,56 @@ TEST_F(RegfindTest, TheAccountFieldIsTwoCharactersWide) {
     // The field being edited, with a cell on either side.
     EXPECT_EQ(console.attribute(15, 38), 79);
     EXPECT_EQ(console.attribute(15, 39), 7);
+}
+
+// The window closed or SIGTERM: REGFIND leaves as on Esc, writes what waits, and ends without
+// handing over, wherever it was.
+TEST_F(RegfindTest, TheTerminateKeyLeavesAsEscWritingWhatWaits) {
+    struct Case {
+        const char* what;
+        bool transactionSearch;
+        std::string script;
+        const char* payeeOfRecordOne;
+        std::vector<int> lastSearch;
+    };
+    const std::string correction = "{Up}{Enter}{Down*3}{Home}JOHN SMYTHE{F1}";
+    const Case cases[] = {
+        {"at the first question", true, "{Terminate}", "JOHN SMITH", {2, 4}},
+        {"in the lower form", true, "S{Enter}{Terminate}", "JOHN SMITH", {2, 4}},
+        {"on a wrong date",
+         true,
+         "S{Enter}{Enter}{Enter}13/01/88{Enter}{Terminate}",
+         "JOHN SMITH",
+         {2, 4}},
+        {"after a search without matches",
+         true,
+         searchKeys({{kPayeeCriterion, "NOBODY"}}, {}) + "{Terminate}",
+         "JOHN SMITH",
+         {2, 4}},
+        {"in the list after a correction",
+         true,
+         searchKeys({{kPayeeCriterion, "SMITH"}}, {}) + correction + "{Terminate}",
+         "JOHN SMYTHE",
+         {1, 2}},
+        {"half way through a correction",
+         true,
+         searchKeys({{kPayeeCriterion, "SMITH"}}, {}) + correction + "{Enter}{Home}02{Terminate}",
+         "JOHN SMYTHE",
+         {1, 2}},
+        {"at the last search's empty result", false, "{Terminate}", "JOHN SMITH", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        if (c.transactionSearch) putLastSearch({2, 4});
+        const NextProgram next = c.transactionSearch ? search(c.script) : lastSearch(c.script);
+        EXPECT_EQ(next, NextProgram::end());
+        EXPECT_FALSE(scriptEnded);
+        EXPECT_EQ(transactionField(record(1), kPayeeField), fitRecord(c.payeeOfRecordOne, 30));
+        EXPECT_EQ(storedMatches(), c.lastSearch);
+        EXPECT_EQ(balance(1), 100000);
+        EXPECT_EQ(balance(2), 50000);
+    }
 }
 
 }  // namespace

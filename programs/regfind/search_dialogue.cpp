@@ -87,14 +87,21 @@ FormsEnd editAndSearch(Session& session, int& matches) {
         if (matches > 0) return FormsEnd::Search;
 
         // The criteria stay for another try; the last search stays as it was.
-        showMessage(context, kNoTransactionsFound);
-        showHelpLine(context, help::kContinue);
-        while (getKey(context) != key::Enter) {
-        }
+        if (!noTransactionsFound(context)) return FormsEnd::Leave;
     }
 }
 
 }  // namespace
+
+bool noTransactionsFound(ProgramContext& context) {
+    showMessage(context, kNoTransactionsFound);
+    showHelpLine(context, help::kContinue);
+    for (;;) {
+        const std::string keyText = getKey(context);
+        if (keyText == key::Enter) return true;
+        if (context.state.terminating) return false;
+    }
+}
 
 std::optional<int> searchDialogue(Session& session) {
     ProgramContext& context = session.context;

@@ -150,7 +150,11 @@ SearchFormEnd runSearchForm(Session& session, SearchLimits& limits, int topRow) 
         }
         const bool accepted = acceptLimit(session, text, criterion, before);
         showLimit(session, limits, criterion, topRow);
-        if (!accepted) continue;
+        if (!accepted) {
+            // A program asked to end leaves the field as it is: the search is not run.
+            if (context.state.terminating) return SearchFormEnd::Escape;
+            continue;
+        }
         copyIntoBlankUpper(session, limits, criterion);
 
         if (leavesBack(keyText)) return SearchFormEnd::Escape;
