@@ -260,6 +260,14 @@ std::string restoreBackup(const fs::path& backupsDirectory, const std::string& n
     std::error_code error;
     fs::path drive = fs::canonical(dataDrive, error);
     if (error) return dataDrive.string() + ": " + error.message();
+    // The swap replaces the directory whole: one that holds more than a drive's files (the home
+    // directory itself, with the backups in it) is never swapped away.
+    for (const auto& entry : fs::directory_iterator(drive, error))
+        if (entry.is_directory(error))
+            return "The data drive " + drive.string() + " holds the directory " +
+                   entry.path().filename().string() +
+                   ", so it cannot be replaced whole; give the data drive a directory of its "
+                   "own in homefin.conf.";
     fs::path incoming = drive.parent_path() / ("." + drive.filename().string() + ".restoring");
     if (std::string problem = copyDirectoryDurably(backupsDirectory / name, incoming);
         !problem.empty()) {

@@ -148,7 +148,7 @@ TEST_F(Backups, RestorePutsTheOldDataBackAndKeepsWhatItReplaced) {
         EXPECT_EQ(entry.path().filename().string().find(".restoring"), std::string::npos);
 }
 
-TEST_F(Backups, RestoreIsRefusedWhileASessionRunsAndForAnUnknownName) {
+TEST_F(Backups, RestoreIsRefusedWhileASessionRunsOverMoreThanADriveAndForAnUnknownName) {
     write("TRANSACT.DAT", "old");
     std::string old = backUpDataDrive(drive, backups, now).made;
     write("TRANSACT.DAT", "in use");
@@ -160,6 +160,13 @@ TEST_F(Backups, RestoreIsRefusedWhileASessionRunsAndForAnUnknownName) {
     EXPECT_NE(said.find("in use by another session"), std::string::npos) << said;
     EXPECT_EQ(read(drive / "TRANSACT.DAT"), "in use");
     ::close(session);
+
+    fs::create_directory(drive / "reports");  // a drive that is more than a drive's files
+    said = restore(old, "y\n", &status);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find("cannot be replaced whole"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(drive / "reports"));
+    EXPECT_EQ(read(drive / "TRANSACT.DAT"), "in use");
 
     said = restore("../B", "y\n", &status);
     EXPECT_EQ(status, 1);
