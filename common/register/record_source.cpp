@@ -4,7 +4,9 @@
 
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
+#include "common/register/record_display.h"
 #include "formats/counters.h"
+#include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
@@ -82,6 +84,17 @@ RecordSource loadRecordSource(ProgramContext& context, int channel, RecordScope 
             diskRetryWait(context);
     }
     return source;
+}
+
+ListRow sourceListRow(ProgramContext& context, int channel, const RecordSource& source,
+                      int position) {
+    ListRow row;
+    row.recordNumber = source.recordNumber(position);
+    while (!disk::readRecord(context, channel, row.recordNumber, row.record))
+        diskRetryWait(context);
+    row.record = fitTransaction(row.record);
+    row.line = formatListLine(row.record);
+    return row;
 }
 
 }  // namespace homefin

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/context/program_context.h"
+#include "common/widgets/list_window.h"
 
 namespace homefin {
 
@@ -51,5 +52,11 @@ bool readLastSearch(ProgramContext& context, int channel, int storedCount, int r
 RecordSource loadRecordSource(ProgramContext& context, int channel, RecordScope scope,
                               int recordCount, int storedCount,
                               const LastSearchFiles& files = kTransactionLastSearch);
+
+// The list window row of the record at a position of the source: its number, the record read
+// from TRANSACT.DAT (open on `channel` with 128-byte records; a failed read asks for the data
+// disk and reads again) and its list line.
+ListRow sourceListRow(ProgramContext& context, int channel, const RecordSource& source,
+                      int position);
 
 }  // namespace homefin

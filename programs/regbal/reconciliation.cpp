@@ -30,16 +30,6 @@ struct MarkingList {
     ListWindow window;
 };
 
-ListRow loadRow(MarkingList& list, int position) {
-    ListRow row;
-    row.recordNumber = list.source.recordNumber(position);
-    while (!disk::readRecord(list.context, kTransactionChannel, row.recordNumber, row.record))
-        diskRetryWait(list.context);
-    row.record = fitTransaction(row.record);
-    row.line = formatListLine(row.record);
-    return row;
-}
-
 void showHighlighted(MarkingList& list) {
     const ListRow& row = list.window.current();
     showTransaction(list.context, row.recordNumber, row.record);
@@ -80,7 +70,9 @@ ListEnd markTransactions(ProgramContext& context, const RecordSource& source) {
                      {}};
     standBy(context);
     list.marked.openFile(context);
-    auto load = [&](int position) { return loadRow(list, position); };
+    auto load = [&](int position) {
+        return sourceListRow(list.context, kTransactionChannel, list.source, position);
+    };
     placeWindowAtEnd(list.window, source.size(), load);
     drawScreen(list);
     auto leave = [&](ListEnd end) {

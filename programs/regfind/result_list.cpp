@@ -47,17 +47,6 @@ struct Browser {
     PendingWrites pending;
 };
 
-ListRow loadRow(Browser& browser, int position) {
-    ProgramContext& context = browser.session.context;
-    ListRow row;
-    row.recordNumber = browser.source.recordNumber(position);
-    while (!disk::readRecord(context, kTransactionChannel, row.recordNumber, row.record))
-        diskRetryWait(context);
-    row.record = fitTransaction(row.record);
-    row.line = formatListLine(row.record);
-    return row;
-}
-
 void showRecordInForm(Browser& browser, int recordNumber, const std::string& record) {
     showFormValues(browser.session.context, browser.session.form, recordNumber,
                    formValuesFromRecord(record, kAccountFieldWidth));
@@ -134,7 +123,10 @@ void browseResults(Session& session, const RecordSource& source) {
     ProgramContext& context = session.context;
     Browser browser(session, source);
     browser.pending.openFile(context);
-    auto load = [&](int position) { return loadRow(browser, position); };
+    auto load = [&](int position) {
+        return sourceListRow(browser.session.context, kTransactionChannel, browser.source,
+                             position);
+    };
     placeWindowAtEnd(browser.window, source.size(), load);
     drawScreen(browser);
 

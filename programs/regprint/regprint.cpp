@@ -6,6 +6,7 @@
 #include "common/register/register_files.h"
 #include "common/screen/messages.h"
 #include "formats/transaction_record.h"
+#include "programs/regprint/cheque_writing.h"
 #include "programs/regprint/transaction_report.h"
 #include "reportwriter/report_writer.h"
 
@@ -15,6 +16,7 @@ namespace {
 constexpr int kCounterChannel = 2;
 constexpr int kTransactionChannel = 1;
 constexpr int kTransactionReportItem = 1;
+constexpr int kWriteChecksItem = 3;
 
 // The count of TRECORD.CNT held to the records TRANSACT.DAT holds.
 int trustedCount(ProgramContext& context, const RecordCounters& counters) {
@@ -37,12 +39,15 @@ NextProgram runRegprint(ProgramContext& context) {
         report::loadWorksheetTemplate(started, state);
         RecordCounters counters;
         if (!openTransactionDisk(started, kCounterChannel, counters)) return returnToMenu(started);
-        if (trustedCount(started, counters) <= 0) {
+        const int recordCount = trustedCount(started, counters);
+        if (recordCount <= 0) {
             noDataFound(started);
             return returnToMenu(started);
         }
         if (started.block.handoverItem == kTransactionReportItem)
             regprint::runTransactionReport(started, state);
+        else if (started.block.handoverItem == kWriteChecksItem)
+            regprint::writeChecks(started, recordCount, counters);
         return returnToMenu(started);
     });
 }

@@ -175,10 +175,14 @@ TEST_F(RegprintTest, WithoutItsDataDiskEscGoesBackToTheMenu) {
     EXPECT_EQ(run("{Esc}"), NextProgram::handOver("REGHUB.PRG"));
 }
 
-TEST_F(RegprintTest, WriteChecksIsNotHereYet) {
+TEST_F(RegprintTest, WriteChecksOpensWithThePayerBox) {
     layRegister(sampleRegister());
     fixture.block.handoverItem = 3;
-    EXPECT_EQ(run(""), NextProgram::handOver("REGHUB.PRG"));
+    at("", [&] {
+        EXPECT_EQ(message(), "ENTER THE PAYER'S INFORMATION THAT YOU WANT PRINTED ON THE CHECK");
+        EXPECT_EQ(row(5).substr(19), "\xDAPAYER INFORMATION" + std::string(15, '\xC4') + "\xBF");
+    });
+    EXPECT_EQ(run("{Esc}"), NextProgram::handOver("REGHUB.PRG"));
 }
 
 TEST_F(RegprintTest, ThreeTransactionsWithFiveTotalsOnOneScreen) {
