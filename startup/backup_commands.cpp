@@ -40,7 +40,9 @@ bool confirmed(std::istream& in) {
 
 }  // namespace
 
-fs::path backupsDirectory(const Settings& settings) { return settings.home / "backups"; }
+fs::path backupsDirectory(const Settings& settings) {
+    return settings.home / "backups";
+}
 
 fs::path dataDriveDirectory(const Settings& settings) {
     auto found = settings.drives.find(settings.dataDrive);

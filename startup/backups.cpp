@@ -33,7 +33,9 @@ int monthIndex(const std::string& date) {
     return std::stoi(date.substr(0, 4)) * 12 + std::stoi(date.substr(5, 2)) - 1;
 }
 
-std::string systemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string systemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
 
 bool backedUp(const fs::directory_entry& entry) {
     std::error_code error;
@@ -129,11 +131,11 @@ std::vector<std::string> backupNames(const fs::path& backupsDirectory) {
     return names;
 }
 
-std::string todayOf(std::time_t when) {
-    std::tm local {};
+std::string localTimeText(std::time_t when, const char* format) {
+    std::tm local{};
     ::localtime_r(&when, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
     return text;
 }
 
@@ -167,11 +169,7 @@ std::string swapDirectories(const fs::path& first, const fs::path& second) {
 }  // namespace
 
 std::string backupName(std::time_t when) {
-    std::tm local {};
-    ::localtime_r(&when, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
-    return text;
+    return localTimeText(when, "%Y-%m-%d_%H%M%S");
 }
 
 std::vector<std::string> backupsToDrop(const std::vector<std::string>& names,
@@ -228,7 +226,7 @@ BackupResult backUpDataDrive(const fs::path& dataDrive, const fs::path& backupsD
     }
     result.made = name;
     names.push_back(name);
-    for (const std::string& dropped : backupsToDrop(names, todayOf(now)))
+    for (const std::string& dropped : backupsToDrop(names, localTimeText(now, "%Y-%m-%d")))
         fs::remove_all(backupsDirectory / dropped, error);
     // What an interrupted backup left behind.
     for (const auto& entry : fs::directory_iterator(backupsDirectory, error))

@@ -36,13 +36,15 @@ TEST(BackupRetention, KeepsTheLastTenAndTheNewestOfEachMonthForAYear) {
         std::vector<std::string> dropped;
     };
     std::vector<std::string> monthly;
-    for (const char* month : {"2025-10", "2025-11", "2025-12", "2026-01", "2026-02", "2026-03",
-                              "2026-04", "2026-05", "2026-06", "2026-07", "2026-08", "2026-09",
-                              "2026-10", "2026-11", "2026-12"})
+    for (const char* month :
+         {"2025-10", "2025-11", "2025-12", "2026-01", "2026-02", "2026-03", "2026-04", "2026-05",
+          "2026-06", "2026-07", "2026-08", "2026-09", "2026-10", "2026-11", "2026-12"})
         monthly.push_back(std::string(month) + "-15_080000");
     const Case cases[] = {
         {"ten or fewer are all kept", daily("2026-12", 1, 10), "2026-12-10", {}},
-        {"months older than a year go; the rest of the year stays", monthly, "2026-12-24",
+        {"months older than a year go; the rest of the year stays",
+         monthly,
+         "2026-12-24",
          {"2025-10-15_080000", "2025-11-15_080000", "2025-12-15_080000"}},
         {"of an earlier month only its newest stays",
          joined(joined({"2026-10-01_090000", "2026-10-31_230000", "2026-10-31_230000-2"},
@@ -50,8 +52,10 @@ TEST(BackupRetention, KeepsTheLastTenAndTheNewestOfEachMonthForAYear) {
                 daily("2026-12", 1, 10)),
          "2026-12-10",
          {"2026-10-01_090000", "2026-10-31_230000", "2026-11-01_120000", "2026-11-02_120000"}},
-        {"other names are never touched", joined({"notes", "2026-13"}, daily("2026-12", 1, 11)),
-         "2026-12-11", {"2026-12-01_120000"}},
+        {"other names are never touched",
+         joined({"notes", "2026-13"}, daily("2026-12", 1, 11)),
+         "2026-12-11",
+         {"2026-12-01_120000"}},
     };
     for (const Case& c : cases) EXPECT_EQ(backupsToDrop(c.names, c.today), c.dropped) << c.what;
 }
@@ -110,8 +114,7 @@ TEST_F(Backups, CopiesTheDataButNotTheLockAndOnlyWhenItChanged) {
     listBackupsCommand(settings, listing);
     EXPECT_NE(listing.str().find(first.made + "  " + first.made.substr(0, 10)), std::string::npos)
         << listing.str();
-    EXPECT_NE(listing.str().find("1 transactions, no asset/liability records"),
-              std::string::npos)
+    EXPECT_NE(listing.str().find("1 transactions, no asset/liability records"), std::string::npos)
         << listing.str();
 }
 

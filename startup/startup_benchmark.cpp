@@ -26,8 +26,8 @@ using Clock = std::chrono::steady_clock;
 struct StartupHome {
     testing::TempDrives scratch;
     fs::path home = scratch.root() / "home";
-    std::vector<std::string> variables = {"HOMEFIN_HOME=" + home.string(),
-                                          "HOMEFIN_DATE=07-04-26", "HOMEFIN_HEADLESS_KEYS=keys:"};
+    std::vector<std::string> variables = {"HOMEFIN_HOME=" + home.string(), "HOMEFIN_DATE=07-04-26",
+                                          "HOMEFIN_HEADLESS_KEYS=keys:"};
 
     explicit StartupHome(std::int64_t records) {
         bench::runProgram(bench::builtPrograms() / "homefin-startup", variables);
@@ -83,8 +83,8 @@ void spawnAndCopy(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    bench::registerOperation("start-up to the main menu, backing up the data", {0, 32767},
-                             startUp, spawnAndCopy, true);
+    bench::registerOperation("start-up to the main menu, backing up the data", {0, 32767}, startUp,
+                             spawnAndCopy, true);
     return true;
 }();
 

@@ -28,9 +28,10 @@ void checkAccounts(const DriveFiles& drive, CheckReport& report) {
     const FileRead& file = drive.file("GENERAL.INF");
     if (file.missing()) {
         if (!drive.file("TRANSACT.DAT").missing())
-            report.problem("GENERAL.INF", "is missing beside TRANSACT.DAT: the transaction "
-                                          "programs ask for the data disk; restore it from a "
-                                          "backup (\"homefin backups\").");
+            report.problem("GENERAL.INF",
+                           "is missing beside TRANSACT.DAT: the transaction "
+                           "programs ask for the data disk; restore it from a "
+                           "backup (\"homefin backups\").");
         return;
     }
     if (!file.read()) return;
@@ -45,10 +46,8 @@ void checkAccounts(const DriveFiles& drive, CheckReport& report) {
                           "account slot", "account slots");
     std::set<std::string> ids;
     for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
-        std::size_t offset = static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
-        if (offset >= file.bytes.size()) break;
-        std::string record = file.bytes.substr(offset, kAccountRecordLength);
-        record.resize(kAccountRecordLength, ' ');
+        std::string record = accountSlotRecord(file, slot);
+        if (record.empty()) break;
         if (isEmptySlot(record)) continue;
         FieldSpan balance = balanceFieldOfSlot(slot);
         if (!shownBalanceParses(std::string_view(record).substr(balance.offset, balance.length)))

@@ -20,8 +20,7 @@ void checkAssetRegister(const DriveFiles& drive, CheckReport& report) {
     RecordCounters counters = checkCounterFile(drive, "ARECORD.CNT", report);
     int records = checkCountedRecords(drive, "ASSTLIAB.DAT", kAssetRecordLength, "ARECORD.CNT",
                                       counters.records, report);
-    checkSearchEntries(drive, "ALSSEARC.DAT", "ARECORD.CNT", counters.lastSearch, records,
-                       report);
+    checkSearchEntries(drive, "ALSSEARC.DAT", "ARECORD.CNT", counters.lastSearch, records, report);
 
     const std::string& bytes = drive.file("ASSTLIAB.DAT").bytes;
     RecordFaults numbers("ASSTLIAB.DAT", "a record number that is not its place in the file",
@@ -44,12 +43,13 @@ void checkAssetRegister(const DriveFiles& drive, CheckReport& report) {
     money.report(report);
 
     const FileRead& notes = drive.file("ALGENRL.INF");
-    if (notes.read() && (notes.bytes.size() % kNoteLength != 0 ||
-                         notes.bytes.size() > kNoteRecords * kNoteLength))
+    if (notes.read() &&
+        (notes.bytes.size() % kNoteLength != 0 || notes.bytes.size() > kNoteRecords * kNoteLength))
         report.problem("ALGENRL.INF",
-                       "holds " + std::to_string(notes.bytes.size()) + " bytes, not up to 160 "
-                       "lines of 40: its last line is cut short; \"homefin backups\" lists the "
-                       "backups to restore from.");
+                       "holds " + std::to_string(notes.bytes.size()) +
+                           " bytes, not up to 160 "
+                           "lines of 40: its last line is cut short; \"homefin backups\" lists the "
+                           "backups to restore from.");
 }
 
 }  // namespace homefin

@@ -8,11 +8,10 @@ namespace homefin {
 namespace {
 
 // Every file a checker may read, for telling a drive without data files.
-constexpr const char* kDataFiles[] = {"TRANSACT.DAT", "TRECORD.CNT", "LSTSEARC.DAT",
-                                      "GENERAL.INF",  "AUTOTR.DAT",  "TRCAT.DAT",
-                                      "ALCAT.DAT",    "MEMO.DAT",    "PAYER.INF",
-                                      "ASSTLIAB.DAT", "ARECORD.CNT", "ALSSEARC.DAT",
-                                      "ALGENRL.INF"};
+constexpr const char* kDataFiles[] = {
+    "TRANSACT.DAT", "TRECORD.CNT",  "LSTSEARC.DAT", "GENERAL.INF", "AUTOTR.DAT",
+    "TRCAT.DAT",    "ALCAT.DAT",    "MEMO.DAT",     "PAYER.INF",   "ASSTLIAB.DAT",
+    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF"};
 
 }  // namespace
 
@@ -30,8 +29,7 @@ CheckReport checkDataDrive(const DriveFiles& drive) {
     CheckReport report;
     for (const FileChecker& checker : dataDriveCheckers()) checker.check(drive, report);
     for (const char* name : kDataFiles)
-        if (const FileRead& file = drive.file(name);
-            file.state == FileRead::State::Unreadable)
+        if (const FileRead& file = drive.file(name); file.state == FileRead::State::Unreadable)
             report.unreadable.push_back(std::string(name) + ": cannot be read (" + file.error +
                                         "); the programs cannot use it either.");
     return report;

@@ -31,11 +31,14 @@ struct SoundDisk {
              testing::storedRecord("01", "102", "070326", "FOOD", 5000, 92500)});
         drives.write('B', "TRECORD.CNT", testing::counterFile(3, 0, 1));
         drives.write('B', "LSTSEARC.DAT", encodeSearchEntry(2));
-        drives.write('B', "ASSTLIAB.DAT", newAssetRecord(1, "070426") + newAssetRecord(2, "070426"));
+        drives.write('B', "ASSTLIAB.DAT",
+                     newAssetRecord(1, "070426") + newAssetRecord(2, "070426"));
         drives.write('B', "ARECORD.CNT", testing::counterFile(2));
     }
     std::string read(const std::string& name) { return drives.read('B', name); }
-    void write(const std::string& name, const std::string& bytes) { drives.write('B', name, bytes); }
+    void write(const std::string& name, const std::string& bytes) {
+        drives.write('B', name, bytes);
+    }
     void replaceAt(const std::string& name, std::size_t offset, const std::string& bytes) {
         std::string file = read(name);
         file.replace(offset, bytes.size(), bytes);
@@ -118,8 +121,8 @@ TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
         CheckReport report = checkDataDrive(DriveFiles(disk.directory));
         ASSERT_EQ(report.problems.size(), c.said.size()) << c.what << "\n" << said;
         for (std::size_t i = 0; i < c.said.size(); ++i)
-            EXPECT_EQ(report.problems[i].rfind(c.said[i], 0), 0u)
-                << c.what << "\n" << report.problems[i];
+            EXPECT_EQ(report.problems[i].rfind(c.said[i], 0), 0u) << c.what << "\n"
+                                                                  << report.problems[i];
     }
 }
 
@@ -133,8 +136,8 @@ TEST(DataCheck, ManyFaultyRecordsMakeOneLine) {
     disk.write("GENERAL.INF", testing::accountFile({}));
     CheckReport report = checkDataDrive(DriveFiles(disk.directory));
     ASSERT_EQ(report.problems.size(), 1u);
-    EXPECT_EQ(report.problems[0].rfind("TRANSACT.DAT: records 1, 2, 3, 4, 5 and 35 more: a date", 0),
-              0u)
+    EXPECT_EQ(
+        report.problems[0].rfind("TRANSACT.DAT: records 1, 2, 3, 4, 5 and 35 more: a date", 0), 0u)
         << report.problems[0];
 }
 

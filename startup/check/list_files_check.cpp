@@ -25,15 +25,17 @@ bool isNumber(const std::string& text) {
 void checkCategories(const DriveFiles& drive, CheckReport& report) {
     const FileRead& file = drive.file("TRCAT.DAT");
     if (file.read() && sequentialItems(file.bytes).empty())
-        report.problem("TRCAT.DAT", "holds no categories: the index pick list stays empty; copy "
-                                    "the shipped list back from a backup (\"homefin backups\").");
+        report.problem("TRCAT.DAT",
+                       "holds no categories: the index pick list stays empty; copy "
+                       "the shipped list back from a backup (\"homefin backups\").");
 }
 
 void checkAssetIndex(const DriveFiles& drive, CheckReport& report) {
     const FileRead& file = drive.file("ALCAT.DAT");
     if (!file.read()) return;
-    std::string advice = "answer Y to \"DO YOU WANT TO UPDATE A/L INDEX INFO ON YOUR TRANSACTION "
-                         "DATA DISK?\" in Asset/Liability Records to write it again.";
+    std::string advice =
+        "answer Y to \"DO YOU WANT TO UPDATE A/L INDEX INFO ON YOUR TRANSACTION "
+        "DATA DISK?\" in Asset/Liability Records to write it again.";
     std::vector<std::string> items = sequentialItems(file.bytes);
     if (items.empty() || !isNumber(items[0])) {
         report.problem("ALCAT.DAT", "does not begin with its number of pages; " + advice);
@@ -71,9 +73,10 @@ void checkTemplates(const DriveFiles& drive, CheckReport& report) {
         report.problem("AUTOTR.DAT", "its last template is cut short (" +
                                          std::to_string(file.bytes.size() % kTransactionLength) +
                                          " of 128 bytes); " + advice + ".");
-    RecordFaults money("AUTOTR.DAT", "an amount or split that is not a number", advice,
-                       "template", "templates");
-    int slots = std::min<int>(kTemplateSlots, static_cast<int>(file.bytes.size() / kTransactionLength));
+    RecordFaults money("AUTOTR.DAT", "an amount or split that is not a number", advice, "template",
+                       "templates");
+    int slots =
+        std::min<int>(kTemplateSlots, static_cast<int>(file.bytes.size() / kTransactionLength));
     for (int n = 1; n <= slots; ++n) {
         std::string_view slot(file.bytes.data() + (n - 1) * kTransactionLength, kTransactionLength);
         for (int field : {5, 7, 9, 11, 13, 15, 17})

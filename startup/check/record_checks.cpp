@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "formats/account_file.h"
 #include "formats/dates.h"
 
 namespace homefin {
@@ -20,7 +21,8 @@ RecordCounters checkCounterFile(const DriveFiles& drive, const std::string& name
     const FileRead& file = drive.file(name);
     if (!file.read()) return {};
     if (file.bytes.size() != kCounterRecordLength)
-        report.problem(name, "holds " + plural(static_cast<int>(file.bytes.size()), "byte", "bytes") +
+        report.problem(name, "holds " +
+                                 plural(static_cast<int>(file.bytes.size()), "byte", "bytes") +
                                  " where 6 belong; " + kRestoreAdvice + ".");
     RecordCounters counters = decodeCounters(file.bytes);
     if (counters.records < 0)
@@ -43,11 +45,11 @@ int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
                                      std::to_string(cut) + " of " + std::to_string(recordLength) +
                                      " bytes): a write was interrupted; " + kRestoreAdvice + ".");
     if (count > complete + (cut != 0 ? 1 : 0))
-        report.problem(counterFile,
-                       "counts " + std::to_string(count) + " records but " + dataFile +
-                           (file.read() ? " holds only " + std::to_string(complete)
-                                        : " is missing") +
-                           ": the programs use only what is there; " + kRestoreAdvice + ".");
+        report.problem(
+            counterFile,
+            "counts " + std::to_string(count) + " records but " + dataFile +
+                (file.read() ? " holds only " + std::to_string(complete) : " is missing") +
+                ": the programs use only what is there; " + kRestoreAdvice + ".");
     if (complete > count || (complete == count && cut != 0)) {
         int beyond = complete - count + (cut != 0 ? 1 : 0);
         report.problem(dataFile,
@@ -55,7 +57,8 @@ int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
                            std::to_string(count) + " in " + counterFile +
                            " (written but never counted, as when a session ends during a write); "
                            "the programs do not show them and the next new record overwrites "
-                           "the first; " + kRestoreAdvice + " if they are wanted.");
+                           "the first; " +
+                           kRestoreAdvice + " if they are wanted.");
     }
     return std::min(count, complete);
 }
@@ -80,6 +83,14 @@ void checkSearchEntries(const DriveFiles& drive, const std::string& searchFile,
         if (!validRecordNumber(decodeSearchEntry(entry), records)) outside.add(k);
     }
     outside.report(report);
+}
+
+std::string accountSlotRecord(const FileRead& accountFile, int slot) {
+    std::size_t offset = static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
+    if (offset >= accountFile.bytes.size()) return "";
+    std::string record = accountFile.bytes.substr(offset, kAccountRecordLength);
+    record.resize(kAccountRecordLength, ' ');
+    return record;
 }
 
 bool moneyFieldParses(std::string_view field) {

@@ -29,6 +29,9 @@ void checkSearchEntries(const DriveFiles& drive, const std::string& searchFile,
                         const std::string& counterFile, int count, int records,
                         CheckReport& report);
 
+// GENERAL.INF's record of account slot 1-15, padded to its length; "" beyond the file.
+std::string accountSlotRecord(const FileRead& accountFile, int slot);
+
 // A money field: blanks, or an optional "-" and digits, right-aligned.
 bool moneyFieldParses(std::string_view field);
 // A record date MMDDYY: six blanks, or six digits with a month 1-12 and a day the month has.
@@ -40,8 +43,11 @@ class RecordFaults {
   public:
     RecordFaults(std::string file, std::string fault, std::string advice,
                  std::string one = "record", std::string many = "records")
-        : file_(std::move(file)), fault_(std::move(fault)), advice_(std::move(advice)),
-          one_(std::move(one)), many_(std::move(many)) {}
+        : file_(std::move(file)),
+          fault_(std::move(fault)),
+          advice_(std::move(advice)),
+          one_(std::move(one)),
+          many_(std::move(many)) {}
     void add(int record) {
         if (records_.size() < kShown) records_.push_back(record);
         ++count_;

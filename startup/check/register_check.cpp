@@ -20,10 +20,8 @@ constexpr const char* kBalanceForwardAdvice =
 AccountTable accountsOf(const FileRead& accounts) {
     AccountTable table;
     for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
-        std::size_t offset = static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
-        if (offset >= accounts.bytes.size()) break;
-        std::string record = accounts.bytes.substr(offset, kAccountRecordLength);
-        record.resize(kAccountRecordLength, ' ');
+        std::string record = accountSlotRecord(accounts, slot);
+        if (record.empty()) break;
         if (isEmptySlot(record)) continue;
         table.slots[slot - 1].id = accountId(record);
         table.slots[slot - 1].balance = accountBalance(record, slot);
@@ -63,29 +61,27 @@ void checkBalanceChain(const std::string& registerBytes, int records, const File
     AccountTable accounts = accountsOf(accountFile);
     std::string recomputed = registerBytes.substr(0, records * kTransactionLength);
     std::array<bool, kAccountSlotCount + 1> broken{};
-    BalanceForwardResult result = carryRegisterForward(
-        recomputed, records, accounts, [&](int n) {
-            std::size_t offset = static_cast<std::size_t>(n - 1) * kTransactionLength;
-            std::string_view stored(registerBytes.data() + offset, kTransactionLength);
-            std::string_view carried(recomputed.data() + offset, kTransactionLength);
-            int slot = accounts.find(transactionField(stored, 1));
-            if (slot == 0 || broken[slot]) return;
-            std::int64_t held = transactionMoney(stored, 6), due = transactionMoney(carried, 6);
-            if (held == due) return;
-            broken[slot] = true;
-            report.problem("TRANSACT.DAT",
-                           "the balance chain of account " + accounts.slot(slot).id +
-                               " breaks at record " + std::to_string(n) + ": it holds " +
-                               shownMoney(held) + " where the records before it give " +
-                               shownMoney(due) + "; " + kBalanceForwardAdvice + ".");
-        });
+    BalanceForwardResult result = carryRegisterForward(recomputed, records, accounts, [&](int n) {
+        std::size_t offset = static_cast<std::size_t>(n - 1) * kTransactionLength;
+        std::string_view stored(registerBytes.data() + offset, kTransactionLength);
+        std::string_view carried(recomputed.data() + offset, kTransactionLength);
+        int slot = accounts.find(transactionField(stored, 1));
+        if (slot == 0 || broken[slot]) return;
+        std::int64_t held = transactionMoney(stored, 6), due = transactionMoney(carried, 6);
+        if (held == due) return;
+        broken[slot] = true;
+        report.problem("TRANSACT.DAT", "the balance chain of account " + accounts.slot(slot).id +
+                                           " breaks at record " + std::to_string(n) +
+                                           ": it holds " + shownMoney(held) +
+                                           " where the records before it give " + shownMoney(due) +
+                                           "; " + kBalanceForwardAdvice + ".");
+    });
     for (int slot = 1; registerWhole && slot <= kAccountSlotCount; ++slot) {
         if (!result.touched[slot] || accounts.balance(slot) == result.balances[slot]) continue;
-        report.problem("GENERAL.INF", "the balance of account " + accounts.slot(slot).id + " is " +
-                                          shownMoney(accounts.balance(slot)) +
-                                          " but its transactions come to " +
-                                          shownMoney(result.balances[slot]) + "; " +
-                                          kBalanceForwardAdvice + ".");
+        report.problem("GENERAL.INF",
+                       "the balance of account " + accounts.slot(slot).id + " is " +
+                           shownMoney(accounts.balance(slot)) + " but its transactions come to " +
+                           shownMoney(result.balances[slot]) + "; " + kBalanceForwardAdvice + ".");
     }
 }
 
@@ -98,13 +94,11 @@ void checkRegister(const DriveFiles& drive, CheckReport& report) {
     int records = checkCountedRecords(drive, "TRANSACT.DAT", kTransactionLength, "TRECORD.CNT",
                                       counters.records, report);
     bool registerWhole = report.problems.size() == problemsBefore;
-    checkSearchEntries(drive, "LSTSEARC.DAT", "TRECORD.CNT", counters.lastSearch, records,
-                       report);
+    checkSearchEntries(drive, "LSTSEARC.DAT", "TRECORD.CNT", counters.lastSearch, records, report);
     const std::string& registerBytes = drive.file("TRANSACT.DAT").bytes;
     checkFields(registerBytes, records, report);
     if (drive.file("GENERAL.INF").read())
-        checkBalanceChain(registerBytes, records, drive.file("GENERAL.INF"), registerWhole,
-                          report);
+        checkBalanceChain(registerBytes, records, drive.file("GENERAL.INF"), registerWhole, report);
 }
 
 }  // namespace homefin

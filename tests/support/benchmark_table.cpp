@@ -53,8 +53,8 @@ class TableReporter : public benchmark::ConsoleReporter {
             std::string operation, role;
             if (!splitName(run.run_name.function_name, operation, role)) continue;
             std::printf("%s\t%s\t%s\t%.1f\n", operation.c_str(),
-                        run.run_name.args.empty() ? "-" : run.run_name.args.c_str(),
-                        role.c_str(), toNanoseconds(run.GetAdjustedRealTime(), run.time_unit));
+                        run.run_name.args.empty() ? "-" : run.run_name.args.c_str(), role.c_str(),
+                        toNanoseconds(run.GetAdjustedRealTime(), run.time_unit));
             std::fflush(stdout);
         }
     }
@@ -67,7 +67,6 @@ void registerOperation(const std::string& operation, const std::vector<std::int6
     registerOne(operation + kSeparator + "product", records, std::move(product), manualTime);
     registerOne(operation + kSeparator + "floor", records, std::move(floor), manualTime);
 }
-
 
 }  // namespace homefin::bench
 

@@ -26,15 +26,18 @@ bool runProgram(const fs::path& program, const std::vector<std::string>& variabl
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-double secondsToRun(const fs::path& program, const std::vector<std::string>& variables,
-                    int runs) {
+double secondsToRun(const fs::path& program, const std::vector<std::string>& variables, int runs) {
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < runs; ++i) runProgram(program, variables);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-fs::path trivialProgram() { return fs::path(HOMEFIN_BINARY_DIR) / "benchmarks" / "trivial_program"; }
+fs::path trivialProgram() {
+    return fs::path(HOMEFIN_BINARY_DIR) / "benchmarks" / "trivial_program";
+}
 
-fs::path builtPrograms() { return fs::path(HOMEFIN_BINARY_DIR) / "bin"; }
+fs::path builtPrograms() {
+    return fs::path(HOMEFIN_BINARY_DIR) / "bin";
+}
 
 }  // namespace homefin::bench
