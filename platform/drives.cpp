@@ -15,6 +15,7 @@
 #include "formats/sequential_items.h"
 #include "platform/drive_channel.h"
 #include "platform/error_numbers.h"
+#include "platform/kill_points.h"
 
 namespace homefin {
 namespace {
@@ -337,6 +338,7 @@ int channelWrite(Drives::Channel& channel, std::string_view bytes, std::int64_t 
         status = error::DiskFull;
     } else {
         std::int64_t before = fileSize(channel.fd);
+        beforeFileChange("write", channel.path);
         status = writeAll(channel.fd, bytes, offset);
         if (status != 0 && before >= 0 && fileSize(channel.fd) > before) {
             if (::ftruncate(channel.fd, before) != 0) {
@@ -366,8 +368,10 @@ int Drives::close(int channel) {
         if (status == 0 && closing->drive != nullptr && closing->drive->faults.writeProtected)
             status = error::PermissionDenied;
         // The new text is made durable before it takes the old file's place.
+        beforeFileChange("sync", closing->path);
         if (status == 0 && ::fsync(closing->fd) != 0) status = lastError();
         if (::close(closing->fd) != 0 && status == 0) status = lastError();
+        beforeFileChange("rename", closing->path);
         if (status == 0 && ::rename(closing->temporary.c_str(), closing->path.c_str()) != 0)
             status = lastError();
         if (status != 0) {
@@ -512,6 +516,7 @@ int Drives::commit(int channel) {
     if (c == nullptr) return error::BadFileNumber;
     if (c->job || c->mode == OpenMode::Input) return 0;
     if (c->failure != 0) return c->failure;
+    beforeFileChange("sync", c->path);
     if (::fsync(c->fd) != 0) return lastError();
     if (c->newEntry) {
         if (int status = syncDirectory(c->path.parent_path())) return status;
@@ -548,6 +553,7 @@ int Drives::remove(char driveLetter, std::string_view name) {
     for (const auto& channel : channels_)
         if (channel && !channel->job && sameFile(channel->path, found))
             return error::FileAlreadyOpen;
+    beforeFileChange("remove", found);
     if (::unlink(found.c_str()) != 0) return lastError();
     return syncDirectory(directory);
 }
@@ -569,6 +575,7 @@ int Drives::rename(char driveLetter, std::string_view from, std::string_view to)
             return error::FileAlreadyOpen;
     target = directory / bareTo;
     if (target == source) return 0;
+    beforeFileChange("rename", source);
     // The target was checked above; the kernel checks again so that nothing is overwritten.
     if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
         if (errno == EEXIST) {

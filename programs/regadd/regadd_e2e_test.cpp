@@ -1,7 +1,9 @@
 // REGADD.PRG started on its own in a real terminal: a cheque is added and stored.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -166,6 +168,114 @@ TEST(RegaddInTerminal, PastedTextFillsEveryKindOfFieldAlsoWhereTypeAheadIsThrown
     EXPECT_EQ(transactionMoney(record, kAmountField), 100000);  // 1000 typed, not 10000.00
     EXPECT_EQ(transactionMoney(record, splitAmountField(0)), 100000);
     EXPECT_EQ(splitIndex(record, 0), 101);
+}
+
+// REGADD started from a shell in tmux that notes the program's process number and the terminal
+// settings before and after it, on a register of `records` cheques from account 01 (each
+// 1.00, the chain starting from 1000.00).
+class RegaddUnderShell {
+  public:
+    explicit RegaddUnderShell(int records = 0) {
+        home_.linkPrograms({"REGADD.PRG"});
+        home_.standInProgram("REGHUB.PRG");
+        std::vector<std::string> stored;
+        std::int64_t balance = 100000;
+        for (int n = 1; n <= records; ++n) {
+            balance -= 100;
+            stored.push_back(
+                testing::storedRecord("01", "0001", "070126", "OLD CHEQUE", 100, balance));
+        }
+        testing::layTransactionDisk(home_, {{1, {"01", "HOUSEHOLD CHECKING", balance}}}, stored);
+    }
+    void start() {
+        const std::string dir = home_.path().string();
+        const std::string command =
+            "stty -g > '" + dir + "/stty.before'; sh -c 'echo $$ > \"" + dir +
+            "/pid\"; exec \"$0\"' '" + (home_.drive('A') / "REGADD.PRG").string() +
+            "'; status=$?; stty -g > '" + dir + "/stty.after'; echo SHELL-BACK $status; sleep 30";
+        session_ = std::make_unique<testing::TmuxSession>(
+            command, std::map<std::string, std::string>{{"HOMEFIN_HOME", dir},
+                                                        {"HOMEFIN_DATE", "07-04-26"}});
+        EXPECT_TRUE(session_->waitForText("DO YOU WANT TO USE AUTOMATIC TRANSACTIONS?(Y/N)"));
+        session_->sendKeys({"n"});
+        EXPECT_TRUE(session_->waitForText("<F1> ADD TRANSACTION"));
+        session_->sendKeys({"Enter"});
+        EXPECT_TRUE(session_->waitForText("ENTER THE ACCOUNT ID"));
+    }
+    // One cheque of 10.00 from account 01, stored with F1; waits for the next entry's number.
+    void cheque(int nextNumber) {
+        session_->sendText("01");
+        session_->sendKeys({"Enter"});
+        session_->sendText("2002");
+        session_->sendKeys({"Enter", "Enter"});
+        session_->sendText("NEW CHEQUE");
+        session_->sendKeys({"Enter", "Home"});
+        session_->sendText("10");
+        session_->sendKeys({"Enter", "F1"});
+        char number[8];
+        std::snprintf(number, sizeof number, "%04d", nextNumber);
+        EXPECT_TRUE(session_->waitForText(std::string("Transaction #  ") + number))
+            << testing::screenText(*session_);
+    }
+    pid_t pid() const { return static_cast<pid_t>(std::stol(home_.read('A', "../pid"))); }
+    bool shellBack(int status) {
+        return session_->waitForText("SHELL-BACK " + std::to_string(status));
+    }
+    std::string stty(const std::string& when) const { return home_.read('A', "../stty." + when); }
+    testing::TerminalHome& home() { return home_; }
+    std::string screen() { return testing::screenText(*session_); }
+
+  private:
+    testing::TerminalHome home_;
+    std::unique_ptr<testing::TmuxSession> session_;
+};
+
+// Closing the window sends SIGHUP: the cheque stored with F1 is written with its count and
+// balance, and the terminal is as the shell had it.
+TEST(RegaddInTerminal, AHangUpWritesTheStoredChequeAndGivesTheTerminalBack) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    RegaddUnderShell regadd;
+    regadd.start();
+    regadd.cheque(2);
+    ASSERT_EQ(kill(regadd.pid(), SIGHUP), 0);
+    ASSERT_TRUE(regadd.shellBack(128 + SIGHUP)) << regadd.screen();
+
+    const std::string transactions = regadd.home().read('B', "TRANSACT.DAT");
+    ASSERT_EQ(transactions.size(), 128u);
+    EXPECT_EQ(transactionField(transactions, kPayeeField).substr(0, 10), "NEW CHEQUE");
+    EXPECT_EQ(decodeCounters(regadd.home().read('B', "TRECORD.CNT")).records, 1);
+    EXPECT_EQ(accountBalance(regadd.home().read('B', "GENERAL.INF").substr(0, 146), 1), 99000);
+    EXPECT_FALSE(regadd.stty("before").empty());
+    EXPECT_EQ(regadd.stty("after"), regadd.stty("before"));
+    EXPECT_EQ(regadd.screen().find("Transaction #"), std::string::npos) << regadd.screen();
+}
+
+// A kill -9 after a batch of five on a long register, then a new session: its entry continues
+// the balance chain of the records on the disk, not the balance from before the killed session.
+TEST(RegaddInTerminal, AfterAKillTheNextEntryContinuesTheBalanceChain) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    constexpr int kRecords = 3000;
+    RegaddUnderShell regadd(kRecords);
+    regadd.start();
+    for (int n = 1; n <= 5; ++n) regadd.cheque(kRecords + n + 1);
+    ASSERT_EQ(decodeCounters(regadd.home().read('B', "TRECORD.CNT")).records, kRecords + 5);
+    ASSERT_EQ(kill(regadd.pid(), SIGKILL), 0);
+    ASSERT_TRUE(regadd.shellBack(128 + SIGKILL));
+
+    regadd.start();
+    regadd.cheque(kRecords + 7);
+    // Leaving writes the last entry.
+    ASSERT_EQ(kill(regadd.pid(), SIGTERM), 0);
+    ASSERT_TRUE(regadd.shellBack(128 + SIGTERM)) << regadd.screen();
+    const std::string transactions = regadd.home().read('B', "TRANSACT.DAT");
+    ASSERT_EQ(transactions.size(), (kRecords + 6) * 128u);
+    const std::int64_t before =
+        transactionMoney(testing::recordAt(transactions, kRecords + 5), kBalanceField);
+    const std::int64_t last =
+        transactionMoney(testing::recordAt(transactions, kRecords + 6), kBalanceField);
+    EXPECT_EQ(before, 100000 - kRecords * 100 - 5 * 1000);
+    EXPECT_EQ(last, before - 1000);
+    EXPECT_EQ(accountBalance(regadd.home().read('B', "GENERAL.INF").substr(0, 146), 1), last);
 }
 
 }  // namespace
