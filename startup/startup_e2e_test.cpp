@@ -51,9 +51,8 @@ TEST(StartupInTerminal, FreshHomeGetsItsDrivesAndASecondSessionIsRefused) {
     EXPECT_EQ(readFile(home / "B" / "MEMO.DAT").size(), 506u);
 
     int status = 0;
-    std::string said = testing::runCommand("HOMEFIN_HOME='" + home.string() + "' '" +
-                                               startupProgram().string() + "' 2>&1",
-                                           &status);
+    std::string said = testing::runCommand(
+        "HOMEFIN_HOME='" + home.string() + "' '" + startupProgram().string() + "' 2>&1", &status);
     EXPECT_NE(status, 0);
     EXPECT_NE(said.find("in use by another session"), std::string::npos) << said;
     EXPECT_EQ(readFile(home / "B" / "GENERAL.INF"), std::string(15 * 146, ' '));
@@ -82,6 +81,41 @@ TEST(StartupInTerminal, AFailedBackupIsSaidAndTheSessionStartsAnyway) {
     session.sendKeys({"Enter"});
     EXPECT_TRUE(session.waitForText("Main Program"));
     EXPECT_EQ(readFile(home / "B" / "TRANSACT.DAT"), std::string(128, ' '));
+}
+
+TEST(HomefinCommand, CheckBackupsAndRestoreFromTheShell) {
+    if (!fs::exists(startupProgram().parent_path() / "FINHUB.PRG"))
+        GTEST_SKIP() << "FINHUB.PRG is not built";
+    testing::TempDrives scratch;
+    fs::path home = scratch.root() / "home";
+    std::string homefin =
+        "HOMEFIN_HOME='" + home.string() + "' '" + startupProgram().string() + "'";
+    int status = -1;
+    // A first session lays a fresh data disk; a second one finds it and backs it up.
+    testing::runCommand("HOMEFIN_HEADLESS_KEYS=keys: " + homefin, &status);
+    ASSERT_EQ(status, 0);
+    testing::runCommand("HOMEFIN_HEADLESS_KEYS=keys: " + homefin, &status);
+    std::string said = testing::runCommand(homefin + " check", &status);
+    EXPECT_EQ(status, 0) << said;
+
+    std::ofstream(home / "B" / "TRECORD.CNT", std::ios::binary) << std::string("\x03\0\0\0\0\0", 6);
+    said = testing::runCommand(homefin + " check", &status);
+    EXPECT_EQ(status, 1) << said;
+    EXPECT_NE(said.find("TRECORD.CNT: counts 3 records but TRANSACT.DAT holds only 0"),
+              std::string::npos)
+        << said;
+
+    said = testing::runCommand(homefin + " backups", &status);
+    EXPECT_EQ(status, 0);
+    std::string name = said.substr(said.find('\n') + 1, 17);
+    said = testing::runCommand("echo y | " + homefin + " restore " + name, &status);
+    EXPECT_EQ(status, 0) << said;
+    said = testing::runCommand(homefin + " check", &status);
+    EXPECT_EQ(status, 0) << said;
+
+    said = testing::runCommand(homefin + " restore 2>&1", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(said.find("usage: homefin"), std::string::npos) << said;
 }
 
 }  // namespace
