@@ -69,7 +69,7 @@ class KeyDecoder {
     struct EscapeMatch {
         EscapeKind kind;
         std::size_t length = 0;
-        std::string keyText;
+        std::string keyText = {};
     };
     EscapeMatch matchEscape(std::size_t at, bool wholeRead) const;
     void decode(bool wholeRead, std::vector<DecodedKey>& keys);
