@@ -114,31 +114,36 @@ TEST(Regacct, AnEmptySlotStartsAtTheIdAndAnAccountAtItsNumber) {
     EXPECT_EQ(h.context.state.message, "ENTER ACCOUNT CLOSING DATE");
 }
 
-TEST(Regacct, ADuplicateIdIsRefusedWithTheBox) {
-    RegacctFixture f;
-    f.runUntilScriptEnds("{Down}{Enter}CK{Enter}");
-    EXPECT_EQ(f.console.text(15, 4, 38), "The IDENTIFICATION CODE has previously");
-    EXPECT_EQ(f.console.text(18, 4, 29), "     *Another account ID code");
-    EXPECT_EQ(f.console.text(13, 2, 1), "\xDA");
-    EXPECT_EQ(f.console.text(20, 43, 1), "\xD9");
+TEST(Regacct, RefusedIdsShowTheirBoxAndAreEditedAgain) {
+    struct Case {
+        const char* typed;
+        std::string firstLine, lastLine;
+        const char* retyped;  // after the key that closes the box
+        const char* stored;
+    } cases[] = {
+        // Used by slot 1 already.
+        {"CK", "The IDENTIFICATION CODE has previously", "     *Another account ID code", "SV",
+         "SV"},
+        // A blank first: no entry program could name the account.
+        {" X", "The IDENTIFICATION CODE may not begin", "     *An ID of two characters, like CK",
+         "X", "X "},
+    };
+    for (const Case& c : cases) {
+        RegacctFixture f;
+        f.runUntilScriptEnds(std::string("{Down}{Enter}") + c.typed + "{Enter}");
+        EXPECT_EQ(f.console.text(15, 4, static_cast<int>(c.firstLine.size())), c.firstLine);
+        EXPECT_EQ(f.console.text(18, 4, static_cast<int>(c.lastLine.size())), c.lastLine);
+        EXPECT_EQ(f.console.text(13, 2, 1), "\xDA") << c.typed;
+        EXPECT_EQ(f.console.text(20, 43, 1), "\xD9") << c.typed;
 
-    RegacctFixture g;
-    EXPECT_EQ(g.run("{Down}{Enter}CK{Enter} SV{F1}{Esc}"), NextProgram::handOver("REGHUB.PRG"));
-    EXPECT_EQ(g.slotOnDisk(2).substr(0, 2), "SV");
-    EXPECT_EQ(g.slotOnDisk(1), checkingRecord("CK", "12-345"));
-}
-
-TEST(Regacct, AnIdBeginningWithABlankIsRefusedWithTheBox) {
-    RegacctFixture f;
-    f.runUntilScriptEnds("{Down}{Enter} X{Enter}");
-    EXPECT_EQ(f.console.text(15, 4, 37), "The IDENTIFICATION CODE may not begin");
-    EXPECT_EQ(f.console.text(18, 4, 38), "     *An ID of two characters, like CK");
-    EXPECT_EQ(f.console.text(13, 2, 1), "\xDA");
-
-    // After the box the field is edited again from its value before; "X " is a good ID.
-    RegacctFixture g;
-    EXPECT_EQ(g.run("{Down}{Enter} X{Enter} X{F1}{Esc}"), NextProgram::handOver("REGHUB.PRG"));
-    EXPECT_EQ(g.slotOnDisk(2).substr(0, 2), "X ");
+        RegacctFixture g;
+        EXPECT_EQ(
+            g.run(std::string("{Down}{Enter}") + c.typed + "{Enter} " + c.retyped + "{F1}{Esc}"),
+            NextProgram::handOver("REGHUB.PRG"))
+            << c.typed;
+        EXPECT_EQ(g.slotOnDisk(2).substr(0, 2), c.stored) << c.typed;
+        EXPECT_EQ(g.slotOnDisk(1), checkingRecord("CK", "12-345")) << c.typed;
+    }
 }
 
 TEST(Regacct, TwoBlanksAsIdLeaveTheSlotEmpty) {
