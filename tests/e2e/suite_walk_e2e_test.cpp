@@ -79,8 +79,13 @@ TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
     ASSERT_TRUE(session.waitForText("<Esc> EXIT MEMO PAD"));
     typeSlowly(session, letters("Pay the rent"));
     typeSlowly(session, {"Escape"});
-    EXPECT_EQ(home.read('B', "MEMO.DAT").substr(0, 46),
-              "\"Pay the rent" + std::string(30, ' ') + "\"\r\n");
+    // The page is written when the memo pad closes, which a busy machine may take a while to do.
+    const std::string note = "\"Pay the rent" + std::string(30, ' ') + "\"\r\n";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (home.read('B', "MEMO.DAT").substr(0, 46) != note &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(home.read('B', "MEMO.DAT").substr(0, 46), note);
 
     typeSlowly(session, {"F1"});
     ASSERT_TRUE(session.waitForText("Grocer                             12.50      -12.50"));
