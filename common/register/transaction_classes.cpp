@@ -42,7 +42,7 @@ constexpr std::array<std::array<TransactionClass, kGroupCount>, kAccountCount> k
     // checking account (slots 1 to 5)
     {{
         {+1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, +1},            // d
-        {+1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, -1},            // b
+        {+1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, +1},            // b
         {-1, A::ChequesOrCharges, R::Cheques, T::ChecksWithdrawals, -1, +1},      // p
         {-1, A::CashWithdrawals, R::Withdrawals, T::ChecksWithdrawals, +1, -1},   // c, blank
         {-1, A::ChequesOrCharges, R::Withdrawals, T::ChecksWithdrawals, +1, -1},  // w, t

@@ -8,7 +8,8 @@
 //
 // A "p" on a checking account (a reference the entry forms do not offer there, but a record
 // may hold) is taken off the balance like a cheque, so the analysis counts it with the cheques
-// too: the totals of an account always explain its balance.
+// too: the totals of an account always explain its balance. A "b" on a checking account is
+// money into it, as a deposit is: a split of it takes from an asset and adds to a liability.
 
 #include <cstdint>
 #include <string_view>

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Checking: deposits add; cheques, "w" and "t" are cheques in the analysis but
         // withdrawals when outstanding; "c" and blank are cash.
         ClassCase{1, 'd', +1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, +1},
-        ClassCase{5, 'b', +1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, -1},
+        // A bank credit to a checking account is a deposit: it takes from an asset and adds
+        // to a liability, as "d" does.
+        ClassCase{5, 'b', +1, A::DepositsOrPayments, R::Deposits, T::Deposits, -1, +1},
         ClassCase{1, '1', -1, A::ChequesOrCharges, R::Cheques, T::ChecksWithdrawals, +1, -1},
         ClassCase{1, 'w', -1, A::ChequesOrCharges, R::Withdrawals, T::ChecksWithdrawals, +1, -1},
         ClassCase{1, 't', -1, A::ChequesOrCharges, R::Withdrawals, T::ChecksWithdrawals, +1, -1},
