@@ -1,6 +1,6 @@
 #include "reportwriter/printer_output.h"
 
-#include "common/disk/disk_access.h"
+#include "common/printing/printer_output.h"
 #include "common/screen/messages.h"
 #include "common/widgets/field_editor.h"
 #include "platform/keys.h"
@@ -43,31 +43,26 @@ bool askPrinterCodes(ProgramContext& context, WriterState& state, PrinterCodes& 
 }
 
 bool askReady(ProgramContext& context) {
-    return askLetter(context, kPrinterReadyMessage, "YN", help::kEscape) == "Y";
+    return askPrinterReady(context, help::kEscape, OtherKeys::WaitAgain);
 }
 
 // Opens the printer and sends the set-up string; false when the user gave up.
-bool startPrinter(ProgramContext& context, const std::string& setUp) {
+bool startPrinter(ProgramContext& context, PrinterOutput& printer, const std::string& setUp) {
     for (;;) {
         if (!askReady(context)) return false;
-        if (!disk::openPrinter(context, kWriterChannel)) {
-            context.state.errorFlag = 0;
-            continue;
-        }
+        if (!printer.open()) continue;
         showMessage(context, "PRINTING....");
-        if (disk::print(context, kWriterChannel, setUp)) return true;
-        context.state.errorFlag = 0;
-        context.drives.close(kWriterChannel);
+        if (printer.send(setUp)) return true;
+        printer.close();
     }
 }
 
 // The reset string after the report, tried again while the user says the printer is ready.
 void resetPrinter(ProgramContext& context, const std::string& reset) {
     for (;;) {
-        bool sent = disk::openPrinter(context, kWriterChannel) &&
-                    disk::print(context, kWriterChannel, reset);
-        sent = disk::close(context, kWriterChannel) && sent;
-        context.state.errorFlag = 0;
+        PrinterOutput printer(context, kWriterChannel);
+        bool sent = printer.open() && printer.send(reset);
+        sent = printer.close() && sent;
         if (sent || !askReady(context)) return;
     }
 }
@@ -80,20 +75,14 @@ bool printReport(ProgramContext& context, ReportHost& host, WriterState& state,
     if (reportWidth(host.settings().catalogue, format) > kCompressedAbove &&
         !askPrinterCodes(context, state, codes))
         return false;
-    if (!startPrinter(context, codes.setUp)) return false;
+    PrinterOutput printer(context, kWriterChannel);
+    if (!startPrinter(context, printer, codes.setUp)) return false;
     {
         ReportRun run(context, host, format, source);
         printPages(
-            run,
-            [&](const std::string& line) {
-                if (disk::print(context, kWriterChannel, line)) return true;
-                context.state.errorFlag = 0;
-                return false;
-            },
-            kFirstTopMargin);
+            run, [&](const std::string& line) { return printer.send(line); }, kFirstTopMargin);
     }
-    disk::close(context, kWriterChannel);
-    context.state.errorFlag = 0;
+    printer.close();
     resetPrinter(context, codes.reset);
     return true;
 }

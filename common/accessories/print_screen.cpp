@@ -1,6 +1,6 @@
 #include "common/accessories/print_screen.h"
 
-#include "common/disk/disk_access.h"
+#include "common/printing/printer_output.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -32,23 +32,11 @@ bool printerReady(ProgramContext& context) {
 
 // Prints rows 3 to 24 and the closing line of stars; false when the printer failed.
 bool printRows(ProgramContext& context) {
-    int channel = disk::freeChannel(context);
-    if (channel == 0 || !disk::openPrinter(context, channel)) {
-        context.state.errorFlag = 0;
-        if (channel != 0) disk::close(context, channel);
-        return false;
-    }
-    bool failed = false;
-    for (const std::string& line : printScreenLines(context)) {
-        if (!disk::print(context, channel, line)) {
-            failed = true;
-            break;
-        }
-    }
-    if (!failed) failed = !disk::print(context, channel, std::string(80, '*'));
-    if (!disk::close(context, channel)) failed = true;
-    if (failed) context.state.errorFlag = 0;
-    return !failed;
+    PrinterOutput printer(context);
+    if (!printer.open()) return false;
+    for (const std::string& line : printScreenLines(context))
+        if (!printer.send(line)) return false;
+    return printer.send(std::string(80, '*')) && printer.close();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ PrinterOutput::~PrinterOutput() {
 
 bool PrinterOutput::open() {
     if (channel_ != 0) return true;
-    const int channel = disk::freeChannel(context_);
+    const int channel = wanted_ != 0 ? wanted_ : disk::freeChannel(context_);
     if (channel == 0) {
         trap(context_, error::TooManyFiles);
         context_.state.errorFlag = 0;

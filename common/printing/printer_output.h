@@ -27,7 +27,9 @@ bool escapeTyped(ProgramContext& context);
 // goes away. After a failure the error flag is cleared again: the caller decides what follows.
 class PrinterOutput {
   public:
-    explicit PrinterOutput(ProgramContext& context) : context_(context) {}
+    // The job goes on `channel` (1-4), or on the highest free channel when it is 0.
+    explicit PrinterOutput(ProgramContext& context, int channel = 0)
+        : context_(context), wanted_(channel) {}
     ~PrinterOutput();
     PrinterOutput(const PrinterOutput&) = delete;
     PrinterOutput& operator=(const PrinterOutput&) = delete;
@@ -42,6 +44,7 @@ class PrinterOutput {
 
   private:
     ProgramContext& context_;
+    int wanted_ = 0;
     int channel_ = 0;
 };
 
