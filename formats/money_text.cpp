@@ -52,19 +52,34 @@ std::string formatMoneyField(std::int64_t cents, std::size_t width) {
 }
 
 std::int64_t readMoney(std::string_view text) {
-    std::size_t i = 0;
-    auto skipIgnored = [&] {
-        while (i < text.size() && (isBlankChar(text[i]) || text[i] == '.')) ++i;
-    };
-    skipIgnored();
+    // Every pass over the register reads an amount from each record: the usual field (blanks,
+    // a sign, digits to its end) is read in one straight loop.
+    std::size_t first = 0;
+    while (first < text.size() && text[first] == ' ') ++first;
+    const bool minus = first < text.size() && text[first] == '-';
+    const std::size_t digits = first + (minus ? 1 : 0);
+    if (digits < text.size() && text.size() - digits <= 15) {
+        std::int64_t value = 0;
+        std::size_t i = digits;
+        for (; i < text.size() && isDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
+        if (i == text.size()) return minus ? -value : value;
+    }
+
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    auto ignored = [](char c) { return isBlankChar(c) || c == '.'; };
+    while (at != end && ignored(*at)) ++at;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
+    if (at != end && (*at == '-' || *at == '+')) {
+        negative = *at == '-';
+        ++at;
     }
     std::int64_t value = 0;
-    for (skipIgnored(); i < text.size() && isDigit(text[i]); ++i, skipIgnored()) {
-        value = std::min(value * 10 + (text[i] - '0'), kReadLimit);
+    for (;;) {
+        while (at != end && ignored(*at)) ++at;
+        if (at == end || !isDigit(*at)) break;
+        value = std::min(value * 10 + (*at - '0'), kReadLimit);
+        ++at;
     }
     return negative ? -value : value;
 }

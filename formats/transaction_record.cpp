@@ -32,6 +32,12 @@ void setTransactionField(std::string& record, int field, std::string_view value)
 }
 
 std::int64_t transactionMoney(std::string_view record, int field) {
+    if (!validField(field)) return 0;
+    // Read in place where the record holds the whole field: the passes over the register read
+    // an amount from every record.
+    const FieldSpan span = kTransactionFields[field];
+    if (record.size() >= span.offset + span.length)
+        return readMoney(record.substr(span.offset, span.length));
     return readMoney(transactionField(record, field));
 }
 

@@ -68,8 +68,10 @@ int AccountTable::find(std::string_view id) const {
     if (id.size() < 2) return 0;
     const std::string_view wanted = id.substr(0, 2);
     if (wanted == "  ") return 0;
-    for (int number = 1; number <= kAccountSlotCount; ++number)
-        if (!slot(number).id.empty() && slot(number).id == wanted) return number;
+    for (int number = 1; number <= kAccountSlotCount; ++number) {
+        const std::string& slotId = slots[static_cast<std::size_t>(number - 1)].id;
+        if (slotId.size() == 2 && slotId[0] == wanted[0] && slotId[1] == wanted[1]) return number;
+    }
     return 0;
 }
 

@@ -27,14 +27,17 @@ std::int64_t balanceWithout(std::int64_t balance, AccountKind kind, std::string_
     return balance - signedAmountOf(oldRecord, kind);
 }
 
-std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t runningBalance) {
+std::int64_t runningBalanceAfter(std::string_view record, int slot, std::int64_t runningBalance) {
     const bool ofAnAccount = slot >= 1 && slot <= kAccountSlotCount;
     if (isBalanceForward(record)) return ofAnAccount ? transactionMoney(record, kBalanceField) : 0;
-    runningBalance =
-        ofAnAccount ? runningBalance + signedAmountOf(record, accountKindOfSlot(slot)) : 0;
-    runningBalance =
-        std::clamp(runningBalance, moneyFieldMin(kBalanceWidth), moneyFieldMax(kBalanceWidth));
-    setTransactionMoney(record, kBalanceField, runningBalance);
+    if (!ofAnAccount) return 0;
+    return std::clamp(runningBalance + signedAmountOf(record, accountKindOfSlot(slot)),
+                      moneyFieldMin(kBalanceWidth), moneyFieldMax(kBalanceWidth));
+}
+
+std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t runningBalance) {
+    runningBalance = runningBalanceAfter(record, slot, runningBalance);
+    if (!isBalanceForward(record)) setTransactionMoney(record, kBalanceField, runningBalance);
     return runningBalance;
 }
 
@@ -44,14 +47,22 @@ BalanceForwardResult carryRegisterForward(std::string& registerBytes, int count,
     BalanceForwardResult result;
     const std::size_t needed = static_cast<std::size_t>(std::max(count, 0)) * kTransactionLength;
     if (registerBytes.size() < needed) registerBytes.resize(needed, ' ');
-    std::string record(kTransactionLength, ' ');
+    const FieldSpan balanceField = kTransactionFields[kBalanceField];
+    // Each record is worked on where it lies in the buffer; only a balance field that differs
+    // from what the record holds is written.
     for (int number = 1; number <= count; ++number) {
         const std::size_t offset = static_cast<std::size_t>(number - 1) * kTransactionLength;
-        record.assign(registerBytes, offset, kTransactionLength);
-        const int slot = accounts.find(std::string_view(record).substr(1, 2));
-        result.balances[slot] = carryBalanceForward(record, slot, result.balances[slot]);
+        const std::string_view record(registerBytes.data() + offset, kTransactionLength);
+        const int slot = accounts.find(record.substr(1, 2));
+        result.balances[slot] = runningBalanceAfter(record, slot, result.balances[slot]);
         result.touched[slot] = slot != 0;
-        registerBytes.replace(offset, kTransactionLength, record);
+        if (!isBalanceForward(record)) {
+            const std::string field = formatMoneyField(result.balances[slot], balanceField.length);
+            if (record.substr(balanceField.offset, balanceField.length) != field) {
+                registerBytes.replace(offset + balanceField.offset, balanceField.length, field);
+                result.changed = true;
+            }
+        }
         if (afterRecord) afterRecord(number);
     }
     return result;

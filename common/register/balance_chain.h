@@ -39,11 +39,14 @@ std::int64_t balanceWithout(std::int64_t balance, AccountKind kind, std::string_
 // field's range is written as the nearest value the field holds and carried on as that value,
 // so the chain never continues from a number no record shows.
 std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t runningBalance);
+// The same step without writing: the running balance after the record.
+std::int64_t runningBalanceAfter(std::string_view record, int slot, std::int64_t runningBalance);
 
 struct BalanceForwardResult {
     // By slot; index 0 stands for "no account" and stays 0.
     std::array<std::int64_t, kAccountSlotCount + 1> balances{};
     std::array<bool, kAccountSlotCount + 1> touched{};  // the slot has a record
+    bool changed = false;                               // a balance field was rewritten
 };
 
 // The balance forward over records 1 to `count` of a register held whole in memory (128 bytes

@@ -86,7 +86,9 @@ const TransactionClass& classifyTransaction(AccountKind kind, char referenceCode
 }
 
 const TransactionClass& classifyRecord(std::string_view record, int slot) {
-    return classifyTransaction(slot, referenceCode(transactionField(record, kReferenceField)));
+    const std::size_t offset = kTransactionFields[kReferenceField].offset;
+    return classifyTransaction(slot,
+                               referenceCode(record.size() > offset ? record.substr(offset) : ""));
 }
 
 std::int64_t signedAmount(AccountKind kind, char referenceCode, std::int64_t amount) {

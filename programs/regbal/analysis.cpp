@@ -171,6 +171,13 @@ void browseTables(ProgramContext& context, AnalysisView& view) {
 
 }  // namespace
 
+AnalysisTotals analyzeRecords(Session& session, const AccountTable& accounts,
+                              const RecordSource& source) {
+    AnalysisCounter counter(accounts);
+    forEachRecord(session, source, [&](int, std::string_view record) { counter.add(record); });
+    return counter.totals();
+}
+
 void analyzeTransactions(Session& session) {
     ProgramContext& context = session.context;
     clearWorkArea(context);
@@ -181,10 +188,7 @@ void analyzeTransactions(Session& session) {
     if (!source) return;
 
     standBy(context);
-    AnalysisTotals totals;
-    forEachRecord(session, *source, [&](int, std::string_view record) {
-        addToAnalysis(totals, accounts.find(record.substr(1, 2)), record);
-    });
+    const AnalysisTotals totals = analyzeRecords(session, accounts, *source);
     AnalysisView view{accounts, totals};
     browseTables(context, view);
 }

@@ -1,16 +1,44 @@
 #include "programs/regbal/analysis_totals.h"
 
-#include "common/register/transaction_classes.h"
+#include "formats/money_text.h"
 #include "formats/transaction_record.h"
 
 namespace homefin::regbal {
+namespace {
 
-void addToAnalysis(AnalysisTotals& totals, int slot, std::string_view record) {
-    if (slot < 1 || slot > kAccountSlotCount) return;
-    AccountTotals& account = totals.slots[static_cast<std::size_t>(slot - 1)];
-    const std::int64_t amount = transactionMoney(record, kAmountField);
+std::size_t idKey(unsigned char first, unsigned char second) {
+    return static_cast<std::size_t>(first) << 8 | second;
+}
+
+}  // namespace
+
+AnalysisCounter::AnalysisCounter(const AccountTable& accounts) : slotOfId_(1 << 16, 0) {
+    // The first slot with an ID wins, as the lookup by ID has it.
+    for (int slot = kAccountSlotCount; slot >= 1; --slot) {
+        const std::string& id = accounts.slot(slot).id;
+        if (accounts.find(id) == slot)
+            slotOfId_[idKey(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]))] =
+                static_cast<std::uint8_t>(slot);
+    }
+    for (int slot = 0; slot <= kAccountSlotCount; ++slot)
+        for (int code = 0; code < 256; ++code) {
+            const char character = static_cast<char>(code);
+            bucketOf_[slot][code] =
+                classifyTransaction(slot, referenceCode(std::string_view(&character, 1))).analysis;
+        }
+}
+
+void AnalysisCounter::add(std::string_view record) {
+    if (record.size() < kTransactionLength) return add(fitTransaction(record));
+    const int slot = slotOfId_[idKey(static_cast<unsigned char>(record[1]),
+                                     static_cast<unsigned char>(record[2]))];
+    if (slot == 0) return;
+    AccountTotals& account = totals_.slots[static_cast<std::size_t>(slot - 1)];
+    const FieldSpan amountField = kTransactionFields[kAmountField];
+    const std::int64_t amount = readMoney(record.substr(amountField.offset, amountField.length));
+    const FieldSpan referenceField = kTransactionFields[kReferenceField];
     ++account.count;
-    switch (classifyRecord(record, slot).analysis) {
+    switch (bucketOf_[slot][static_cast<unsigned char>(record[referenceField.offset])]) {
         case AnalysisBucket::ChequesOrCharges:
             account.chequesOrCharges += amount;
             break;

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
-#include "formats/reference_codes.h"
+#include "common/register/account_table.h"
+#include "common/register/transaction_classes.h"
 
 namespace homefin::regbal {
 
@@ -25,7 +27,21 @@ struct AnalysisTotals {
     }
 };
 
-// Counts a record of account `slot` (0, no account: the record is left out of every total).
-void addToAnalysis(AnalysisTotals& totals, int slot, std::string_view record);
+// Adds records up, one after the other. The account of a record and the total it goes to come
+// from the account table and the classification table, looked up once for every ID and
+// reference code when the counter is made, so that adding a record is two table reads.
+class AnalysisCounter {
+  public:
+    explicit AnalysisCounter(const AccountTable& accounts);
+
+    // Counts a record of 128 characters; a record of no account is left out of every total.
+    void add(std::string_view record);
+    const AnalysisTotals& totals() const { return totals_; }
+
+  private:
+    std::vector<std::uint8_t> slotOfId_;  // by the two bytes of an account ID; 0 for none
+    std::array<std::array<AnalysisBucket, 256>, kAccountSlotCount + 1> bucketOf_{};
+    AnalysisTotals totals_;
+};
 
 }  // namespace homefin::regbal

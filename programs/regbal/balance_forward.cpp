@@ -26,6 +26,7 @@ const std::string kCompleted = "BALANCE FORWARD COMPLETED";
 // The screen follows the walk at this rate, not record by record: drawing each of 32767
 // records would cost more than the walk itself.
 constexpr auto kRefreshInterval = std::chrono::milliseconds(40);
+constexpr int kRecordsBetweenClockLooks = 256;
 
 constexpr int kListBottomRow = 12;
 constexpr int kListRows = 6;
@@ -109,10 +110,9 @@ Step walkRegister(Session& session, BalanceForwardResult& result) {
     if (!readWholeFile(context, kTransactionChannel, kTransactionFile,
                        static_cast<int>(kTransactionLength), bytes))
         return askAgain(context);
-    const std::string before = bytes;
-
     auto lastRefresh = std::chrono::steady_clock::now();
     result = carryRegisterForward(bytes, session.recordCount, accounts, [&](int number) {
+        if (number % kRecordsBetweenClockLooks != 0) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastRefresh < kRefreshInterval) return;
         lastRefresh = now;
@@ -122,7 +122,7 @@ Step walkRegister(Session& session, BalanceForwardResult& result) {
     showLastProcessed(context, bytes, session.recordCount);
 
     // An unchanged register is not written again: the same bytes, and no disk touched.
-    if (bytes != before &&
+    if (result.changed &&
         !disk::replaceFile(context, kTransactionChannel, DriveIndex::Data, kTransactionFile, bytes))
         return askAgain(context);
     return Step::Done;

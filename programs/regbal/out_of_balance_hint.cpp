@@ -82,9 +82,9 @@ std::string shownAmount(std::int64_t cents) {
 std::string transactionText(const AccountTransaction& transaction, std::int64_t amount) {
     std::string text = std::to_string(transaction.recordNumber);
     if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
-    const std::string reference = trimRight(leftJustify(transaction.reference));
+    const std::string reference = trimRight(leftJustify(transaction.referenceText()));
     if (!reference.empty()) text += " " + reference;
-    if (!isBlank(transaction.date)) text += " " + displayDate(transaction.date);
+    if (!isBlank(transaction.dateText())) text += " " + displayDate(transaction.dateText());
     return text + " " + shownAmount(amount);
 }
 

@@ -13,9 +13,10 @@ AccountTransaction transaction(int number, const std::string& reference, std::in
                      : reference == "c" || reference == "w" || reference == "t" || reference.empty()
                          ? R::Withdrawals
                          : R::Cheques;
-    std::string field = reference;
-    field.resize(5, ' ');
-    return {number, field, "030426", amount, bucket, cleared};
+    AccountTransaction transaction{
+        number, {' ', ' ', ' ', ' ', ' '}, {'0', '3', '0', '4', '2', '6'}, amount, bucket, cleared};
+    reference.copy(transaction.reference.data(), 5);
+    return transaction;
 }
 
 // Bank 1000.00; outstanding deposit 200.00, cheques 50.00 and 25.50, cash 20.00; a cleared

@@ -143,13 +143,7 @@ ReconciliationEnd showResult(Session& session, const AccountSlot& account,
     showMoney(context, checkbook, kCheckbookRow);
     standBy(context);
     rereadCounters(session);
-    ReconciliationPass pass;
-    pass.accountId = fitText(account.id, 2);
-    RecordSource wholeRegister;
-    wholeRegister.recordCount = session.recordCount;
-    forEachRecord(session, wholeRegister, [&](int number, std::string_view record) {
-        addToReconciliation(pass, number, record);
-    });
+    const ReconciliationPass pass = gatherOutstanding(session, fitText(account.id, 2));
     showMoney(context, pass.totals.deposits, kDepositsRow);
     showMoney(context, pass.totals.cheques, kChequesRow);
     showMoney(context, pass.totals.withdrawals, kWithdrawalsRow);

@@ -5,7 +5,6 @@
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
 #include "common/register/register_files.h"
-#include "common/register/register_reader.h"
 #include "common/register/source_question.h"
 #include "common/screen/messages.h"
 #include "formats/transaction_record.h"
@@ -31,15 +30,6 @@ void rereadCounters(Session& session) {
 std::optional<RecordSource> chooseRecords(Session& session) {
     return askRecordSource(session.context, kWorkChannel, session.recordCount,
                            session.counters.lastSearch);
-}
-
-void forEachRecord(Session& session, const RecordSource& source,
-                   const std::function<void(int, std::string_view)>& use) {
-    RegisterReader reader(session.context, kTransactionChannel);
-    for (int position = 1; position <= source.size(); ++position) {
-        const int number = source.recordNumber(position);
-        use(number, reader.record(number));
-    }
 }
 
 namespace {

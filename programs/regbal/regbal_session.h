@@ -2,12 +2,12 @@
 // What the three functions of REGBAL share: the program context, the form tables, the
 // register's counters as the start-up found them, and the channels of the files.
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
 #include "common/context/program_context.h"
 #include "common/register/record_source.h"
+#include "common/register/register_reader.h"
 #include "formats/counters.h"
 #include "formats/form_description.h"
 
@@ -33,8 +33,14 @@ void rereadCounters(Session& session);
 std::optional<RecordSource> chooseRecords(Session& session);
 
 // Calls `use` with the number and the 128 characters of every record of the source, in order,
-// reading the register in large blocks.
-void forEachRecord(Session& session, const RecordSource& source,
-                   const std::function<void(int, std::string_view)>& use);
+// reading the register in large blocks. (A template: the passes call it for every record.)
+template <typename Use>
+void forEachRecord(Session& session, const RecordSource& source, Use&& use) {
+    RegisterReader reader(session.context, kTransactionChannel);
+    for (int position = 1; position <= source.size(); ++position) {
+        const int number = source.recordNumber(position);
+        use(number, reader.record(number));
+    }
+}
 
 }  // namespace homefin::regbal
