@@ -1,5 +1,6 @@
 #include "reportwriter/dif_file.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,32 +56,58 @@ std::string difNumberText(double value) {
     return text;
 }
 
-double columnNumber(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && text[start] == ' ') ++start;
-    std::string number;
+ColumnNumber readColumnNumber(std::string_view text) {
+    constexpr std::uint64_t kMaxDigits = 1'000'000'000'000'000'000ULL;
+    ColumnNumber number;
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
     bool point = false;
-    for (std::size_t i = start; i < text.size(); ++i) {
+    for (; i < text.size(); ++i) {
         const char c = text[i];
-        if ((c == '-' || c == '+') && number.empty()) {
-            number += c;
-        } else if (c >= '0' && c <= '9') {
-            number += c;
+        if (c >= '0' && c <= '9') {
+            if (number.digits >= kMaxDigits) break;  // no column holds a number this long
+            number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++number.decimals;
         } else if (c == '.' && !point) {
             point = true;
-            number += c;
         } else {
             break;
         }
     }
-    return std::strtod(number.c_str(), nullptr);
+    return number;
+}
+
+double columnNumber(std::string_view text) {
+    const ColumnNumber number = readColumnNumber(text);
+    double value = static_cast<double>(number.digits);
+    // One correctly rounded division: the same double as reading the decimal text.
+    if (number.decimals > 0) value /= std::pow(10.0, number.decimals);
+    return number.negative && value != 0 ? -value : value;
+}
+
+std::string difNumberText(const ColumnNumber& number) {
+    std::uint64_t digits = number.digits;
+    int decimals = number.decimals;
+    while (decimals > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --decimals;
+    }
+    if (digits == 0) return "0";
+    std::string text = std::to_string(digits);
+    if (decimals > 0) {
+        if (static_cast<int>(text.size()) <= decimals)
+            text.insert(0, static_cast<std::size_t>(decimals) - text.size(), '0');
+        text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+    }
+    return number.negative ? "-" + text : text;
 }
 
 std::string difRow(const CellRow& cells) {
     std::string row = difRowStart();
     for (const Cell& cell : cells) {
         if (cell.kind == CellKind::Integer || cell.kind == CellKind::Number)
-            row += difNumberCell(columnNumber(cell.text));
+            row += typeLine(0, difNumberText(readColumnNumber(cell.text))) + "V\r\n";
         else
             row += difStringCell(cell.text);
     }

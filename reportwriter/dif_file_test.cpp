@@ -27,6 +27,24 @@ TEST(DifFile, NumbersAsThePrintRoutineWritesThem) {
     for (const Case& c : cases) EXPECT_EQ(difNumberText(c.value), c.text) << c.value;
 }
 
+TEST(DifFile, ColumnTextsGiveTheirDigitsUnrounded) {
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {{"   12   ", "12"},
+                          {" 12345.67 ", "12345.67"},
+                          {"    -0.05", "-.05"},
+                          {"     0.00 ", "0"},
+                          {"0101", "101"},
+                          {" 100.50", "100.5"},
+                          {"  1234567.89 ", "1234567.89"},
+                          {"  -0.00", "0"},
+                          {"", "0"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(difNumberText(readColumnNumber(c.text)), c.written) << c.text;
+}
+
 TEST(DifFile, ColumnTextsGiveTheirNumbers) {
     struct Case {
         std::string text;

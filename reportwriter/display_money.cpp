@@ -1,6 +1,7 @@
 #include "reportwriter/display_money.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace homefin::report {
 namespace {
@@ -9,14 +10,25 @@ bool allBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
+// The text being built, in a buffer that needs no allocation (a report formats millions).
+struct ShownText {
+    char characters[16];
+    std::size_t length = 0;
+    void insert(std::size_t at, char c) {
+        std::memmove(characters + at + 1, characters + at, length - at);
+        characters[at] = c;
+        ++length;
+    }
+};
+
 // One thousands step: looks at the character at 1-based `position`; a digit there takes a
 // comma after it, anything else (or cell output) a blank in front.
-void thousandsStep(std::string& text, std::size_t position, TextStyle style) {
-    char c = text[position - 1];
+void thousandsStep(ShownText& text, std::size_t position, TextStyle style) {
+    const char c = text.characters[position - 1];
     if (style == TextStyle::Cells || c == ' ' || c == '-')
-        text.insert(text.begin(), ' ');
+        text.insert(0, ' ');
     else
-        text.insert(position, ",");
+        text.insert(position, ',');
 }
 
 std::string groupedDigits(std::uint64_t whole, bool commas) {
@@ -35,16 +47,21 @@ std::string groupedDigits(std::uint64_t whole, bool commas) {
 }  // namespace
 
 std::string displayMoney(std::string_view field, TextStyle style) {
+    field = field.substr(0, std::min<std::size_t>(field.size(), 10));
     const std::size_t width = field.size();
     const std::size_t shownWidth = width == 9 ? width + 3 : width + 2;
     if (allBlank(field)) return std::string(shownWidth, ' ');
-    std::string text(field.substr(0, width - std::min<std::size_t>(width, 2)));
-    text += '.';
-    text += field.substr(width - std::min<std::size_t>(width, 2));
-    if (text.size() > 6) thousandsStep(text, text.size() - 6, style);
+    ShownText text;
+    const std::size_t whole = width - std::min<std::size_t>(width, 2);
+    std::memcpy(text.characters, field.data(), whole);
+    text.characters[whole] = '.';
+    std::memcpy(text.characters + whole + 1, field.data() + whole, width - whole);
+    text.length = width + 1;
+    if (text.length > 6) thousandsStep(text, text.length - 6, style);
     if (width == 9) thousandsStep(text, 1, style);
-    if (text.size() < shownWidth) text.insert(0, shownWidth - text.size(), ' ');
-    return text;
+    std::string shown(shownWidth > text.length ? shownWidth - text.length : 0, ' ');
+    shown.append(text.characters, text.length);
+    return shown;
 }
 
 std::string pictureAmount(std::int64_t cents, std::string_view picture) {

@@ -42,21 +42,20 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText) {
+    return recordLine(placedEntries(catalogue, format), columnText);
+}
+
+std::string recordLine(const std::vector<PlacedEntry>& entries,
+                       const std::function<std::string(int column)>& columnText) {
     std::string line;
-    for (int code : format.entries) {
-        const std::size_t width = static_cast<std::size_t>(entryWidth(catalogue, code));
-        switch (entryKind(catalogue, code)) {
-            case EntryKind::Column: {
-                std::string text = columnText(code);
-                text.resize(width, ' ');
-                line += text;
-                break;
-            }
-            case EntryKind::Spacer:
-                line.append(width, ' ');
-                break;
-            default:
-                break;
+    line.reserve(kMaxWidth);
+    for (const PlacedEntry& entry : entries) {
+        if (entry.kind == EntryKind::Column) {
+            const std::string text = columnText(entry.code);
+            line.append(text, 0, entry.width);
+            if (text.size() < entry.width) line.append(entry.width - text.size(), ' ');
+        } else if (entry.kind == EntryKind::Spacer) {
+            line.append(entry.width, ' ');
         }
     }
     return line;

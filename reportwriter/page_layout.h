@@ -37,6 +37,9 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 // spacer's blanks.
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText);
+// The same over the entries placed once for a whole report.
+std::string recordLine(const std::vector<PlacedEntry>& entries,
+                       const std::function<std::string(int column)>& columnText);
 
 // Two lines of one blank, then each used total: its label and its amount in the picture.
 std::vector<std::string> totalsBlock(const Totals& totals, const std::string& picture);

@@ -71,6 +71,14 @@ bool hasTotalsEntry(const Catalogue& catalogue, const ReportFormat& format) {
     return false;
 }
 
+std::vector<PlacedEntry> placedEntries(const Catalogue& catalogue, const ReportFormat& format) {
+    std::vector<PlacedEntry> placed;
+    for (int code : format.entries)
+        placed.push_back({entryKind(catalogue, code), code,
+                          static_cast<std::size_t>(entryWidth(catalogue, code))});
+    return placed;
+}
+
 std::string keptTitle(std::string_view typed) {
     while (!typed.empty() && typed.back() == ' ') typed.remove_suffix(1);
     return std::string(typed);

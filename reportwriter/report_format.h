@@ -72,6 +72,14 @@ int reportWidth(const Catalogue& catalogue, const ReportFormat& format);
 // The totals flag of a format: on when its list holds the totals entry.
 bool hasTotalsEntry(const Catalogue& catalogue, const ReportFormat& format);
 
+// An entry with what a report needs of it for every record, worked out once per report.
+struct PlacedEntry {
+    EntryKind kind = EntryKind::Invalid;
+    int code = 0;
+    std::size_t width = 0;
+};
+std::vector<PlacedEntry> placedEntries(const Catalogue& catalogue, const ReportFormat& format);
+
 // The title as it is kept: trailing blanks removed.
 std::string keptTitle(std::string_view typed);
 

@@ -9,7 +9,9 @@ ReportRun::ReportRun(ProgramContext& context, ReportHost& host, const ReportForm
     : context_(context), host_(host), format_(format) {
     const HostSettings& settings = host.settings();
     width_ = reportWidth(settings.catalogue, format);
-    totalsDue_ = hasTotalsEntry(settings.catalogue, format);
+    entries_ = placedEntries(settings.catalogue, format);
+    totalsWanted_ = hasTotalsEntry(settings.catalogue, format);
+    totalsDue_ = totalsWanted_;
     for (const std::string& label : settings.totalLabels) totals_.push_back({label, false, 0});
     const RecordCounts counts = host.readCounts(context);
     count_ = source == RecordSource::All ? counts.records : counts.lastSearch;
@@ -36,12 +38,12 @@ bool ReportRun::take(ReportRecord& record) {
     if (!recordsLeft()) return false;
     record = std::move(*ahead_);
     ahead_.reset();
-    host_.addToTotals(record, totals_, hasTotalsEntry(catalogue(), format_));
+    host_.addToTotals(record, totals_, totalsWanted_);
     return true;
 }
 
 std::string ReportRun::line(const ReportRecord& record, TextStyle style) {
-    return recordLine(catalogue(), format_,
+    return recordLine(entries_,
                       [&](int column) { return host_.columnText(column, record, style); });
 }
 

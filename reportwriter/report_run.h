@@ -53,7 +53,9 @@ class ReportRun {
     const ReportFormat& format_;
     int width_ = 0;
     int count_ = 0;
+    std::vector<PlacedEntry> entries_;
     Totals totals_;
+    bool totalsWanted_ = false;
     bool totalsDue_ = false;
     std::optional<ReportRecord> ahead_;
     bool ended_ = false;

@@ -57,28 +57,47 @@ const report::Catalogue& transactionCatalogue() {
 
 std::string transactionColumnText(int column, int number, std::string_view record,
                                   report::TextStyle style) {
+    // The fields are read in place: a report builds these texts for every record.
+    const std::string fitted =
+        record.size() == kTransactionLength ? std::string() : fitTransaction(record);
+    const std::string_view fields = fitted.empty() ? record : std::string_view(fitted);
+    auto field = [&](int number) {
+        const FieldSpan span = kTransactionFields[static_cast<std::size_t>(number)];
+        return fields.substr(span.offset, span.length);
+    };
+    auto joined = [](std::initializer_list<std::string_view> parts) {
+        std::size_t length = 0;
+        for (std::string_view part : parts) length += part.size();
+        std::string text(length, ' ');
+        std::size_t at = 0;
+        for (std::string_view part : parts) {
+            text.replace(at, part.size(), part);
+            at += part.size();
+        }
+        return text;
+    };
     switch (column) {
         case 1:
-            return numberColumn(number, isCleared(record), style);
+            return numberColumn(number, isCleared(fields), style);
         case 2:
-            return "   " + transactionField(record, kAccountIdField) + "  ";
+            return joined({"   ", field(kAccountIdField), "  "});
         case 3:
-            return transactionField(record, kReferenceField) + " ";
+            return joined({field(kReferenceField), " "});
         case 4:
-            return displayDate(transactionField(record, kDateField)) + " ";
+            return joined({displayDate(field(kDateField)), " "});
         case 5:
-            return transactionField(record, kPayeeField) + " ";
+            return joined({field(kPayeeField), " "});
         case 6:
-            return report::displayMoney(transactionField(record, kAmountField), style) + " ";
+            return joined({report::displayMoney(field(kAmountField), style), " "});
         case 7:
-            return report::displayMoney(transactionField(record, kBalanceField), style) + " ";
+            return joined({report::displayMoney(field(kBalanceField), style), " "});
         default:
             break;
     }
     if (column >= 8 && column <= 13) {
         const int split = column - 8;
-        return report::displayMoney(transactionField(record, splitAmountField(split)), style) +
-               " " + transactionField(record, splitIndexField(split)) + " ";
+        return joined({report::displayMoney(field(splitAmountField(split)), style), " ",
+                       field(splitIndexField(split)), " "});
     }
     return "";
 }

@@ -1,5 +1,7 @@
 #include "programs/regprint/transaction_report.h"
 
+#include <algorithm>
+
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "common/register/account_table.h"
@@ -33,24 +35,72 @@ report::HostSettings hostSettings() {
     return settings;
 }
 
+// Files are read a block of records at a time: a report over the whole register reads it in
+// large pieces, and a screen page still reads no more than the block it needs.
+constexpr int kTransactionsPerBlock = 64;
+constexpr int kSearchEntriesPerBlock = 512;
+
+// One block-wise reader of a random file of `recordLength`-byte records on a channel.
+class BlockReader {
+  public:
+    BlockReader(int channel, const std::string& file, std::size_t recordLength, int perBlock)
+        : channel_(channel), file_(file), recordLength_(recordLength), perBlock_(perBlock) {}
+
+    // Opens the file (a random open would create a missing one: it is looked for first).
+    bool open(ProgramContext& context) {
+        block_ = 0;
+        if (context.drives.isOpen(channel_)) return true;
+        return disk::exists(context, DriveIndex::Data, file_) &&
+               disk::open(context, channel_, DriveIndex::Data, file_, OpenMode::Random,
+                          static_cast<int>(recordLength_) * perBlock_);
+    }
+    void close(ProgramContext& context) {
+        context.drives.close(channel_);
+        block_ = 0;
+    }
+    // Record `number` (from 1); a failing read asks for the data disk, opens the file again and
+    // reads again.
+    std::string record(ProgramContext& context, int number) {
+        const int block = (number - 1) / perBlock_ + 1;
+        while (block != block_) {
+            if (disk::readRecord(context, channel_, block, bytes_, '\0')) {
+                block_ = block;
+                break;
+            }
+            diskRetryWait(context);
+            close(context);
+            while (!open(context)) diskRetryWait(context);
+        }
+        const std::size_t offset =
+            static_cast<std::size_t>((number - 1) % perBlock_) * recordLength_;
+        return bytes_.substr(offset, recordLength_);
+    }
+
+  private:
+    int channel_;
+    std::string file_;
+    std::size_t recordLength_;
+    int perBlock_;
+    int block_ = 0;  // the block in bytes_ (0: none)
+    std::string bytes_;
+};
+
 class TransactionReportHost : public report::ReportHost {
   public:
     const report::HostSettings& settings() const override { return settings_; }
 
     report::RecordCounts readCounts(ProgramContext& context) override {
         RecordCounters counters;
-        while (!openTransactions(context) || !readCounters(context, kSearchChannel, counters)) {
+        std::int64_t records = 0, entries = 0;
+        for (;;) {
+            if (readCounters(context, kSearchChannel, counters) &&
+                recordCount(context, kTransactionFile, kTransactionLength, records) &&
+                recordCount(context, kLastSearchFile, kSearchEntryLength, entries))
+                break;
             diskRetryWait(context);
         }
-        counts_.records = trustedRecordCount(context, kTransactionChannel, counters);
-        counts_.lastSearch = 0;
-        if (counters.lastSearch > 0 && openLastSearch(context)) {
-            std::int64_t entries = 0;
-            if (!disk::recordCount(context, kSearchChannel, entries)) context.state.errorFlag = 0;
-            counts_.lastSearch = usableCount(counters.lastSearch, entries);
-            disk::close(context, kSearchChannel);
-        }
-        context.state.errorFlag = 0;
+        counts_.records = usableCount(counters.records, records);
+        counts_.lastSearch = usableCount(counters.lastSearch, entries);
         return counts_;
     }
 
@@ -58,15 +108,15 @@ class TransactionReportHost : public report::ReportHost {
         source_ = source;
         position_ = 0;
         accounts_ = loadAccountTable(context, kSearchChannel);
-        while (!openTransactions(context)) diskRetryWait(context);
+        while (!transactions_.open(context)) diskRetryWait(context);
         if (source == report::RecordSource::LastSearch) {
-            while (!openLastSearch(context)) diskRetryWait(context);
+            while (!lastSearch_.open(context)) diskRetryWait(context);
         }
     }
 
     void closeRecords(ProgramContext& context) override {
-        context.drives.close(kTransactionChannel);
-        context.drives.close(kSearchChannel);
+        transactions_.close(context);
+        lastSearch_.close(context);
     }
 
     bool nextRecord(ProgramContext& context, report::ReportRecord& record) override {
@@ -76,13 +126,7 @@ class TransactionReportHost : public report::ReportHost {
         }
         // A last-search entry that names no record of the register is passed over.
         while (position_ < counts_.lastSearch) {
-            std::string entry;
-            while (!disk::readRecord(context, kSearchChannel, ++position_, entry, '\0')) {
-                --position_;
-                diskRetryWait(context);
-                reopenLastSearch(context);
-            }
-            const int number = decodeSearchEntry(entry);
+            const int number = decodeSearchEntry(lastSearch_.record(context, ++position_));
             if (validRecordNumber(number, counts_.records))
                 return readTransaction(context, number, record);
         }
@@ -102,30 +146,23 @@ class TransactionReportHost : public report::ReportHost {
     }
 
   private:
-    bool openTransactions(ProgramContext& context) {
-        if (context.drives.isOpen(kTransactionChannel)) return true;
-        return disk::open(context, kTransactionChannel, DriveIndex::Data, kTransactionFile,
-                          OpenMode::Random, static_cast<int>(kTransactionLength));
-    }
-
-    // A random open would create a missing file: the file is looked for first.
-    bool openLastSearch(ProgramContext& context) {
-        if (context.drives.isOpen(kSearchChannel)) return true;
-        return disk::exists(context, DriveIndex::Data, kLastSearchFile) &&
-               disk::open(context, kSearchChannel, DriveIndex::Data, kLastSearchFile,
-                          OpenMode::Random, static_cast<int>(kSearchEntryLength));
-    }
-
-    void reopenLastSearch(ProgramContext& context) {
-        context.drives.close(kSearchChannel);
-        while (!openLastSearch(context)) diskRetryWait(context);
+    // The records a file holds (0 when it is missing); false after a trapped error.
+    static bool recordCount(ProgramContext& context, const std::string& file,
+                            std::size_t recordLength, std::int64_t& count) {
+        count = 0;
+        if (context.drives.exists(context.block.dataDriveLetter(), file) != 0) return true;
+        if (!disk::open(context, kSearchChannel, DriveIndex::Data, file, OpenMode::Random,
+                        static_cast<int>(recordLength)))
+            return false;
+        const bool counted = disk::recordCount(context, kSearchChannel, count);
+        return disk::close(context, kSearchChannel) && counted;
     }
 
     bool readTransaction(ProgramContext& context, int number, report::ReportRecord& record) {
         record.number = number;
-        while (!disk::readRecord(context, kTransactionChannel, number, record.bytes))
-            diskRetryWait(context);
-        record.bytes = fitTransaction(record.bytes);
+        record.bytes = transactions_.record(context, number);
+        // A gap in a file written beyond its end reads as blanks.
+        std::replace(record.bytes.begin(), record.bytes.end(), '\0', ' ');
         return true;
     }
 
@@ -134,6 +171,10 @@ class TransactionReportHost : public report::ReportHost {
     report::RecordSource source_ = report::RecordSource::All;
     int position_ = 0;
     AccountTable accounts_;
+    BlockReader transactions_{kTransactionChannel, kTransactionFile, kTransactionLength,
+                              kTransactionsPerBlock};
+    BlockReader lastSearch_{kSearchChannel, kLastSearchFile, kSearchEntryLength,
+                            kSearchEntriesPerBlock};
 };
 
 }  // namespace
