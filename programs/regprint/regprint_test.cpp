@@ -5,10 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <fstream>
-#include <iterator>
-
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/key_script.h"
@@ -16,7 +12,7 @@
 #include "tests/support/key_checkpoints.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/register_test_disk.h"
-#include "tests/support/tmux_session.h"
+#include "tests/support/spreadsheet.h"
 
 namespace homefin {
 namespace {
@@ -214,66 +210,8 @@ TEST_F(RegprintTest, LastSearchReportsOnlyTheFoundRecordsThatExist) {
     EXPECT_EQ(row(9), "");
 }
 
-// gnumeric's converter reads a spreadsheet file and writes its cells as CSV.
-bool haveSpreadsheetConverter() {
-    int status = -1;
-    testing::runCommand("command -v ssconvert >/dev/null 2>&1", &status);
-    return status == 0;
-}
-
-// The rows of a CSV text, each a list of fields (quotes removed, "" inside a quoted field is a
-// quote).
-std::vector<std::vector<std::string>> csvRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> fields;
-    std::string field;
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields.push_back(field);
-            field.clear();
-        } else if (c == '\n') {
-            fields.push_back(field);
-            rows.push_back(fields);
-            fields.clear();
-            field.clear();
-        } else if (c != '\r') {
-            field += c;
-        }
-    }
-    if (!field.empty() || !fields.empty()) {
-        fields.push_back(field);
-        rows.push_back(fields);
-    }
-    return rows;
-}
-
-std::vector<std::vector<std::string>> openInSpreadsheet(const std::filesystem::path& file) {
-    const std::filesystem::path csv = file.string() + ".csv";
-    int status = -1;
-    testing::runCommand("ssconvert --export-type=Gnumeric_stf:stf_csv '" + file.string() + "' '" +
-                            csv.string() + "' >/dev/null 2>&1",
-                        &status);
-    EXPECT_EQ(status, 0) << "ssconvert could not open " << file;
-    std::ifstream in(csv, std::ios::binary);
-    return csvRows({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-}
-
-double number(const std::string& text) {
-    return std::strtod(text.c_str(), nullptr);
-}
+using testing::cellNumber;
+using testing::openInSpreadsheet;
 
 // Columns 1 to 8 and the totals: 9 cells in each record row.
 const std::string kEightColumns =
@@ -283,9 +221,7 @@ const std::string kEightColumns =
 class SpreadsheetTest : public RegprintTest {
   protected:
     void SetUp() override {
-        if (!haveSpreadsheetConverter())
-            GTEST_SKIP() << "gnumeric's ssconvert is not installed (scripts/setup-machine "
-                            "installs the Debian package gnumeric)";
+        if (!testing::spreadsheetProgramInstalled()) GTEST_SKIP() << testing::kNoSpreadsheetProgram;
         layRegister(sampleRegister());
     }
 };
@@ -305,12 +241,12 @@ TEST_F(SpreadsheetTest, AWorksheetOpensWithTheRegistersCells) {
     EXPECT_EQ(rows[2][2], "1234  ");
     EXPECT_EQ(rows[2][3], "2026/12/22");
     EXPECT_EQ(rows[2][4], padded("Grocery Store", 31));
-    EXPECT_NEAR(number(rows[2][5]), 12345.67, 1e-6);
-    EXPECT_NEAR(number(rows[2][6]), -123456.78, 1e-6);
-    EXPECT_NEAR(number(rows[2][7]), 12345.67, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[2][5]), 12345.67, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[2][6]), -123456.78, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[2][7]), 12345.67, 1e-6);
     EXPECT_EQ(rows[2][8], "0");
     EXPECT_EQ(rows[3][3], "1986/01/01");
-    EXPECT_NEAR(number(rows[3][6]), 1234567.89, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[3][6]), 1234567.89, 1e-6);
     EXPECT_EQ(rows[4][3], "");  // a blank date makes no cell
     EXPECT_EQ(rows[4][4], padded("Cash \"spent\", mostly", 31));
     EXPECT_EQ(rows[5][3], "1999/03/15");
@@ -327,8 +263,8 @@ TEST_F(SpreadsheetTest, ADifFileOpensWithTheRegistersCells) {
     EXPECT_EQ(rows[1][7], "   Index ");
     EXPECT_EQ(rows[2][0], "1");
     EXPECT_EQ(rows[2][1], "   CK  ");
-    EXPECT_NEAR(number(rows[2][5]), 12345.67, 1e-6);
-    EXPECT_NEAR(number(rows[2][6]), -123456.78, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[2][5]), 12345.67, 1e-6);
+    EXPECT_NEAR(cellNumber(rows[2][6]), -123456.78, 1e-6);
     EXPECT_EQ(rows[4][4], padded("Cash \"spent\", mostly", 31));
     EXPECT_EQ(rows[6][0], "5");
     EXPECT_EQ(rows[6][8], "0");
