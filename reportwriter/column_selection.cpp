@@ -96,7 +96,7 @@ void addSpaces(ProgramContext& context, const Catalogue& catalogue, Selection& s
     }
     for (;;) {
         LineAnswer answer = askLine(context, "HOW MANY SPACES DO YOU WANT TO ADD?", 2);
-        if (answer.key == key::Esc) break;
+        if (leavesBack(answer.key)) break;
         int spaces = 0;
         for (char c : answer.text) {
             if (c == ' ') continue;
@@ -143,7 +143,7 @@ bool selectColumns(ProgramContext& context, const Catalogue& catalogue, ReportFo
             cursor = keyText == key::Up ? (cursor == 1 ? items : cursor - 1)
                                         : (cursor == items ? 1 : cursor + 1);
             drawCursor(context, catalogue, cursor);
-        } else if (keyText == key::Esc) {
+        } else if (leavesBack(keyText)) {
             return false;
         } else if (keyText == key::F1) {
             if (selection.width > kMinWidth - 1) return true;
@@ -176,7 +176,7 @@ CreateResult createFormat(ProgramContext& context, const Catalogue& catalogue,
     drawCatalogueScreen(context, catalogue);
     showHelpLine(context, help::kEscape);
     LineAnswer title = askLine(context, "REPORT TITLE?", kMaxTitleLength);
-    if (title.key == key::Esc) return CreateResult::BackToSource;
+    if (leavesBack(title.key)) return CreateResult::BackToSource;
     ReportFormat created;
     created.title = keptTitle(title.text);
     if (!selectColumns(context, catalogue, created)) return CreateResult::BackToChoice;

@@ -1,6 +1,7 @@
 #include "reportwriter/printer_output.h"
 
 #include "common/printing/printer_output.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/widgets/field_editor.h"
 #include "platform/keys.h"
@@ -29,11 +30,11 @@ bool askPrinterCodes(ProgramContext& context, WriterState& state, PrinterCodes& 
         for (;;) {
             LineAnswer setUp = askLine(context, "ENTER PRINTER CODE(S)?",
                                        static_cast<int>(kPrinterCodeLength), state.printerCodes);
-            if (setUp.key == key::Esc) break;
+            if (leavesBack(setUp.key)) break;
             state.printerCodes = setUp.text;
             LineAnswer reset = askLine(context, "ENTER PRINTER RESET CODE(S)?",
                                        static_cast<int>(kPrinterCodeLength), state.resetCodes);
-            if (reset.key == key::Esc) continue;
+            if (leavesBack(reset.key)) continue;
             state.resetCodes = reset.text;
             codes.setUp = printerCodeBytes(state.printerCodes);
             codes.reset = printerCodeBytes(state.resetCodes);

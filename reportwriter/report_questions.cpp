@@ -17,14 +17,14 @@ std::string askLetter(ProgramContext& context, const std::string& question,
     showHelpLine(context, helpText);
     for (;;) {
         const std::string answer = getAnswerKey(context);
-        if (answer == key::Esc) return "";
+        if (leavesBack(answer)) return "";
         if (answer.size() == 1 && answers.find(answer[0]) != std::string::npos) return answer;
     }
 }
 
 bool showAndWait(ProgramContext& context, const std::string& message) {
     showMessage(context, message);
-    return getAnswerKey(context) != key::Esc;
+    return !leavesBack(getAnswerKey(context));
 }
 
 bool validBareName(const std::string& name) {
@@ -36,7 +36,7 @@ bool validBareName(const std::string& name) {
 std::optional<std::string> askFileName(ProgramContext& context, const std::string& question) {
     for (;;) {
         LineAnswer answer = askLine(context, question, 8);
-        if (answer.key == key::Esc) return std::nullopt;
+        if (leavesBack(answer.key)) return std::nullopt;
         std::string name = answer.text;
         while (!name.empty() && name.back() == ' ') name.pop_back();
         if (name.empty()) continue;
@@ -59,7 +59,7 @@ std::string insertDiskText(const std::string& diskName, char drive) {
 
 void askDataDiskBack(ProgramContext& context, const HostSettings& host) {
     const char drive = context.block.dataDriveLetter();
-    while (context.drives.exists(drive, host.dataFile) != 0) {
+    while (!context.state.terminating && context.drives.exists(drive, host.dataFile) != 0) {
         showMessage(context, insertDiskText(host.dataDiskName, drive) + " AND PRESS THE ENTER KEY");
         getAnswerKey(context);
     }
@@ -67,7 +67,8 @@ void askDataDiskBack(ProgramContext& context, const HostSettings& host) {
 
 void askProgramDiskBack(ProgramContext& context) {
     const char drive = context.block.programDriveLetter();
-    while (context.drives.exists(drive, programFileName(context.program)) != 0) {
+    while (!context.state.terminating &&
+           context.drives.exists(drive, programFileName(context.program)) != 0) {
         showMessage(context, programDiskReturnPrompt(context.program, drive));
         getAnswerKey(context);
     }

@@ -55,7 +55,9 @@ CellRow ReportRun::cells(const ReportRecord& record) {
 
 bool ReportRun::escPressed() {
     if (!context_.console.keyWaiting()) return false;
-    return context_.console.readKey() == key::Esc;
+    // The terminate key (the window closed) ends the output as Esc does.
+    const std::string keyText = context_.console.readKey();
+    return keyText == key::Esc || keyText == key::Terminate;
 }
 
 }  // namespace homefin::report

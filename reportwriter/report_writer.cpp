@@ -41,7 +41,9 @@ Step askSource(Dialogue& dialogue) {
         }
         clearHelpLine(dialogue.context);
         showMessage(dialogue.context, host.noRecordsMessage);
-        while (getAnswerKey(dialogue.context) != key::Enter) {
+        for (std::string keyText; keyText != key::Enter;) {
+            keyText = getAnswerKey(dialogue.context);
+            if (keyText == key::Terminate) return Step::Leave;
         }
     }
 }

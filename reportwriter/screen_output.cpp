@@ -30,7 +30,7 @@ bool nextPage(ProgramContext& context) {
     for (;;) {
         const std::string keyText = getAnswerKey(context);
         if (keyText == key::Enter) return true;
-        if (keyText == key::Esc) return false;
+        if (leavesBack(keyText)) return false;
     }
 }
 

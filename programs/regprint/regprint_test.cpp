@@ -202,6 +202,28 @@ TEST_F(RegprintTest, ThreeTransactionsWithFiveTotalsOnOneScreen) {
     EXPECT_EQ(run(report + "{Enter}NN"), NextProgram::handOver("REGHUB.PRG"));
 }
 
+TEST_F(RegprintTest, TheTerminateKeyLeavesFromAnyQuestionWithoutHandingOver) {
+    layRegister(sampleRegister());
+    fixture.drives.write('B', "OLD.RPT", "Old\r\n 1 \r\n 1 \r\n");
+    const std::string format = "ANT{Enter}{Enter}{F1}";
+    const std::string cases[] = {
+        "{Terminate}",                          // the record source
+        "AN{Terminate}",                        // the title
+        "ANT{Enter}{Down}{Terminate}",          // the column selection
+        format + "S{Terminate}",                // a screen page
+        format + "DL{Terminate}",               // the destination question
+        format + "DLTSHEET{Enter}{Terminate}",  // the save question after a worksheet
+        format + "S{Enter}Y{Terminate}",        // the format disk prompt
+        "AO{Enter}OLD{Enter}P{Terminate}",      // the printer's ready question
+    };
+    for (const std::string& script : cases) {
+        checkpoints.restart();
+        EXPECT_EQ(run(script), NextProgram::end()) << script;
+        EXPECT_FALSE(fixture.scriptEnded) << script;
+    }
+    EXPECT_TRUE(fixture.drives.exists('B', "SHEET.WKS"));
+}
+
 TEST_F(RegprintTest, LastSearchReportsOnlyTheFoundRecordsThatExist) {
     layRegister(sampleRegister(), {4, 99, 2});
     EXPECT_EQ(run("LNS{Enter}{Enter}{Down*4}{Enter}{F1}S").kind, NextProgram::Kind::End);

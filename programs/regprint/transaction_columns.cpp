@@ -1,7 +1,7 @@
 #include "programs/regprint/transaction_columns.h"
 
+#include "common/register/transaction_classes.h"
 #include "formats/dates.h"
-#include "formats/reference_codes.h"
 #include "formats/transaction_record.h"
 
 namespace homefin::regprint {
@@ -103,13 +103,9 @@ std::string transactionColumnText(int column, int number, std::string_view recor
 }
 
 int transactionTotalLine(const AccountTable& accounts, std::string_view record) {
-    constexpr int kCash = 4;
-    const std::string id = transactionField(record, kAccountIdField);
-    const int slot = accounts.find(id);
-    if (slot == 0) return kCash;
-    const char code = referenceCode(transactionField(record, kReferenceField));
-    if (accountKindOfSlot(slot) == AccountKind::Checking) return code == 'd' || code == 'b' ? 1 : 0;
-    return code == 'p' ? 3 : 2;
+    // An ID that no slot holds (a removed account) is slot 0, no account: a cash transaction.
+    const int slot = accounts.find(transactionField(record, kAccountIdField));
+    return static_cast<int>(classifyRecord(record, slot).reportTotal) - 1;
 }
 
 }  // namespace homefin::regprint
