@@ -14,7 +14,7 @@ bool askPrinterReady(ProgramContext& context, const std::string& helpText, Other
     for (;;) {
         const std::string answer = getAnswerKey(context);
         if (answer == "Y") return true;
-        if (answer == "N" || answer == key::Esc || others == OtherKeys::MeanNo) return false;
+        if (answer == "N" || leavesBack(answer) || others == OtherKeys::MeanNo) return false;
     }
 }
 

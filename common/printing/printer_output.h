@@ -16,7 +16,7 @@ namespace homefin {
 enum class OtherKeys { WaitAgain, MeanNo };
 
 // "IS YOUR PRINTER READY?(Y/N)" on the message line with `helpText` on the help line. True for
-// Y (either case); false for N, Esc, and under OtherKeys::MeanNo any other key.
+// Y (either case); false for N, Esc, the terminate key, and under OtherKeys::MeanNo any other key.
 bool askPrinterReady(ProgramContext& context, const std::string& helpText, OtherKeys others);
 
 // True when Esc has been typed since the last look; other keys typed meanwhile are thrown away
