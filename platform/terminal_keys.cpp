@@ -102,7 +102,7 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalSequences)
 
 KeyDecoder::EscapeMatch KeyDecoder::matchEscape(std::size_t at, bool wholeRead) const {
     const std::string_view rest = std::string_view(pending_).substr(at);
-    if (rest.size() == 1) return {EscapeKind::Incomplete};
+    if (rest.size() == 1) return {EscapeKind::Incomplete, 0, {}};
     if (rest[1] == kEsc) return {EscapeKind::Key, 1, key::Esc};
 
     const KeySequence* longest = nullptr;
@@ -115,7 +115,7 @@ KeyDecoder::EscapeMatch KeyDecoder::matchEscape(std::size_t at, bool wholeRead) 
             longerPossible = true;
         }
     }
-    if (longerPossible) return {EscapeKind::Incomplete};
+    if (longerPossible) return {EscapeKind::Incomplete, 0, {}};
     if (longest != nullptr) return {EscapeKind::Key, longest->bytes.size(), longest->keyText};
 
     if (rest[1] == '[') {
@@ -123,21 +123,21 @@ KeyDecoder::EscapeMatch KeyDecoder::matchEscape(std::size_t at, bool wholeRead) 
         std::size_t i = 2;
         while (i < rest.size() && rest[i] >= 0x30 && rest[i] <= 0x3F) ++i;
         while (i < rest.size() && rest[i] >= 0x20 && rest[i] <= 0x2F) ++i;
-        if (i == rest.size()) return {EscapeKind::Incomplete};
+        if (i == rest.size()) return {EscapeKind::Incomplete, 0, {}};
         if (rest[i] < 0x40 || rest[i] > 0x7E) return {EscapeKind::Key, 1, key::Esc};
-        if (rest.substr(0, i + 1) == kPasteStart) return {EscapeKind::PasteStart, i + 1};
-        return {EscapeKind::Ignored, i + 1};
+        if (rest.substr(0, i + 1) == kPasteStart) return {EscapeKind::PasteStart, i + 1, {}};
+        return {EscapeKind::Ignored, i + 1, {}};
     }
     if (rest[1] == 'O') {
-        if (rest.size() == 2) return {EscapeKind::Incomplete};
-        return {EscapeKind::Ignored, 3};
+        if (rest.size() == 2) return {EscapeKind::Incomplete, 0, {}};
+        return {EscapeKind::Ignored, 3, {}};
     }
     if (wholeRead && rest.size() == 2 && isPrintableAscii(rest[1])) {
         // One Alt key press: a digit stands for a function key, any other is no key.
         if (rest[1] >= '1' && rest[1] <= '9')
             return {EscapeKind::Key, 2, key::function(rest[1] - '0')};
         if (rest[1] == '0') return {EscapeKind::Key, 2, key::F10};
-        return {EscapeKind::Ignored, 2};
+        return {EscapeKind::Ignored, 2, {}};
     }
     return {EscapeKind::Key, 1, key::Esc};
 }

@@ -35,7 +35,7 @@ struct MenuFixture : ProgramFixture {
     // Runs the menu loop until the script is used up.
     void runUntilScriptEnds(const std::string& script) {
         console.type(script);
-        EXPECT_THROW(menuLoop(context, bar), KeyScriptEnded);
+        EXPECT_THROW((void)menuLoop(context, bar), KeyScriptEnded);
     }
     std::uint8_t titleAttribute(int menu) const {
         return console.attribute(2, bar.menus[menu - 1].titleColumn);
@@ -147,7 +147,7 @@ TEST(MenuLoop, ChoosingSetsTheMenuPosition) {
     for (const Case& c : cases) {
         MenuFixture f;
         f.console.type(c.script);
-        menuLoop(f.context, f.bar);
+        EXPECT_TRUE(menuLoop(f.context, f.bar));
         EXPECT_EQ(f.block.handoverMenu, c.menu) << c.script;
         EXPECT_EQ(f.block.handoverItem, c.item) << c.script;
         EXPECT_EQ(f.console.keysLeft(), 0u) << c.script;
@@ -162,10 +162,10 @@ TEST(MenuLoop, EscAndChoosingRestoreTheScreenUnderThePanel) {
         Screen before = f.console.screen();
         f.console.type(std::string("{Enter}{Down*4}") + close);
         if (std::string(close) == "{Esc}") {
-            EXPECT_THROW(menuLoop(f.context, f.bar), KeyScriptEnded);
+            EXPECT_THROW((void)menuLoop(f.context, f.bar), KeyScriptEnded);
             EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
         } else {
-            menuLoop(f.context, f.bar);
+            EXPECT_TRUE(menuLoop(f.context, f.bar));
             EXPECT_EQ(f.block.handoverItem, 5);
         }
         EXPECT_EQ(f.block.handoverMenu, 1) << close;
@@ -189,12 +189,12 @@ TEST(MenuLoop, TheChosenEntryBlinksAndThePanelRollsUp) {
     showMenuHome(f.context, bar);
     f.block.handoverMenu = 2;
     f.console.type("{Esc}");  // Esc on the bar does nothing
-    EXPECT_THROW(menuLoop(f.context, bar), KeyScriptEnded);
+    EXPECT_THROW((void)menuLoop(f.context, bar), KeyScriptEnded);
     Screen before = f.console.screen();
 
     // SEARCH/MODIFY: entry 2 at row 5 from column 19; the panel covers rows 3 to 7.
     f.console.type("{Enter}{Down}{Enter}");
-    menuLoop(f.context, bar);
+    EXPECT_TRUE(menuLoop(f.context, bar));
     const std::vector<Screen>& shots = f.console.atPause;
     ASSERT_EQ(shots.size(), 8u + 5u);
     for (int step = 0; step < 8; ++step) {
@@ -218,7 +218,7 @@ TEST(MenuLoop, TheChosenEntryBlinksAndThePanelRollsUp) {
 
     f.console.atPause.clear();
     f.console.type("{Enter}{Esc}");  // Esc rolls up without a blink
-    EXPECT_THROW(menuLoop(f.context, bar), KeyScriptEnded);
+    EXPECT_THROW((void)menuLoop(f.context, bar), KeyScriptEnded);
     EXPECT_EQ(f.console.atPause.size(), 5u);
     EXPECT_EQ(f.console.screen(), before);
 }
