@@ -150,6 +150,14 @@ TEST_F(ReportWriterTest, ColumnSelectionShowsCursorRulerAndWidth) {
               "<Esc> ESCAPE  " + help::kUpDownHint + " SELECT  <Enter> CHOOSE  <F1> REPORT");
 }
 
+TEST_F(ReportWriterTest, OnAMonochromeDisplayTheCursorAndRulerAreReversed) {
+    fixture.block.monochrome = 1;
+    EXPECT_FALSE(run("ANMono{Enter}{Enter}"));
+    EXPECT_EQ(fixture.console.attribute(6, 23), kReverse);  // the cursor on item 1
+    EXPECT_EQ(fixture.console.attribute(22, 2), kReverse);  // its heading on the ruler
+    EXPECT_EQ(fixture.console.attribute(7, 23), kNormal);
+}
+
 TEST_F(ReportWriterTest, FormatsNoWiderThanFiveAreNotAccepted) {
     // Five blanks of spacer: F1 is ignored; one more blank and F1 takes the format.
     const std::string fiveWide = "ANSpaces{Enter}{Up}{Enter}5{Enter}{F1}";
