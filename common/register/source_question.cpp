@@ -21,8 +21,8 @@ std::optional<RecordSource> askRecordSource(ProgramContext& context, int channel
         if (!source.empty()) return source;
         showMessage(context, kNoTransactionsFound);
         showHelpLine(context, help::kContinue);
-        while (getKey(context) != key::Enter) {
-        }
+        while (getKey(context) != key::Enter)
+            if (context.state.terminating) return std::nullopt;
     }
 }
 

@@ -64,6 +64,9 @@ TEST_F(AnalysisTest, AnEmptyLastSearchAsksAgain) {
     EXPECT_EQ(message(), "ALL TRANSACTIONS OR LAST SEARCH?(A/L)");
     EXPECT_EQ(helpLine(), "<Esc> MENU");
     EXPECT_EQ(run(Function::Analyze, "L{Enter}{Esc}"), kToMenu);
+    // Asked to end while the message waits for Enter: the program ends at once.
+    EXPECT_EQ(run(Function::Analyze, "L{Terminate}"), NextProgram::end());
+    EXPECT_FALSE(scriptEnded);
 }
 
 TEST_F(AnalysisTest, UpAndDownCrossBetweenTheTwoTables) {

@@ -5,6 +5,7 @@
 #include "common/disk/pending_writes.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
+#include "common/register/register_writes.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
@@ -59,15 +60,11 @@ void switchMark(MarkingList& list) {
 }
 
 ListEnd markTransactions(ProgramContext& context, const RecordSource& source) {
-    MarkingList list{context,
-                     source,
-                     PendingWrites(PendingWriteSetup{kTransactionFile,
-                                                     kTransactionChannel,
-                                                     static_cast<int>(kTransactionLength),
-                                                     kMarkedCapacity,
-                                                     DiskFullHandling::Retry,
-                                                     {}}),
-                     {}};
+    // The marks change no count and no balance: the batch is the records alone.
+    RegisterWrites writes;
+    writes.transactionChannel = kTransactionChannel;
+    writes.capacity = kMarkedCapacity;
+    MarkingList list{context, source, PendingWrites(registerPendingWrites(writes)), {}};
     standBy(context);
     list.marked.openFile(context);
     auto load = [&](int position) {

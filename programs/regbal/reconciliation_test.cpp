@@ -121,6 +121,10 @@ TEST_F(ReconciliationTest, AMarkedTransactionNoLongerCountsAndMarkingItAgainDoes
     run(Function::Reconcile, "A{Up*4}{Enter}{F1}");
     EXPECT_EQ(flags(), "UUUURUUU");
     EXPECT_EQ(message(), "SELECT ACCOUNT TO BE RECONCILED");
+
+    // Asked to end (a closed window): the mark waiting in the buffer is written on the way out.
+    EXPECT_EQ(run(Function::Reconcile, "A{Up*4}{Enter}{Terminate}"), NextProgram::end());
+    EXPECT_EQ(flags(), "UUURRUUU");
 }
 
 TEST_F(ReconciliationTest, ABalanceForwardRecordCannotBeMarked) {
