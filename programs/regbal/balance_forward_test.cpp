@@ -2,10 +2,13 @@
 // it leaves alone, and the register after a failure or a kill at any point.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -143,6 +146,50 @@ TEST_F(BalanceForwardTest, AFailedWriteKeepsTheOldFiles) {
         EXPECT_EQ(balanceFields(transactions()), (std::vector<std::int64_t>{100, 70})) << c.what;
         EXPECT_EQ(balance(1), 70) << c.what;
     }
+}
+
+// The same with real faults: a limit on the size of the files this process may write, and a
+// read-only register for a normal user (renaming a new file over it would still succeed).
+TEST_F(BalanceForwardTest, RealFaultsKeepTheOldRegister) {
+    lay(accounts, {storedRecord("01", "d", "030126", "A", 100, kStale),
+                   storedRecord("01", "1001", "030226", "B", 30, kStale)});
+    const std::string before = transactions();
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        run(Function::BalanceForward, "{Enter}{Esc}");
+        setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    EXPECT_EQ(transactions(), before);
+
+    namespace fs = std::filesystem;
+    const fs::perms open = fs::perms::all;
+    for (const fs::path& directory : {drives.root(), drives.directory('A'), drives.directory('B')})
+        fs::permissions(directory, open);
+    for (const auto& entry : fs::directory_iterator(drives.directory('B')))
+        fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::group_read |
+                                          fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(drives.directory('B') / "TRANSACT.DAT",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(drives.directory('A') / "REGFIND.DAT", fs::perms::others_read,
+                    fs::perm_options::add);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        run(Function::BalanceForward, "{Enter}{Esc}");
+        ::_exit(console.text(2, 3, 40).empty() ? 3 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(transactions(), before);
+    EXPECT_EQ(homefin::testing::recordAt(transactions(), 2), homefin::testing::recordAt(before, 2));
 }
 
 TEST_F(BalanceForwardTest, AMissingAccountFileIsAskedForInsteadOfZeroingEveryBalance) {
