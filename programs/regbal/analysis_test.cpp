@@ -113,6 +113,17 @@ TEST_F(AnalysisTest, TheDetailBoxShowsTheSevenLinesOfTheAccount) {
     EXPECT_EQ(text(18, 34, 39), "Credit Limit------------->      2500.00");
 }
 
+TEST_F(AnalysisTest, OnAMonochromeDisplayTheSelectedCellIsBlackOnWhite) {
+    block.monochrome = 1;
+    run(Function::Analyze, "A");
+    EXPECT_EQ(console.attribute(8, 9), 112);
+    EXPECT_EQ(console.attribute(9, 9), 7);
+    run(Function::Reconcile, "A");
+    EXPECT_EQ(console.attribute(12, 2), 112);  // the highlighted row of the marking list
+    run(Function::Reconcile, "A{F1}");
+    EXPECT_EQ(console.attribute(13, 15), 112);  // the account choice
+}
+
 TEST_F(AnalysisTest, EnterOnAnEmptySlotDoesNothing) {
     run(Function::Analyze, "A");
     const Screen before = console.screen();
