@@ -70,12 +70,12 @@ void lastSearch(Session& session) {
     standBy(context);
     RecordCounters counters;
     while (!readCounters(context, kSearchChannel, counters)) diskRetryWait(context);
-    session.accounts = loadAccountTable(context, kWorkChannel);
     const RecordSource source = storedLastSearch(session, counters.lastSearch);
     if (source.empty()) {
         noTransactionsFound(context);
         return;
     }
+    session.accounts = loadAccountTable(context, kWorkChannel);
     browseResults(session, source);
     if (anotherSearch(context)) transactionSearch(session);
 }

@@ -359,6 +359,10 @@ TEST_F(RegfindTest, DoAnotherSearchStartsFromBlankCriteria) {
     search(searchKeys({{kPayeeCriterion, "SMITH"}}, {}) + "{Esc}YS");
     EXPECT_EQ(console.text(9, 22, 5), "     ");
     EXPECT_EQ(search(searchKeys({{kPayeeCriterion, "SMITH"}}, {}) + "{Esc}x{Esc}"), kToMenu);
+    // After "Last Search" too: Y goes on to a new search.
+    putLastSearch({5});
+    EXPECT_EQ(lastSearch("{Esc}YA{Esc}N"), kToMenu);
+    EXPECT_EQ(storedMatches(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 // --- Last Search -------------------------------------------------------------------------
