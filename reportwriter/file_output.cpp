@@ -52,7 +52,11 @@ class DifEncoder : public CellEncoder {
     void end(std::string& out) override { out += difEnd(); }
 };
 
-}  // namespace
+struct CellFileResult {
+    bool written = false;
+    int records = 0;
+    bool full = false;  // the worksheet reached its last row
+};
 
 bool writeTextFile(ReportRun& run, OutputFile& file) {
     return printPages(
@@ -116,6 +120,8 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
     result.written = true;
     return result;
 }
+
+}  // namespace
 
 void writeReportFile(ReportRun& run, const DiskTarget& target, const WriterState& state) {
     ProgramContext& context = run.context();

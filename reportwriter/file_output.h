@@ -13,16 +13,4 @@ namespace homefin::report {
 // message that says how many records it holds.
 void writeReportFile(ReportRun& run, const DiskTarget& target, const WriterState& state);
 
-// The row-limited cell file behind the DIF and worksheet formats, for tests and benchmarks:
-// the bytes of a whole file, and how many records it holds.
-struct CellFileResult {
-    bool written = false;
-    int records = 0;
-    bool full = false;  // the worksheet reached its last row
-};
-class OutputFile;
-CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterState& state,
-                             OutputFile& file);
-bool writeTextFile(ReportRun& run, OutputFile& file);
-
 }  // namespace homefin::report

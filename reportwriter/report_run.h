@@ -36,13 +36,13 @@ class ReportRun {
     std::string line(const ReportRecord& record, TextStyle style);
     CellRow cells(const ReportRecord& record);
 
-    // The totals flag: on while a totals block is still to be output.
+    // The totals flag: on while a totals block is still to be output; a target clears it once
+    // it has output the block (or found no total used).
     bool totalsDue() const { return totalsDue_; }
-    // The totals block for a picture, and whether it fits in `room` lines; clears the flag once
-    // it has been taken (a flag with no total used is simply cleared).
-    const Totals& totals() const { return totals_; }
-    int totalsLines() const { return 2 + usedTotals(totals_); }
     void totalsDone() { totalsDue_ = false; }
+    const Totals& totals() const { return totals_; }
+    // The lines the totals block takes: two blank lines and one per used total.
+    int totalsLines() const { return 2 + usedTotals(totals_); }
 
     // Polls the keyboard once: true when Esc was pressed (the output then stops).
     bool escPressed();
