@@ -218,7 +218,13 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
     lay(accounts, records);
     const std::string oldRegister = transactions();
     const std::string oldAccounts = drives.read('B', "GENERAL.INF");
+    // The whole run, uninterrupted, says how long the kills may wait (a sanitizer build is
+    // several times slower).
+    const auto started = std::chrono::steady_clock::now();
     run(Function::BalanceForward, "{Esc}");
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(
+                           std::chrono::steady_clock::now() - started)
+                           .count();
     const std::string newRegister = transactions();
     const std::string newAccounts = drives.read('B', "GENERAL.INF");
     ASSERT_NE(newRegister, oldRegister);
@@ -234,7 +240,7 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
             run(Function::BalanceForward, "{Esc}");
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (whole * 3 / 2 + 1)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
