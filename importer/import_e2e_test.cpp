@@ -1,0 +1,103 @@
+// An imported statement as the rest of the suite sees it, in a real terminal: REGFIND finds the
+// imported payees, the reconciliation balances with every imported transaction cleared, and
+// the balance forward leaves the register and the balance as the import wrote them.
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "formats/account_file.h"
+#include "formats/transaction_record.h"
+#include "tests/support/register_test_disk.h"
+#include "tests/support/terminal_home.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+using testing::storedRecord;
+using testing::TmuxSession;
+
+void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        session.sendKeys({key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+}
+
+int runImport(const testing::TerminalHome& home, const std::string& statement) {
+    std::string command = "HOMEFIN_HOME='" + home.path().string() + "' HOMEFIN_DATE=12-24-26 '" +
+                          testing::builtProgram("homefin-startup").string() + "' import '" +
+                          statement + "' >/dev/null 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    testing::TerminalHome home;
+    // An opening balance of 1000.00 carried by record 1, and cheque 1001 entered by hand.
+    std::string opening = storedRecord("CH", "", "120126", "OPENING BALANCE", 0, 100000);
+    setRecordMark(opening, kBalanceForwardMark);
+    testing::layTransactionDisk(home, {{1, {"CH", "FAMILY CHECKING", 95500}}},
+                                {opening, storedRecord("CH", "1001", "120226", "WATER", 4500, 95500)});
+    std::string accounts = home.read('B', "GENERAL.INF");
+    accounts.replace(2, 20, "12-3456-78          ");
+    home.write('B', "GENERAL.INF", accounts);
+
+    // The cheque matches and is cleared; the salary and the cafe are added.
+    ASSERT_EQ(runImport(home, HOMEFIN_SOURCE_DIR "/importer/samples/checking.ofx"), 0);
+    const std::string imported = home.read('B', "TRANSACT.DAT");
+    ASSERT_EQ(imported.size(), 4u * 128);
+    EXPECT_EQ(home.read('B', "GENERAL.INF").substr(136, 10), "   3442.50");
+
+    TmuxSession session(testing::builtProgram("homefin-startup").string(),
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "12-24-26"}});
+    ASSERT_TRUE(session.waitForText("Main Program"));
+    typeSlowly(session, {"Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("Transaction Entry"));
+
+    // SEARCH/MODIFY / Transaction Search for the payee ACME.
+    typeSlowly(session, {"Right", "Enter", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR SEARCH?(A/S)")) << testing::screenText(session);
+    typeSlowly(session, {"s", "Enter", "Enter", "Enter", "Enter", "A", "C", "M", "E", "F1"});
+    ASSERT_TRUE(session.waitForText("SEARCH BY CLEARANCE STATUS?(Y/N)")) << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << testing::screenText(session);
+    EXPECT_TRUE(session.waitForText("Payroll ACME")) << testing::screenText(session);
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
+
+    // FUNCTIONS / Monthly Reconciliation: nothing outstanding, the bank's 3442.50 balances.
+    typeSlowly(session, {"Left", "Enter", "Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
+        << testing::screenText(session);
+    typeSlowly(session, {"a"});
+    ASSERT_TRUE(session.waitForText("CLEARED/OUTSTANDING")) << testing::screenText(session);
+    typeSlowly(session, {"F1"});
+    ASSERT_TRUE(session.waitForText("SELECT ACCOUNT TO BE RECONCILED")) << testing::screenText(session);
+    typeSlowly(session, {"Enter"});
+    ASSERT_TRUE(session.waitForText("ENTER BANK BALANCE")) << testing::screenText(session);
+    session.sendText("3442.50");
+    typeSlowly(session, {"Enter"});
+    ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
+        << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+
+    // FUNCTIONS / Balance Forward: the chain the import wrote is the one it recomputes.
+    typeSlowly(session, {"Enter", "Down", "Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("BALANCE FORWARD COMPLETED")) << testing::screenText(session);
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+    EXPECT_EQ(home.read('B', "TRANSACT.DAT"), imported);
+    EXPECT_EQ(home.read('B', "GENERAL.INF").substr(136, 10), "   3442.50");
+}
+
+}  // namespace
+}  // namespace homefin
