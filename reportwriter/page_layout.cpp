@@ -42,22 +42,8 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText) {
-    return recordLine(placedEntries(catalogue, format), columnText);
-}
-
-std::string recordLine(const std::vector<PlacedEntry>& entries,
-                       const std::function<std::string(int column)>& columnText) {
     std::string line;
-    line.reserve(kMaxWidth);
-    for (const PlacedEntry& entry : entries) {
-        if (entry.kind == EntryKind::Column) {
-            const std::string text = columnText(entry.code);
-            line.append(text, 0, entry.width);
-            if (text.size() < entry.width) line.append(entry.width - text.size(), ' ');
-        } else if (entry.kind == EntryKind::Spacer) {
-            line.append(entry.width, ' ');
-        }
-    }
+    appendRecordLine(line, placedEntries(catalogue, format), columnText);
     return line;
 }
 

@@ -37,9 +37,20 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 // spacer's blanks.
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText);
-// The same over the entries placed once for a whole report.
-std::string recordLine(const std::vector<PlacedEntry>& entries,
-                       const std::function<std::string(int column)>& columnText);
+// The same over the entries placed once for a whole report, appended to `line`.
+template <typename ColumnText>
+void appendRecordLine(std::string& line, const std::vector<PlacedEntry>& entries,
+                      ColumnText&& columnText) {
+    for (const PlacedEntry& entry : entries) {
+        if (entry.kind == EntryKind::Column) {
+            const std::string text = columnText(entry.code);
+            line.append(text, 0, entry.width);
+            if (text.size() < entry.width) line.append(entry.width - text.size(), ' ');
+        } else if (entry.kind == EntryKind::Spacer) {
+            line.append(entry.width, ' ');
+        }
+    }
+}
 
 // Two lines of one blank, then each used total: its label and its amount in the picture.
 std::vector<std::string> totalsBlock(const Totals& totals, const std::string& picture);

@@ -43,8 +43,11 @@ bool ReportRun::take(ReportRecord& record) {
 }
 
 std::string ReportRun::line(const ReportRecord& record, TextStyle style) {
-    return recordLine(entries_,
-                      [&](int column) { return host_.columnText(column, record, style); });
+    std::string line;
+    line.reserve(kMaxWidth);
+    appendRecordLine(line, entries_,
+                     [&](int column) { return host_.columnText(column, record, style); });
+    return line;
 }
 
 CellRow ReportRun::cells(const ReportRecord& record) {

@@ -1,5 +1,7 @@
 #include "programs/regprint/transaction_columns.h"
 
+#include <cstring>
+
 #include "common/register/transaction_classes.h"
 #include "formats/dates.h"
 #include "formats/transaction_record.h"
@@ -68,10 +70,11 @@ std::string transactionColumnText(int column, int number, std::string_view recor
     auto joined = [](std::initializer_list<std::string_view> parts) {
         std::size_t length = 0;
         for (std::string_view part : parts) length += part.size();
-        std::string text(length, ' ');
-        std::size_t at = 0;
+        std::string text;
+        text.resize(length);
+        char* at = text.data();
         for (std::string_view part : parts) {
-            text.replace(at, part.size(), part);
+            std::memcpy(at, part.data(), part.size());
             at += part.size();
         }
         return text;

@@ -74,9 +74,10 @@ class TransactionReportHost : public report::ReportHost {
     bool nextRecord(ProgramContext&, report::ReportRecord& record) override {
         if (!reader_ || position_ >= source_.size()) return false;
         record.number = source_.recordNumber(++position_);
-        record.bytes = std::string(reader_->record(record.number));
+        record.bytes.assign(reader_->record(record.number));
         // A gap in a file written beyond its end reads as blanks.
-        std::replace(record.bytes.begin(), record.bytes.end(), '\0', ' ');
+        if (record.bytes.find('\0') != std::string::npos)
+            std::replace(record.bytes.begin(), record.bytes.end(), '\0', ' ');
         return true;
     }
 
