@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +19,14 @@
 
 namespace homefin {
 namespace {
+
+// A real invalid write, to an address that no page holds. The address is read at run time, so
+// that the compiler cannot drop the write as undefined, and the sanitizers do not look at the
+// function: what is tested is the program's own handler of the fault.
+__attribute__((noinline, no_sanitize_undefined, no_sanitize_address)) void crash() {
+    volatile std::uintptr_t unmapped = 16;
+    *reinterpret_cast<volatile int*>(unmapped) = 1;
+}
 
 constexpr std::uint8_t kFrame = 14;  // yellow on black
 constexpr std::uint8_t kTitle = 31;  // bright white on blue
@@ -64,10 +73,7 @@ int run(int generation, const char* self) {
         std::string key = console.readKey();
         if (key == "q") return 0;
         if (key == key::Terminate) return 128 + terminationRequested();
-        if (key == "s") {  // a crash: the terminal must come back all the same
-            volatile int* nowhere = nullptr;
-            *nowhere = 1;
-        }
+        if (key == "s") crash();  // the terminal must come back all the same
         if (key == "h") {
             std::string next = std::to_string(generation + 1);
             console.prepareHandOver();

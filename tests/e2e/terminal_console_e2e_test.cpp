@@ -297,6 +297,8 @@ std::string staleShellTty(const std::string& prefix) {
     return text;
 }
 
+const std::string kOwnCrashHandler = "ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0 ";
+
 TEST_F(TerminalConsoleE2e, SignalsGiveTheShellItsTerminalBack) {
     struct Case {
         const char* what;
@@ -311,8 +313,10 @@ TEST_F(TerminalConsoleE2e, SignalsGiveTheShellItsTerminalBack) {
         {"SIGTERM after a hand-over", 1, SIGTERM, nullptr, "", 128 + SIGTERM},
         {"SIGINT", 0, SIGINT, nullptr, "", 128 + SIGINT},
         {"SIGHUP after two hand-overs", 2, SIGHUP, nullptr, "", 128 + SIGHUP},
-        {"a crash (SIGSEGV)", 0, 0, "s", "", 128 + SIGSEGV},
-        {"a crash after a hand-over", 1, 0, "s", "", 128 + SIGSEGV},
+        // The address sanitizer would take the crash for itself: the program's own handler
+        // is what is tested.
+        {"a crash (SIGSEGV)", 0, 0, "s", kOwnCrashHandler, 128 + SIGSEGV},
+        {"a crash after a hand-over", 1, 0, "s", kOwnCrashHandler, 128 + SIGSEGV},
         {"a stale hand-over variable", 0, 0, "q", "HOMEFIN_SHELL_TTY=" + staleShellTty("") + " ",
          0},
         {"a hand-over variable of another process", 0, 0, "q",
