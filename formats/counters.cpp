@@ -34,7 +34,8 @@ std::size_t offsetOf(CounterField field) {
 }  // namespace
 
 RecordCounters decodeCounters(std::string_view record) {
-    return {readInt16(record, 0), readInt16(record, 2), readInt16(record, 4)};
+    return {readInt16(record, 0), readInt16(record, 2), readInt16(record, 4),
+            record.size() >= kCounterRecordLength};
 }
 
 std::string encodeCounters(const RecordCounters& counters) {
@@ -55,6 +56,12 @@ bool setCounterField(std::string& record, CounterField field, int value) {
 int usableCount(int storedCount, std::int64_t recordsAvailable) {
     std::int64_t limit = std::clamp<std::int64_t>(recordsAvailable, 0, kMaxRecordNumber);
     return static_cast<int>(std::clamp<std::int64_t>(storedCount, 0, limit));
+}
+
+int checkedRecordCount(const RecordCounters& stored, std::int64_t wholeRecords, bool& rebuilt) {
+    rebuilt = (!stored.whole || stored.records < 0) && wholeRecords > 0;
+    if (rebuilt) return usableCount(kMaxRecordNumber, wholeRecords);
+    return usableCount(stored.records, wholeRecords);
 }
 
 int roomToAppend(int recordCount) {

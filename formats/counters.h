@@ -20,11 +20,12 @@ struct RecordCounters {
     int records = 0;     // field 1
     int spare = 0;       // field 2
     int lastSearch = 0;  // field 3
+    bool whole = true;   // false: the file was missing or shorter than its record
 };
 
 enum class CounterField { RecordCount, Spare, LastSearchCount };
 
-// A missing, empty or short record reads as zeros in the bytes it lacks.
+// A missing, empty or short record reads as zeros in the bytes it lacks (and is not whole).
 RecordCounters decodeCounters(std::string_view record);
 // The 6 bytes of three counters (each held to the 16-bit range).
 std::string encodeCounters(const RecordCounters& counters);
@@ -37,6 +38,11 @@ bool setCounterField(std::string& record, CounterField field, int value);
 // A stored count as far as it can be trusted: a negative count is 0, a count beyond the
 // records the file holds is the number it holds.
 int usableCount(int storedCount, std::int64_t recordsAvailable);
+// The record count a program works with, from the counter record and the number of whole
+// records the data file holds: the stored count held to them (usableCount), or, when the
+// counter record was lost (missing, short) or holds a count below 0, all of them, so that a new
+// entry never overwrites a stored record. `rebuilt` tells which.
+int checkedRecordCount(const RecordCounters& stored, std::int64_t wholeRecords, bool& rebuilt);
 // True for a record number 1 to the register's count.
 constexpr bool validRecordNumber(std::int64_t number, int recordCount) {
     return number >= 1 && number <= recordCount;

@@ -82,6 +82,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, UsableCount,
                                            UsableCase{-32768, 100, 0}, UsableCase{5, -1, 0},
                                            UsableCase{32767, 100000, 32767}));
 
+TEST(Counters, ALostCountIsTakenFromTheWholeRecordsOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string counterRecord;
+        std::int64_t wholeRecords;
+        int count;
+        bool rebuilt;
+    };
+    const Case cases[] = {
+        {"a sound count", encodeCounters({3, 0, 0}), 10, 3, false},
+        {"a count beyond the file", encodeCounters({12, 0, 0}), 10, 10, false},
+        {"a missing or empty file", "", 10, 10, true},
+        {"a short file", std::string("\x03", 1), 10, 10, true},
+        {"a negative count", encodeCounters({-5, 0, 0}), 10, 10, true},
+        {"a lost count on an empty register", "", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool rebuilt = false;
+        EXPECT_EQ(checkedRecordCount(decodeCounters(c.counterRecord), c.wholeRecords, rebuilt),
+                  c.count);
+        EXPECT_EQ(rebuilt, c.rebuilt);
+    }
+}
+
 TEST(RecordNumbers, OnlyOneToTheCountIsATransaction) {
     EXPECT_FALSE(validRecordNumber(0, 10));
     EXPECT_TRUE(validRecordNumber(1, 10));

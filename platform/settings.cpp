@@ -35,13 +35,28 @@ bool driveLetter(const std::string& value, char& letter) {
     return true;
 }
 
+// MM-DD-YY naming a day that exists (two-digit years: 00-49 are 2000-2049, 50-99 1950-1999).
 bool validDate(const std::string& date) {
-    if (date.size() != 8) return false;
+    if (date.size() != 8 || date[2] != '-' || date[5] != '-') return false;
     for (int i : {0, 1, 3, 4, 6, 7})
         if (!std::isdigit(static_cast<unsigned char>(date[i]))) return false;
-    int month = std::stoi(date.substr(0, 2));
-    int day = std::stoi(date.substr(3, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    const int month = std::stoi(date.substr(0, 2));
+    const int day = std::stoi(date.substr(3, 2));
+    const int twoDigits = std::stoi(date.substr(6, 2));
+    const int year = twoDigits < 50 ? 2000 + twoDigits : 1900 + twoDigits;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) return false;
+    const int days = kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return day >= 1 && day <= days;
+}
+
+// A drive directory given relative to the home must stay inside it: "../../etc" would put the
+// data disk somewhere the user did not mean.
+bool leavesHome(const std::filesystem::path& base, const std::filesystem::path& relative) {
+    const std::filesystem::path inside =
+        (base / relative).lexically_normal().lexically_relative(base.lexically_normal());
+    return inside.empty() || *inside.begin() == "..";
 }
 
 // Applies one key and value; returns a problem or "".
@@ -53,6 +68,9 @@ std::string applySetting(const std::string& key, const std::string& value,
         if (!driveLetter(name.substr(6), letter)) return "unknown drive \"" + key + "\"";
         if (value.empty()) return "drive " + std::string(1, letter) + " needs a directory";
         std::filesystem::path dir(value);
+        if (!dir.is_absolute() && leavesHome(base, dir))
+            return "drive." + std::string(1, letter) + " = " + value +
+                   " leaves the home directory (give a full path for a directory outside it)";
         settings.drives[letter] = dir.is_absolute() ? dir : base / dir;
         return "";
     }

@@ -20,6 +20,7 @@ TEST(Settings, FileOverridesTheDefaults) {
     std::string text =
         "# my machine\n"
         "drive.c = disks/c\n"
+        "drive.d = ./x/../y\n"
         "drive.B=/mnt/data\n"
         "data_drive = c\n"
         "printer_command = lp -d office\n"
@@ -49,6 +50,16 @@ TEST(Settings, ProblemsNameTheLine) {
         {"data_drive = E\n", "line 1: data_drive must be one letter A to D"},
         {"drive.E = /x\n", "line 1: unknown drive \"drive.E\""},
         {"date = 13-01-88\n", "line 1: date must be MM-DD-YY"},
+        {"date = 02-31-26\n", "line 1: date must be MM-DD-YY"},
+        {"date = 02-29-26\n", "line 1: date must be MM-DD-YY"},
+        {"date = 04-31-99\n", "line 1: date must be MM-DD-YY"},
+        {"date = 12x31y26\n", "line 1: date must be MM-DD-YY"},
+        {"\ndrive.B = ../../../etc\n",
+         "line 2: drive.B = ../../../etc leaves the home directory (give a full path for a "
+         "directory outside it)"},
+        {"drive.C = disks/../..\n",
+         "line 1: drive.C = disks/../.. leaves the home directory (give a full path for a "
+         "directory outside it)"},
         {"just words\n", "line 1: expected \"key = value\""},
         {"printer_command = lp -d \"office\n",
          "line 1: printer_command has a \" without its closing \""},

@@ -48,6 +48,9 @@ struct ProgramState {
     // returns key::Terminate from then on, and no hand-over follows.
     bool terminating = false;
     int terminateKeysGiven = 0;
+
+    // A lost record count was taken from the file, and the user has been told.
+    bool recordCountRebuiltTold = false;
 };
 
 struct ProgramContext;

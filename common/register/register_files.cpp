@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "common/disk/disk_retry.h"
+#include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "platform/error_numbers.h"
 
@@ -32,17 +33,24 @@ TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive
     return ok && closed ? TextFileRead::Read : TextFileRead::Failed;
 }
 
-bool readCounters(ProgramContext& context, int channel, RecordCounters& counters) {
+bool readCounters(ProgramContext& context, int channel, RecordCounters& counters,
+                  const std::string& fileName) {
     counters = RecordCounters{};
-    if (!disk::exists(context, DriveIndex::Data, kCounterFile)) return missingFile(context);
-    if (!disk::open(context, channel, DriveIndex::Data, kCounterFile, OpenMode::Random,
+    if (!disk::exists(context, DriveIndex::Data, fileName)) {
+        counters.whole = false;
+        return missingFile(context);
+    }
+    if (!disk::open(context, channel, DriveIndex::Data, fileName, OpenMode::Random,
                     static_cast<int>(kCounterRecordLength)))
         return false;
     std::string record;
-    const bool read = disk::readRecord(context, channel, 1, record, '\0');
+    std::int64_t wholeRecords = 0;
+    bool read = disk::recordCount(context, channel, wholeRecords);
+    if (read) read = disk::readRecord(context, channel, 1, record, '\0');
     const bool closed = disk::close(context, channel);
     if (!read || !closed) return false;
     counters = decodeCounters(record);
+    counters.whole = wholeRecords >= 1;
     return true;
 }
 
@@ -128,13 +136,23 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
     }
 }
 
-int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters) {
+int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters,
+                       const CountedFiles& files) {
     std::int64_t available = 0;
     if (!disk::recordCount(context, channel, available)) {
         context.state.errorFlag = 0;
-        available = counters.records;
+        return usableCount(counters.records, counters.records);
     }
-    return usableCount(counters.records, available);
+    bool rebuilt = false;
+    const int count = checkedRecordCount(counters, available, rebuilt);
+    if (rebuilt && !context.state.recordCountRebuiltTold) {
+        context.state.recordCountRebuiltTold = true;
+        showMessage(context, files.counter + " WAS DAMAGED: ALL " + std::to_string(count) +
+                                 " RECORDS OF " + files.records + " ARE KEPT");
+        showHelpLine(context, help::kContinue);
+        getAnswerKey(context);
+    }
+    return count;
 }
 
 }  // namespace homefin

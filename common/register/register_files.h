@@ -26,7 +26,8 @@ TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive
 
 // TRECORD.CNT: a missing or short file reads as zeros and is not created. False after a
 // trapped error.
-bool readCounters(ProgramContext& context, int channel, RecordCounters& counters);
+bool readCounters(ProgramContext& context, int channel, RecordCounters& counters,
+                  const std::string& fileName = kCounterFile);
 // Whether a write is made durable before the file is closed, or left to the system's cache (a
 // kill cannot undo it; a power cut may).
 enum class Durability { Committed, Cached };
@@ -61,6 +62,18 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
                   FormDescription& form, IndexPickList& indexList, RecordCounters& counters);
 
-int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters);
+// A counted register: the record file and its counter file.
+struct CountedFiles {
+    std::string records;
+    std::string counter;
+};
+inline const CountedFiles kTransactionRegister{kTransactionFile, kCounterFile};
+
+// The number of records of the register that can be trusted: the counter's count held to the
+// whole records of the file open on `channel` (see checkedRecordCount). When the counter was
+// lost or damaged, the count is taken from the file, and the user is told once in the program's
+// run, on the message line, with a key to go on.
+int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters,
+                       const CountedFiles& files = kTransactionRegister);
 
 }  // namespace homefin

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/context/default_block.h"
 #include "common/register/record_display.h"
 #include "formats/account_file.h"
@@ -441,6 +443,49 @@ TEST_F(RegaddTest, AFailedBatchIsWrittenAgainWholeAfterThePrompt) {
     EXPECT_EQ(counters().records, 5);
     for (int number = 1; number <= 5; ++number)
         EXPECT_EQ(transactionField(record(number), kDateField), kToday) << number;
+}
+
+// A lost or damaged TRECORD.CNT on a register of ten records: the count comes from the file,
+// the user is told, and the new entry is record 11.
+TEST_F(RegaddTest, ALostRecordCountKeepsEveryStoredRecord) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> counterFile;  // nothing: the file is missing
+    };
+    const Case cases[] = {
+        {"removed", std::nullopt},
+        {"empty", std::string()},
+        {"negative", testing::counterFile(-3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        std::vector<std::string> ten;
+        for (int n = 1; n <= 10; ++n)
+            ten.push_back(storedRecord("01", "0001", "060126", "OLD " + std::to_string(n), 100,
+                                       100000 - 100 * n));
+        putRecords(ten);
+        if (c.counterFile)
+            drives.write('B', "TRECORD.CNT", *c.counterFile);
+        else
+            std::filesystem::remove(drives.directory('B') / "TRECORD.CNT");
+        const std::string before = transactions();
+        bool told = false;
+        console.onKey = [&](const std::string&) {
+            if (console.text(2, 3, 24) != "TRECORD.CNT WAS DAMAGED:") return;
+            told = true;
+            EXPECT_EQ(console.text(2, 3, 64),
+                      "TRECORD.CNT WAS DAMAGED: ALL 10 RECORDS OF TRANSACT.DAT ARE KEPT");
+            EXPECT_EQ(helpLine(), "<Enter> CONTINUE");
+        };
+        EXPECT_EQ(run("N{Enter}{Enter}" + kCheque + "{Esc}{Esc}"), kToMenu);
+        console.onKey = nullptr;
+        EXPECT_TRUE(told);
+        EXPECT_EQ(transactions().substr(0, before.size()), before);
+        EXPECT_EQ(recordsOnDisk(), 11);
+        EXPECT_EQ(counters().records, 11);
+        EXPECT_EQ(transactionField(record(11), kPayeeField).substr(0, 6), "GROCER");
+    }
 }
 
 // A kill after a batch must not leave GENERAL.INF behind the records: the next session would
