@@ -76,7 +76,13 @@ TEST_F(RegisterFilesTest, ACountBeyondTheFileIsHeldToTheRecordsThere) {
         disk::open(fixture.context, 1, DriveIndex::Data, "TRANSACT.DAT", OpenMode::Random, 128));
     EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{5, 0, 0}), 3);
     EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{2, 0, 0}), 2);
-    EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{-4, 0, 0}), 0);
+    // A negative count is a damaged one: the records of the file are kept, and the user told.
+    fixture.console.type("{Enter}");
+    EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{-4, 0, 0}), 3);
+    EXPECT_EQ(fixture.context.state.message,
+              "TRECORD.CNT WAS DAMAGED: ALL 3 RECORDS OF TRANSACT.DAT ARE KEPT");
+    // Once only in a program's run.
+    EXPECT_EQ(trustedRecordCount(fixture.context, 1, RecordCounters{-4, 0, 0, false}), 3);
 }
 
 TEST_F(RegisterFilesTest, TheShippedFormDescriptionIsRead) {
