@@ -1,5 +1,7 @@
 #include "formats/form_description.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <span>
 
@@ -135,7 +137,33 @@ std::string numberLine(std::span<const int> values) {
 
 }  // namespace
 
-FormDescriptionRead readFormDescription(std::string_view text) {
+namespace {
+
+// What was read must also fit the screen: a help text the message line, an explanation box the
+// work area, the list columns the list line. What does not fit is damage: the help text is cut
+// to the line, the box is not shown, the list keeps its built-in columns.
+void keepToTheScreen(FormDescriptionRead& result) {
+    FormDescription& form = result.form;
+    for (std::string& help : form.helpTexts)
+        if (!fitsMessageLine(help)) {
+            help.resize(kMessageLineWidth);
+            result.damaged = true;
+        }
+    for (int box = 0; box < kExplanationBoxCount; ++box)
+        if (!explanationBoxOnScreen(form, box)) {
+            form.explanations[box].clear();
+            result.damaged = true;
+        }
+    bool increasing = true;
+    for (std::size_t i = 1; i < form.listOffsets.size(); ++i)
+        increasing = increasing && form.listOffsets[i] > form.listOffsets[i - 1];
+    if (!increasing || form.listOffsets.back() + kListBalanceWidth > kListLineWidth) {
+        form.listOffsets = kListLineOffsets;
+        result.damaged = true;
+    }
+}
+
+FormDescriptionRead readDescriptionBlocks(std::string_view text) {
     FormDescriptionRead result;
     FormDescription& form = result.form;
     ItemCursor items(text, result);
@@ -155,6 +183,14 @@ FormDescriptionRead readFormDescription(std::string_view text) {
     result.blocksRead = 7;
     if (!readNumbers(items, form.searchWidths, 1, 78)) return result;
     result.blocksRead = 8;
+    return result;
+}
+
+}  // namespace
+
+FormDescriptionRead readFormDescription(std::string_view text) {
+    FormDescriptionRead result = readDescriptionBlocks(text);
+    keepToTheScreen(result);
     return result;
 }
 
@@ -190,6 +226,16 @@ void cutIndexHelpText(FormDescription& form) {
 
 bool fitsMessageLine(std::string_view text) {
     return text.size() <= kMessageLineWidth;
+}
+
+bool explanationBoxOnScreen(const FormDescription& form, int box) {
+    if (box < 0 || box >= kExplanationBoxCount) return false;
+    const std::vector<std::string>& lines = form.explanations[box];
+    std::size_t widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, line.size());
+    const BoxPlace place = kExplanationBoxPlaces[box];
+    return lines.empty() || (place.column + static_cast<int>(widest + 3) - 1 <= kLastColumn &&
+                             place.row + static_cast<int>(lines.size()) + 1 <= kLastWorkRow);
 }
 
 bool explanationBoxFits(const FormDescription& form, int box) {

@@ -70,6 +70,8 @@ constexpr std::array<FormFieldPlace, kFormFieldCount> kFormFieldPlaces{{
     {7, 73, 4}, {8, 40, 8}, {8, 52, 4}, {8, 61, 8}, {8, 73, 4},
 }};
 constexpr std::array<int, 6> kListLineOffsets{1, 7, 15, 25, 57, 67};
+constexpr int kListLineWidth = 78;
+constexpr int kListBalanceWidth = 11;  // the last column of the list line
 constexpr std::array<int, kFormFieldCount> kFormFieldTypes{1, 2, 2, 3, 2, 4, 4, 4, 2, 4,
                                                            2, 4, 2, 4, 2, 4, 2, 4, 2};
 constexpr std::array<RecordFieldPlace, kFormFieldCount> kRecordFieldPlaces{{
@@ -111,5 +113,7 @@ void cutIndexHelpText(FormDescription& form);
 // work area, every line no wider than the first (which sets the box's width).
 bool fitsMessageLine(std::string_view text);
 bool explanationBoxFits(const FormDescription& form, int box);
+// The box inside the screen, however wide its widest line (what the reader holds it to).
+bool explanationBoxOnScreen(const FormDescription& form, int box);
 
 }  // namespace homefin

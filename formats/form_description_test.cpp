@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "formats/sequential_items.h"
 
 namespace homefin {
@@ -135,6 +137,40 @@ TEST(FormDescription, WithoutTheCategoryListTheIndexHelpIsCut) {
     EXPECT_EQ(form.helpTexts[8], "ENTER INDEX CODE, 0000=NONE");
     EXPECT_EQ(fieldHelpText(form, 19), "ENTER INDEX CODE, 0000=NONE");
     EXPECT_EQ(form.helpTexts[7], "HELP 8");
+}
+
+// A file whose texts or columns would not fit the screen: labels vanished and a field was drawn
+// at the wrong column. What does not fit is damage and falls back.
+TEST(FormDescription, WhatWouldNotFitTheScreenIsDamageAndFallsBack) {
+    struct Case {
+        const char* what;
+        std::function<void(FormDescription&)> damage;
+        std::function<bool(const FormDescription&)> fellBack;
+    };
+    const Case cases[] = {
+        {"a help text wider than the message line",
+         [](FormDescription& f) { f.helpTexts[2] = std::string(90, 'H'); },
+         [](const FormDescription& f) { return f.helpTexts[2] == std::string(77, 'H'); }},
+        {"an explanation box beyond the work area",
+         [](FormDescription& f) { f.explanations[kAccountExplanation] = {std::string(50, 'B')}; },
+         [](const FormDescription& f) { return f.explanations[kAccountExplanation].empty(); }},
+        {"list columns out of order",
+         [](FormDescription& f) { f.listOffsets = {1, 7, 30, 25, 57, 67}; },
+         [](const FormDescription& f) { return f.listOffsets == kListLineOffsets; }},
+        {"a balance column past the end of the line",
+         [](FormDescription& f) { f.listOffsets = {1, 7, 15, 25, 57, 70}; },
+         [](const FormDescription& f) { return f.listOffsets == kListLineOffsets; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormDescription form = sampleForm();
+        c.damage(form);
+        const FormDescriptionRead read = readFormDescription(formDescriptionText(form));
+        EXPECT_TRUE(read.damaged);
+        EXPECT_EQ(read.blocksRead, 8);
+        EXPECT_TRUE(c.fellBack(read.form));
+    }
+    EXPECT_TRUE(readFormDescription(formDescriptionText(sampleForm())).ok());
 }
 
 TEST(FormDescription, BoxesMustFitTheScreen) {

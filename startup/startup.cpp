@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/error_numbers.h"
 #include "platform/process.h"
 #include "platform/session_lock.h"
+#include "platform/terminal_check.h"
 #include "startup/backups.h"
 #include "startup/fresh_data_disk.h"
 #include "startup/program_drive.h"
@@ -70,7 +72,8 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
 
     // The lock comes first: a second session must not touch anything.
     if (std::string locked = takeSessionLock(dataDirectory->second, plan.lockDescriptor);
-        !locked.empty()) return locked;
+        !locked.empty())
+        return locked;
     // Before anything is written; a backup that fails is said and the session goes on.
     plan.backupProblem =
         backUpDataDrive(dataDirectory->second, home / "backups", std::time(nullptr)).problem;
@@ -78,8 +81,7 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
     if (std::string installed = installProgramDrive(suite, programDirectory->second);
         !installed.empty())
         return "Cannot install the programs: " + installed + ".";
-    if (std::string created =
-            createFreshDataDisk(dataDirectory->second, suite.files / "TRCAT.DAT");
+    if (std::string created = createFreshDataDisk(dataDirectory->second, suite.files / "TRCAT.DAT");
         !created.empty())
         return "Cannot create a fresh data disk: " + created + ".";
 
@@ -94,6 +96,14 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
 }
 
 int startupMain(const fs::path& installDirectory) {
+    // Nothing is created for a session that cannot run: the terminal is asked first (the
+    // settings come next, in prepareStartup). A run without a terminal (a key script) skips it.
+    if (std::getenv("HOMEFIN_HEADLESS_KEYS") == nullptr) {
+        if (std::string terminal = terminalProblem(); !terminal.empty()) {
+            std::fprintf(stderr, "homefin: %s\n", terminal.c_str());
+            return 2;
+        }
+    }
     StartupPlan plan;
     std::string problem = prepareStartup(installDirectory, plan);
     if (!problem.empty()) {
@@ -113,7 +123,7 @@ int startupMain(const fs::path& installDirectory) {
     int status =
         replaceProcess(plan.firstProgram, {{kBlockVariable, serializeBlock(plan.block)},
                                            {kSettingsVariable, serializeSettings(plan.settings)},
-                                 {kLockVariable, std::to_string(plan.lockDescriptor)}});
+                                           {kLockVariable, std::to_string(plan.lockDescriptor)}});
     std::fprintf(stderr, "homefin: FINHUB.PRG cannot be started: %s.\n",
                  errorWords(status).c_str());
     return 1;

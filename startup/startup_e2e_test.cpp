@@ -50,9 +50,12 @@ TEST(StartupInTerminal, FreshHomeGetsItsDrivesAndASecondSessionIsRefused) {
     EXPECT_EQ(mode(home / "B" / "GENERAL.INF"), 0600u);
     EXPECT_EQ(readFile(home / "B" / "MEMO.DAT").size(), 506u);
 
+    // A second session, on a terminal of its own (script): refused before it touches anything.
     int status = 0;
-    std::string said = testing::runCommand(
-        "HOMEFIN_HOME='" + home.string() + "' '" + startupProgram().string() + "' 2>&1", &status);
+    std::string said =
+        testing::runCommand("HOMEFIN_HOME='" + home.string() + "' TERM=xterm script -qec '" +
+                                startupProgram().string() + "' /dev/null 2>&1",
+                            &status);
     EXPECT_NE(status, 0);
     EXPECT_NE(said.find("in use by another session"), std::string::npos) << said;
     EXPECT_EQ(readFile(home / "B" / "GENERAL.INF"), std::string(15 * 146, ' '));
@@ -116,6 +119,33 @@ TEST(HomefinCommand, CheckBackupsAndRestoreFromTheShell) {
     said = testing::runCommand(homefin + " restore 2>&1", &status);
     EXPECT_EQ(status, 2);
     EXPECT_NE(said.find("usage: homefin"), std::string::npos) << said;
+}
+
+// A terminal that cannot place the cursor, or none at all: refused plainly, before the home and
+// its drives are made.
+TEST(StartupInTerminal, AnUnusableTerminalIsRefusedBeforeAnythingIsCreated) {
+    struct Case {
+        const char* what;
+        std::string command;
+        const char* said;
+    };
+    testing::TempDrives scratch;
+    const fs::path home = scratch.root() / "home";
+    const std::string program = startupProgram().string();
+    const Case cases[] = {
+        {"TERM=dumb", "TERM=dumb script -qec '" + program + "' /dev/null 2>&1",
+         "cannot use the terminal type dumb"},
+        {"no terminal", "'" + program + "' </dev/null 2>&1", "this program needs a terminal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int status = 0;
+        const std::string said =
+            testing::runCommand("HOMEFIN_HOME='" + home.string() + "' " + c.command, &status);
+        EXPECT_NE(status, 0);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(home));
+    }
 }
 
 }  // namespace

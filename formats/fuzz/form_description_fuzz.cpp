@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& lines : form.explanations)
         fuzz::require(lines.size() <= static_cast<std::size_t>(kMaxExplanationLines));
     for (int field = 1; field <= kFormFieldCount; ++field) (void)fieldHelpText(form, field);
-    for (int box = 0; box < kExplanationBoxCount; ++box) (void)explanationBoxFits(form, box);
+    // Whatever the file holds, what the programs draw from it fits the screen.
+    for (int box = 0; box < kExplanationBoxCount; ++box)
+        fuzz::require(explanationBoxOnScreen(form, box));
+    for (const std::string& help : form.helpTexts) fuzz::require(fitsMessageLine(help));
     if (read.ok()) {
         FormDescriptionRead again = readFormDescription(formDescriptionText(form));
         fuzz::require(again.form.fields == form.fields && again.form.days == form.days);
