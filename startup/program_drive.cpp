@@ -3,15 +3,20 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/data_disk.h"
+
 namespace homefin {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The program-disk files the start-up program ships; other files in "files" are templates of
-// the data disk.
-bool isProgramDiskFile(const std::string& name) {
-    return name == "REGFIND.DAT" || name == "holdrec.dat" || name == "DEFAULT.WKS";
+// The name a shipped file has on the program disk, or "" for a file that is not laid there.
+// The category list a new transaction disk gets goes under a name no data disk uses, so that
+// the disk initialisation finds it on a program drive that is also the data drive.
+std::string programDiskName(const std::string& name) {
+    if (name == "REGFIND.DAT" || name == "holdrec.dat" || name == "DEFAULT.WKS") return name;
+    if (name == "TRCAT.DAT") return kNewCategoryList;
+    return "";
 }
 
 }  // namespace
@@ -39,8 +44,9 @@ std::string installProgramDrive(const InstalledSuite& suite, const fs::path& pro
     if (error) return suite.programs.string() + ": " + error.message();
 
     for (const auto& entry : fs::directory_iterator(suite.files, error)) {
-        if (!isProgramDiskFile(entry.path().filename().string())) continue;
-        fs::path target = programDrive / entry.path().filename();
+        std::string name = programDiskName(entry.path().filename().string());
+        if (name.empty()) continue;
+        fs::path target = programDrive / name;
         fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing, error);
         if (error) return target.string() + ": " + error.message();
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write, error);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "tests/support/temp_drives.h"
 
@@ -44,6 +45,9 @@ TEST_F(Startup, FirstRunCreatesTheDrivesAndFillsTheBlock) {
     EXPECT_TRUE(fs::exists(home / "A" / "HF1.EXE"));
     EXPECT_TRUE(fs::exists(home / "A" / "xc.prg"));
     EXPECT_FALSE(fs::exists(home / "A" / "TRCAT.DAT"));
+    // The disk initialisation's category list: the one the fresh data disk got.
+    std::ifstream categories(home / "A" / "TRCAT.NEW", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(categories), {}), "\"HOUSEHOLD\"\r\n");
     EXPECT_TRUE(fs::exists(home / "B" / "GENERAL.INF"));
     EXPECT_TRUE(fs::exists(home / "B" / "TRCAT.DAT"));
     for (const fs::path& dir : {home, home / "A", home / "B"}) {

@@ -42,6 +42,12 @@ std::string programFileName(ProgramId program) {
             return "HOLDREC.PRG";
         case ProgramId::Holdrpt:
             return "HOLDRPT.PRG";
+        case ProgramId::Init:
+            return "INIT.PRG";
+        case ProgramId::IncomeStatement:
+            return "IN.PRG";
+        case ProgramId::BalanceSheet:
+            return "BA.PRG";
         case ProgramId::Startup:
             return "";
     }
@@ -56,6 +62,9 @@ std::string menuProgramOf(ProgramId program) {
         case ProgramId::Reghub:
         case ProgramId::Holdhub:
         case ProgramId::Finhub:
+        case ProgramId::Init:
+        case ProgramId::IncomeStatement:
+        case ProgramId::BalanceSheet:
         case ProgramId::Startup:
             return "FINHUB.PRG";
         default:

@@ -1,7 +1,7 @@
 #pragma once
-// The twelve programs (and the start-up program) and what differs between them in the common
-// routines: their kind, their program file, their data-disk prompt, their texts for the
-// program disk and their field highlight on a monochrome display.
+// The twelve programs, the three FINHUB starts beside them (and the start-up program) and what
+// differs between them in the common routines: their kind, their program file, their data-disk
+// prompt, their texts for the program disk and their field highlight on a monochrome display.
 
 #include <string>
 
@@ -20,6 +20,9 @@ enum class ProgramId {
     Regcat,
     Holdrec,
     Holdrpt,
+    Init,             // the disk initialisation FINHUB starts
+    IncomeStatement,  // FINHUB's PRINT, "Income Statement"
+    BalanceSheet,     // FINHUB's PRINT, "Balance Sheet"
     Startup,
 };
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -168,6 +169,13 @@ TmuxSession::~TmuxSession() {
 
 void TmuxSession::sendKeys(const std::vector<std::string>& tmuxKeys) {
     for (const auto& key : tmuxKeys) run({"tmux", "-L", socket_, "send-keys", "-t", name_, key});
+}
+
+void TmuxSession::sendKeysSlowly(const std::vector<std::string>& tmuxKeys) {
+    for (const auto& key : tmuxKeys) {
+        sendKeys({key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
 }
 
 void TmuxSession::sendKeysTogether(const std::vector<std::string>& tmuxKeys) {

@@ -33,6 +33,9 @@ class TmuxSession {
     // Sends keys in tmux's key names ("F1", "Enter", "Escape", "Up", "M-1") one by one, each
     // as its own write to the terminal (a few milliseconds apart, as fast typing).
     void sendKeys(const std::vector<std::string>& tmuxKeys);
+    // Sends the keys 120 ms apart, as a person types: each program's key wait has started
+    // before the next key comes, so none is thrown away as typed ahead.
+    void sendKeysSlowly(const std::vector<std::string>& tmuxKeys);
     // Sends the keys in one write, as a terminal sends the bytes of one key press.
     void sendKeysTogether(const std::vector<std::string>& tmuxKeys);
     // Pastes the text as a terminal does: marked as pasted where the program asked for it

@@ -1,0 +1,100 @@
+#include "platform/data_disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+namespace homefin {
+namespace {
+
+std::string memoPage() {
+    std::string text;
+    for (int line = 0; line < 11; ++line) text += "\"" + std::string(42, ' ') + "\"\r\n";
+    return text;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Writes a new file; never replaces one. Returns "" or the problem.
+std::string createFile(const std::filesystem::path& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return path.string() + ": " + std::strerror(errno);
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string problem = path.string() + ": " + std::strerror(errno);
+            ::close(fd);
+            ::unlink(path.c_str());
+            return problem;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        std::string problem = path.string() + ": " + std::strerror(errno);
+        ::close(fd);
+        ::unlink(path.c_str());
+        return problem;
+    }
+    if (::close(fd) != 0) return path.string() + ": " + std::strerror(errno);
+    return "";
+}
+
+}  // namespace
+
+const std::vector<std::string>& dataDiskFileNames(DataDiskType type) {
+    static const std::vector<std::string> transaction = {"GENERAL.INF", "TRECORD.CNT",
+                                                         "TRANSACT.DAT", "MEMO.DAT", "TRCAT.DAT"};
+    static const std::vector<std::string> assetLiability = {"ASSTLIAB.DAT", "ARECORD.CNT",
+                                                            "ALSSEARC.DAT", "ALGENRL.INF"};
+    return type == DataDiskType::Transaction ? transaction : assetLiability;
+}
+
+std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList) {
+    if (type == DataDiskType::Transaction)
+        return {{"GENERAL.INF", std::string(15 * 146, ' ')},
+                {"TRECORD.CNT", std::string(6, '\0')},
+                {"TRANSACT.DAT", ""},
+                {"MEMO.DAT", memoPage()},
+                {"TRCAT.DAT", categoryList}};
+    return {{"ASSTLIAB.DAT", ""},
+            {"ARECORD.CNT", std::string(6, '\0')},
+            {"ALSSEARC.DAT", ""},
+            {"ALGENRL.INF", std::string(160 * 40, ' ')}};
+}
+
+std::vector<std::string> dataDiskFilesPresent(const std::filesystem::path& directory,
+                                              DataDiskType type, std::string& problem) {
+    std::vector<std::string> present;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        std::string name = entry.path().filename().string();
+        for (const std::string& dataFile : dataDiskFileNames(type))
+            if (upper(name) == dataFile) present.push_back(name);
+    }
+    if (error) problem = directory.string() + ": " + error.message();
+    return present;
+}
+
+std::string createDataDiskFiles(const std::filesystem::path& directory,
+                                const std::vector<DataDiskFile>& files) {
+    std::vector<std::filesystem::path> created;
+    for (const DataDiskFile& file : files) {
+        std::string problem = createFile(directory / file.name, file.bytes);
+        if (!problem.empty()) {
+            for (const auto& path : created) ::unlink(path.c_str());
+            return problem;
+        }
+        created.push_back(directory / file.name);
+    }
+    return "";
+}
+
+}  // namespace homefin

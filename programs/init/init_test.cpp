@@ -1,0 +1,186 @@
+#include "programs/init/init.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/data_disk.h"
+#include "startup/fresh_data_disk.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/program_fixture.h"
+
+namespace homefin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ProgramFixture;
+
+const std::string kCategories = "\"HOUSING\"\r\n\"Rent\"\r\n\"INCOME\"\r\n\"Salary\"\r\n";
+
+struct InitFixture : ProgramFixture {
+    explicit InitFixture(int item) : ProgramFixture(ProgramId::Init) {
+        block.handoverMenu = 1;
+        block.handoverItem = static_cast<std::int16_t>(item);
+        installPrograms({"FINHUB.PRG"});
+        drives.write('A', kNewCategoryList, kCategories);
+    }
+    NextProgram run(const std::string& script) {
+        console.type(script);
+        NextProgram next = runInit(context);
+        EXPECT_EQ(console.keysLeft(), 0u) << script;
+        return next;
+    }
+    std::string messageLine() const { return console.text(2, 1, 80); }
+};
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> namesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each kind of disk on a new drive C: the files are those of the start-up's fresh data disk of
+// that kind, byte for byte, and the program goes back to FINHUB.
+TEST(Init, LaysTheFilesOfAFreshDataDiskOnANewDrive) {
+    struct Case {
+        int item;
+        DataDiskType type;
+    } cases[] = {{1, DataDiskType::Transaction}, {3, DataDiskType::AssetLiability}};
+    for (const Case& c : cases) {
+        InitFixture f(c.item);
+        f.drives.insert('C');
+        EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+
+        fs::path fresh = f.drives.root() / "fresh";
+        fs::create_directory(fresh);
+        f.drives.write('A', "template", kCategories);
+        ASSERT_EQ(createFreshDataDisk(fresh, f.drives.directory('A') / "template"), "");
+        std::vector<std::string> expected = dataDiskFileNames(c.type);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(namesIn(f.drives.directory('C')), expected) << c.item;
+        for (const std::string& name : expected) {
+            EXPECT_EQ(f.drives.read('C', name), fileBytes(fresh / name)) << name;
+            struct stat info {};
+            ASSERT_EQ(stat((f.drives.directory('C') / name).c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+        }
+    }
+}
+
+TEST(Init, OffersTheDataDriveAndShowsWhatItWillCreate) {
+    InitFixture f(1);
+    fs::remove_all(f.drives.directory('B'));
+    f.drives.insert('B');
+    f.console.type("{Enter}");
+    EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+    EXPECT_EQ(f.console.text(4, 3, 45), "A NEW TRANSACTION DATA DISK IN DRIVE B HOLDS:");
+    EXPECT_EQ(f.console.text(6, 5, 30), "GENERAL.INF   2190 BYTES      ");
+    EXPECT_EQ(f.console.text(10, 5, 24),
+              "TRCAT.DAT     " + std::to_string(kCategories.size()) + " BYTES  ");
+    EXPECT_NE(f.messageLine().find("MAKE DRIVE B A NEW TRANSACTION DATA DISK?(Y/N)"),
+              std::string::npos);
+    EXPECT_FALSE(f.drives.exists('B', "GENERAL.INF"));
+}
+
+// A drive holding any file of the kind is never written: the files there are named, and the
+// program stops. A file of the other kind does not count.
+TEST(Init, ADriveHoldingAFileOfThatKindIsNotWritten) {
+    struct Case {
+        int item;
+        const char* present;
+        bool refused;
+    } cases[] = {{1, "TRANSACT.DAT", true},
+                 {1, "trcat.dat", true},
+                 {3, "ALGENRL.INF", true},
+                 {3, "TRANSACT.DAT", false},
+                 {1, "ASSTLIAB.DAT", false}};
+    for (const Case& c : cases) {
+        InitFixture f(c.item);
+        f.drives.write('C', c.present, "kept");
+        f.drives.insert('C');
+        EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+        EXPECT_EQ(f.drives.read('C', c.present), "kept");
+        EXPECT_EQ(namesIn(f.drives.directory('C')).size() == 1, c.refused) << c.present;
+        if (c.refused) {
+            EXPECT_EQ(f.console.text(4, 3, 22), "DRIVE C ALREADY HOLDS:");
+            EXPECT_EQ(f.console.text(6, 5, 12),
+                      std::string(c.present) + std::string(12 - std::strlen(c.present), ' '));
+        }
+    }
+}
+
+TEST(Init, AnEmptyDriveAsksForADiskUntilOneIsThere) {
+    InitFixture f(3);
+    f.console.type("dy");
+    EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+    EXPECT_NE(f.messageLine().find("INSERT A BLANK DISK IN DRIVE D AND PRESS THE ENTER KEY"),
+              std::string::npos);
+    f.drives.insert('D');
+    f.context.state = {};
+    EXPECT_EQ(f.run("dy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+    EXPECT_TRUE(f.drives.exists('D', "ALGENRL.INF"));
+}
+
+TEST(Init, NoOrEscWritesNothing) {
+    for (const char* script : {"cn{Esc}", "c{Esc}", "{Esc}"}) {
+        InitFixture f(1);
+        f.drives.insert('C');
+        EXPECT_EQ(f.run(script), NextProgram::handOver("FINHUB.PRG")) << script;
+        EXPECT_TRUE(namesIn(f.drives.directory('C')).empty()) << script;
+    }
+}
+
+TEST(Init, BudgetDisksAreNotPartOfTheSuite) {
+    InitFixture f(2);
+    f.drives.insert('C');
+    f.console.type("");
+    EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+    EXPECT_EQ(f.messageLine().substr(2, init::kBudgetMessage.size()), init::kBudgetMessage);
+    EXPECT_EQ(f.run("x"), NextProgram::handOver("FINHUB.PRG"));
+    EXPECT_TRUE(namesIn(f.drives.directory('C')).empty());
+}
+
+// A full disk at the last file (ALGENRL.INF, 6400 bytes): the three written before it go
+// again, so that the drive is not left looking initialised.
+TEST(Init, AFullDiskLeavesNoHalfDisk) {
+    InitFixture f(3);
+    f.drives.insert('C');
+    {
+        testing::FileSizeLimit limit(1000);
+        f.console.type("cy");
+        EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+    }
+    EXPECT_NE(f.messageLine().find("DRIVE C COULD NOT BE INITIALIZED"), std::string::npos);
+    EXPECT_NE(f.console.text(6, 5, 74).find("ALGENRL.INF"), std::string::npos);
+    EXPECT_TRUE(namesIn(f.drives.directory('C')).empty());
+    f.context.state = {};
+    EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+    EXPECT_EQ(namesIn(f.drives.directory('C')).size(), 4u);
+}
+
+TEST(Init, AMissingCategoryListIsSaid) {
+    InitFixture f(1);
+    fs::remove(f.drives.directory('A') / kNewCategoryList);
+    f.drives.insert('C');
+    f.console.type("");
+    EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+    EXPECT_NE(f.messageLine().find("TRCAT.NEW IS MISSING FROM THE PROGRAM DISK"),
+              std::string::npos);
+    EXPECT_TRUE(namesIn(f.drives.directory('C')).empty());
+}
+
+}  // namespace
+}  // namespace homefin
