@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/asset_record.h"
 #include "formats/fixed_fields.h"
 #include "formats/index_codes.h"
 #include "formats/sequential_items.h"
@@ -121,6 +122,19 @@ std::string categoryFileText(const CategoryNames& names) {
 std::string assetIndexItem(std::string_view indexCode, std::string_view name,
                            std::size_t nameLength) {
     return fitText(indexCode, 4) + " " + fitText(name.substr(0, nameLength), nameLength);
+}
+
+std::vector<std::string> assetIndexItems(std::span<const std::string> records,
+                                         std::size_t nameLength) {
+    std::vector<std::string> items;
+    for (const std::string& record : records) {
+        const std::string index = assetField(record, kAssetIndexField);
+        if (isDeletedAsset(record) || isBlank(index)) continue;
+        items.push_back(
+            assetIndexItem(index, assetField(record, kAssetDescriptionField), nameLength));
+        if (items.size() == kMaxAssetIndexPages * kPickEntriesPerPage) break;
+    }
+    return items;
 }
 
 std::string assetIndexFileText(std::span<const std::string> items) {

@@ -70,6 +70,10 @@ std::string categoryFileText(const CategoryNames& names);
 // `nameLength` (31 characters for the export, 21 for the reorganisation).
 std::string assetIndexItem(std::string_view indexCode, std::string_view name,
                            std::size_t nameLength);
+// The ALCAT.DAT items of the asset/liability records in record order: one for each record
+// that is not deleted and has an index number, with the name cut to `nameLength`.
+std::vector<std::string> assetIndexItems(std::span<const std::string> records,
+                                         std::size_t nameLength);
 // The ALCAT.DAT text for the items in order, 10 to a page, at most 50 pages.
 std::string assetIndexFileText(std::span<const std::string> items);
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "formats/asset_record.h"
 #include "formats/sequential_items.h"
 
 namespace homefin {
@@ -177,6 +178,27 @@ TEST(AssetIndexFile, ItemsOfBothWritersAndTheirFile) {
     EXPECT_EQ(assetIndexFileText({}), "0\r\n");
     std::vector<std::string> many(600, "2001 HOME");
     EXPECT_EQ(sequentialItems(assetIndexFileText(many)).size(), 501u);  // 50 pages at most
+}
+
+TEST(AssetIndexFile, ItemsOfTheRecordsSkipDeletedAndUnindexedOnes) {
+    auto record = [](const std::string& index, const std::string& name) {
+        std::string r = newAssetRecord(1, "070426");
+        setAssetField(r, kAssetIndexField, index);
+        setAssetField(r, kAssetDescriptionField, name);
+        return r;
+    };
+    std::vector<std::string> records{record("2001", "THE \"BLUE\" HOUSE"), record("    ", "CASH"),
+                                     deletedAssetRecord(record("3001", "LOAN")),
+                                     record("3002", "CAR LOAN")};
+    std::vector<std::string> items = assetIndexItems(records, kReorganizedAssetNameLength);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1], "3002 CAR LOAN        ");
+    // A quote in a name is written as an apostrophe, so every item reads back whole.
+    std::vector<std::string> read = sequentialItems(assetIndexFileText(items));
+    ASSERT_EQ(read.size(), 11u);
+    EXPECT_EQ(read[1], "2001 THE 'BLUE' HOUSE");
+    EXPECT_EQ(read[2], "3002 CAR LOAN        ");
+    EXPECT_EQ(assetIndexItems(std::vector<std::string>(600, records[0]), 26).size(), 500u);
 }
 
 }  // namespace

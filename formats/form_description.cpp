@@ -2,59 +2,13 @@
 
 #include <algorithm>
 
-#include <optional>
-#include <span>
-
 #include "formats/sequential_items.h"
+#include "formats/table_items.h"
 
 namespace homefin {
 namespace {
 
-// Walks the items of the file and records what went wrong.
-class ItemCursor {
-  public:
-    ItemCursor(std::string_view text, FormDescriptionRead& result) : text_(text), result_(result) {}
-
-    // The next item; false (and cut short) at the end of the file.
-    bool text(std::string& item) {
-        if (readSequentialItem(text_, position_, item)) return true;
-        result_.cutShort = true;
-        return false;
-    }
-
-    // The next item as a whole number within [low, high]. Nothing at the end of the file; an
-    // item that is no such number marks the file damaged and gives `fallback`.
-    std::optional<int> number(int low, int high, int fallback) {
-        std::string item;
-        if (!text(item)) return std::nullopt;
-        std::optional<int> value = parse(item);
-        if (!value || *value < low || *value > high) {
-            result_.damaged = true;
-            return fallback;
-        }
-        return value;
-    }
-
-    void markDamaged() { result_.damaged = true; }
-
-  private:
-    static std::optional<int> parse(std::string_view item) {
-        std::size_t i = 0;
-        bool negative = false;
-        if (i < item.size() && (item[i] == '-' || item[i] == '+')) negative = item[i++] == '-';
-        if (i == item.size()) return std::nullopt;
-        long value = 0;
-        for (; i < item.size(); ++i) {
-            if (item[i] < '0' || item[i] > '9') return std::nullopt;
-            if (value < 100000) value = value * 10 + (item[i] - '0');
-        }
-        return static_cast<int>(negative ? -value : value);
-    }
-
-    std::string_view text_;
-    std::size_t position_ = 0;
-    FormDescriptionRead& result_;
-};
+using ItemCursor = TableItems;
 
 bool readFieldPlaces(ItemCursor& items, FormDescription& form) {
     for (FormFieldPlace& place : form.fields) {
@@ -115,24 +69,28 @@ bool readNumbers(ItemCursor& items, std::array<int, N>& values, int low, int hig
 
 // The record layout is fixed by the files themselves; a description that disagrees with it is
 // damaged and the layout stays as it is.
-bool readRecordFields(ItemCursor& items, FormDescription& form, FormDescriptionRead& result) {
+bool readRecordFields(ItemCursor& items, FormDescription& form) {
     for (std::size_t i = 0; i < form.recordFields.size(); ++i) {
         auto position = items.number(1, 128, kRecordFieldPlaces[i].position);
         if (!position) return false;
         auto length = items.number(1, 128, kRecordFieldPlaces[i].length);
         if (!length) return false;
-        if (RecordFieldPlace{*position, *length} != kRecordFieldPlaces[i]) result.damaged = true;
+        if (RecordFieldPlace{*position, *length} != kRecordFieldPlaces[i]) items.markDamaged();
     }
     return true;
 }
 
-std::string numberLine(std::span<const int> values) {
-    std::string line;
-    for (int value : values) {
-        if (!line.empty()) line += ',';
-        line += std::to_string(value);
-    }
-    return line + "\r\n";
+// The number of complete blocks read.
+int readBlocks(ItemCursor& items, FormDescription& form) {
+    if (!readFieldPlaces(items, form)) return 0;
+    if (!readHelpTexts(items, form)) return 1;
+    if (!readDays(items, form)) return 2;
+    if (!readExplanations(items, form)) return 3;
+    if (!readNumbers(items, form.listOffsets, 0, 77)) return 4;
+    if (!readNumbers(items, form.fieldTypes, 1, 4)) return 5;
+    if (!readRecordFields(items, form)) return 6;
+    if (!readNumbers(items, form.searchWidths, 1, 78)) return 7;
+    return 8;
 }
 
 }  // namespace
@@ -165,24 +123,11 @@ void keepToTheScreen(FormDescriptionRead& result) {
 
 FormDescriptionRead readDescriptionBlocks(std::string_view text) {
     FormDescriptionRead result;
-    FormDescription& form = result.form;
-    ItemCursor items(text, result);
-    if (!readFieldPlaces(items, form)) return result;
-    result.blocksRead = 1;
-    if (!readHelpTexts(items, form)) return result;
-    result.blocksRead = 2;
-    if (!readDays(items, form)) return result;
-    result.blocksRead = 3;
-    if (!readExplanations(items, form)) return result;
-    result.blocksRead = 4;
-    if (!readNumbers(items, form.listOffsets, 0, 77)) return result;
-    result.blocksRead = 5;
-    if (!readNumbers(items, form.fieldTypes, 1, 4)) return result;
-    result.blocksRead = 6;
-    if (!readRecordFields(items, form, result)) return result;
-    result.blocksRead = 7;
-    if (!readNumbers(items, form.searchWidths, 1, 78)) return result;
-    result.blocksRead = 8;
+    TableReadFaults faults;
+    ItemCursor items(text, faults);
+    result.blocksRead = readBlocks(items, result.form);
+    result.cutShort = faults.cutShort;
+    result.damaged = faults.damaged;
     return result;
 }
 

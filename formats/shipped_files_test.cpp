@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "formats/asset_form_description.h"
 #include "formats/code_lists.h"
 #include "formats/form_description.h"
 
@@ -93,6 +94,22 @@ TEST_F(ShippedCategories, LoadIntoTheFullPickList) {
     ASSERT_EQ(list.pages.size(), 14u);
     EXPECT_EQ(list.pages[0].title, "0100 HOUSING");
     EXPECT_EQ(list.pages[13].entries[9].substr(0, 5), "1410 ");
+}
+
+TEST(ShippedAssetTables, LoadCompletelyWithTheBuiltInPlaces) {
+    AssetFormDescriptionRead read = readAssetFormDescription(shippedFile("holdrec.dat"));
+    EXPECT_TRUE(read.ok());
+    EXPECT_EQ(read.form.places, kAssetFieldPlaces);
+    EXPECT_EQ(read.form.days, kDayTable);
+    for (const std::string& help : read.form.helpTexts) {
+        EXPECT_FALSE(help.empty());
+        EXPECT_TRUE(fitsMessageLine(help)) << help;
+    }
+    const std::size_t lines[] = {5, 8, 5};
+    for (int box = 0; box < kAssetHelpBoxes; ++box)
+        EXPECT_EQ(read.form.helpBoxes[box].size(), lines[box]) << box;
+    EXPECT_EQ(read.form.helpBoxes[kModifiedDateHelp][0].substr(0, 32),
+              "The LAST MODIFIED DATE you have ");
 }
 
 }  // namespace

@@ -591,6 +591,27 @@ int Drives::rename(char driveLetter, std::string_view from, std::string_view to)
     return syncDirectory(directory);
 }
 
+int Drives::replace(char driveLetter, std::string_view from, std::string_view to) {
+    if (!validName(from) || !validName(to)) return error::BadFileName;
+    Drive* d = drive(driveLetter);
+    std::filesystem::path directory, source, target;
+    std::string bareFrom, bareTo;
+    if (int status = locate(d, from, directory, bareFrom)) return status;
+    bareTo = std::string(trimName(to));
+    if (d->faults.writeProtected) return error::PermissionDenied;
+    if (int status = findEntry(directory, bareFrom, source)) return status;
+    int found = findEntry(directory, bareTo, target);
+    if (found == error::FileNotFound) target = directory / bareTo;
+    else if (found != 0) return found;
+    for (const auto& channel : channels_)
+        if (channel && !channel->job &&
+            (sameFile(channel->path, source) || sameFile(channel->path, target)))
+            return error::FileAlreadyOpen;
+    if (target == source) return 0;
+    if (::rename(source.c_str(), target.c_str()) != 0) return lastError();
+    return syncDirectory(directory);
+}
+
 int Drives::list(char driveLetter, std::vector<std::string>& names) {
     std::filesystem::path directory;
     if (int status = readyDirectory(drive(driveLetter), directory)) return status;

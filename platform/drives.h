@@ -100,6 +100,10 @@ public:
     int remove(char drive, std::string_view name);  // FileAlreadyOpen while a channel has it
     // FileAlreadyExists when `to` names another file.
     int rename(char drive, std::string_view from, std::string_view to);
+    // Puts `from` in the place of `to` in one step: a kill at any moment leaves either the old
+    // `to` or the new one, never neither. `to` keeps its spelling when it exists; the caller
+    // has made `from` durable first.
+    int replace(char drive, std::string_view from, std::string_view to);
     int list(char drive, std::vector<std::string>& names);  // file names, sorted
     // The path of an existing file on a drive (case-insensitive match).
     int resolve(char drive, std::string_view name, std::filesystem::path& path);

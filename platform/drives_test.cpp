@@ -96,6 +96,9 @@ TEST(Drives, InjectedFaultsGiveTheirErrorNumbers) {
          error::PermissionDenied},
         {"protected: rename", protect,
          [](Drives& d) { return d.rename('B', "DATA.DAT", "OTHER.DAT"); }, error::PermissionDenied},
+        {"protected: replace", protect,
+         [](Drives& d) { return d.replace('B', "DATA.DAT", "OTHER.DAT"); },
+         error::PermissionDenied},
         {"full: record write", full,
          [](Drives& d) {
              int status = d.open(1, 'B', "DATA.DAT", OpenMode::Random, 16);
@@ -455,6 +458,28 @@ TEST(Drives, ListRemoveAndRename) {
     ASSERT_EQ(d.close(1), 0);
     ASSERT_EQ(d.remove('B', "c.dat"), 0);
     EXPECT_EQ(d.exists('B', "C.DAT"), error::FileNotFound);
+}
+
+TEST(Drives, ReplaceTakesTheOldFilesPlaceInOneStep) {
+    TempDrives temp;
+    temp.write('B', "asstliab.dat", "old");
+    temp.write('B', "ASSTLIAB.TMP", "new");
+    Drives& d = temp.drives();
+    ASSERT_EQ(d.open(1, 'B', "ASSTLIAB.DAT", OpenMode::Random, 1), 0);
+    EXPECT_EQ(d.replace('B', "ASSTLIAB.TMP", "ASSTLIAB.DAT"), error::FileAlreadyOpen);
+    ASSERT_EQ(d.close(1), 0);
+    ASSERT_EQ(d.replace('B', "ASSTLIAB.TMP", "ASSTLIAB.DAT"), 0);
+    // The existing name keeps its spelling; the temporary file is gone.
+    EXPECT_EQ(temp.read('B', "asstliab.dat"), "new");
+    std::vector<std::string> names;
+    ASSERT_EQ(d.list('B', names), 0);
+    EXPECT_EQ(names, std::vector<std::string>{"asstliab.dat"});
+    EXPECT_EQ(d.replace('B', "ASSTLIAB.TMP", "ASSTLIAB.DAT"), error::FileNotFound);
+    // Without a file to replace it is a plain rename.
+    temp.write('B', "X.TMP", "x");
+    ASSERT_EQ(d.replace('B', "X.TMP", "X.DAT"), 0);
+    EXPECT_EQ(temp.read('B', "X.DAT"), "x");
+    EXPECT_EQ(d.replace('B', "../X.DAT", "Y.DAT"), error::BadFileName);
 }
 
 TEST(Drives, OnlyRegularFilesAreOpened) {

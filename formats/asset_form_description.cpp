@@ -1,0 +1,103 @@
+#include "formats/asset_form_description.h"
+
+#include <algorithm>
+
+#include "formats/table_items.h"
+#include "formats/sequential_items.h"
+
+namespace homefin {
+namespace {
+
+constexpr int kLastRowOffset = 5;  // the form's band has six rows
+constexpr int kLastColumn = 80;
+
+bool readPlaces(TableItems& items, AssetFormDescription& form) {
+    for (AssetFieldPlace& place : form.places) {
+        auto row = items.number(0, kLastRowOffset, place.rowOffset);
+        if (!row) return false;
+        auto column = items.number(1, kLastColumn, place.column);
+        if (!column) return false;
+        auto width = items.number(1, kLastColumn, place.width);
+        if (!width) return false;
+        // A field must keep the width of what it holds and stay on the screen.
+        const bool sameWidth = *width == place.width;
+        if (!sameWidth || *column + *width - 1 > kLastColumn)
+            items.markDamaged();
+        else
+            place = {*row, *column, *width};
+    }
+    return true;
+}
+
+bool readHelpTexts(TableItems& items, AssetFormDescription& form) {
+    for (std::string& help : form.helpTexts)
+        if (!items.text(help)) return false;
+    return true;
+}
+
+bool readDays(TableItems& items, AssetFormDescription& form) {
+    for (int& days : form.days) {
+        auto value = items.number(1, 31, days);
+        if (!value) return false;
+        days = *value;
+    }
+    return true;
+}
+
+bool readHelpBoxes(TableItems& items, AssetFormDescription& form) {
+    for (std::vector<std::string>& lines : form.helpBoxes) {
+        auto count = items.number(0, kMaxAssetHelpLines, -1);
+        if (!count || *count < 0) return false;
+        std::vector<std::string> read(static_cast<std::size_t>(*count));
+        for (std::string& line : read)
+            if (!items.text(line)) return false;
+        if (assetHelpBoxFits(read))
+            lines = std::move(read);
+        else
+            items.markDamaged();
+    }
+    return true;
+}
+
+int readBlocks(TableItems& items, AssetFormDescription& form) {
+    if (!readPlaces(items, form)) return 0;
+    if (!readHelpTexts(items, form)) return 1;
+    if (!readDays(items, form)) return 2;
+    if (!readHelpBoxes(items, form)) return 3;
+    return 4;
+}
+
+}  // namespace
+
+AssetFormDescriptionRead readAssetFormDescription(std::string_view text) {
+    AssetFormDescriptionRead result;
+    TableReadFaults faults;
+    TableItems items(text, faults);
+    result.blocksRead = readBlocks(items, result.form);
+    result.cutShort = faults.cutShort;
+    result.damaged = faults.damaged;
+    return result;
+}
+
+std::string assetFormDescriptionText(const AssetFormDescription& form) {
+    std::string text;
+    for (const AssetFieldPlace& place : form.places)
+        text += numberLine(std::array{place.rowOffset, place.column, place.width});
+    for (const std::string& help : form.helpTexts) text += quotedLine(help);
+    text += numberLine(form.days);
+    for (const std::vector<std::string>& lines : form.helpBoxes) {
+        text += numberLine(std::array{static_cast<int>(lines.size())});
+        for (const std::string& line : lines) text += quotedLine(line);
+    }
+    return text;
+}
+
+bool assetHelpBoxFits(const std::vector<std::string>& lines) {
+    std::size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    const int width = static_cast<int>(longest) + 4;
+    const int height = static_cast<int>(lines.size()) + 2;
+    return kAssetHelpBoxColumn + width - 1 <= kLastColumn && kAssetHelpBoxRow + height - 1 <= 24;
+}
+
+}  // namespace homefin

@@ -1,0 +1,49 @@
+#include "formats/table_items.h"
+
+#include "formats/sequential_items.h"
+
+namespace homefin {
+namespace {
+
+std::optional<int> parseNumber(std::string_view item) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < item.size() && (item[i] == '-' || item[i] == '+')) negative = item[i++] == '-';
+    if (i == item.size()) return std::nullopt;
+    long value = 0;
+    for (; i < item.size(); ++i) {
+        if (item[i] < '0' || item[i] > '9') return std::nullopt;
+        if (value < 100000) value = value * 10 + (item[i] - '0');
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+}  // namespace
+
+bool TableItems::text(std::string& item) {
+    if (readSequentialItem(text_, position_, item)) return true;
+    faults_.cutShort = true;
+    return false;
+}
+
+std::optional<int> TableItems::number(int low, int high, int fallback) {
+    std::string item;
+    if (!text(item)) return std::nullopt;
+    std::optional<int> value = parseNumber(item);
+    if (!value || *value < low || *value > high) {
+        faults_.damaged = true;
+        return fallback;
+    }
+    return value;
+}
+
+std::string numberLine(std::span<const int> values) {
+    std::string line;
+    for (int value : values) {
+        if (!line.empty()) line += ',';
+        line += std::to_string(value);
+    }
+    return line + "\r\n";
+}
+
+}  // namespace homefin

@@ -1,0 +1,39 @@
+#pragma once
+// Reading the tables a program keeps in a sequential file on its program disk (REGFIND.DAT,
+// holdrec.dat): items in a fixed order, numbers that must lie within a range. The reader notes
+// where the file fell short, so that the program keeps its built-in table and says so.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace homefin {
+
+struct TableReadFaults {
+    bool cutShort = false;  // the file ended before the last block was complete
+    bool damaged = false;   // an item was no usable number (the built-in value was kept)
+};
+
+class TableItems {
+  public:
+    TableItems(std::string_view text, TableReadFaults& faults) : text_(text), faults_(faults) {}
+
+    // The next item; false (and cut short) at the end of the file.
+    bool text(std::string& item);
+    // The next item as a whole number within [low, high]. Nothing at the end of the file; an
+    // item that is no such number marks the file damaged and gives `fallback`.
+    std::optional<int> number(int low, int high, int fallback);
+    void markDamaged() { faults_.damaged = true; }
+
+  private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+    TableReadFaults& faults_;
+};
+
+// One line of numbers separated by commas, ending in CR LF.
+std::string numberLine(std::span<const int> values);
+
+}  // namespace homefin
