@@ -39,7 +39,8 @@ struct AssetFieldPlace {
 
 // The record number sits right after its label "    Rec # " (over the blanks that open the
 // description's label); the other places follow their labels with one blank between.
-constexpr std::array<AssetFieldPlace, kAssetFormFields + 1> kAssetFieldPlaces{{
+using AssetFieldPlaces = std::array<AssetFieldPlace, kAssetFormFields + 1>;
+constexpr AssetFieldPlaces kAssetFieldPlaces{{
     {1, 11, 4},
     {1, 27, 50},
     {3, 27, 9},
@@ -51,7 +52,7 @@ constexpr std::array<AssetFieldPlace, kAssetFormFields + 1> kAssetFieldPlaces{{
 }};
 
 struct AssetFormDescription {
-    std::array<AssetFieldPlace, kAssetFormFields + 1> places = kAssetFieldPlaces;
+    AssetFieldPlaces places = kAssetFieldPlaces;
     std::array<std::string, kAssetFormFields> helpTexts;
     DayTable days = kDayTable;
     std::array<std::vector<std::string>, kAssetHelpBoxes> helpBoxes;

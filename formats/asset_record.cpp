@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formats/dates.h"
 #include "formats/index_codes.h"
 #include "formats/money_text.h"
 
@@ -48,6 +49,19 @@ int assetRecordNumber(std::string_view record) {
 
 bool isDeletedAsset(std::string_view record) {
     return record.size() > kDeletionMarkOffset && record[kDeletionMarkOffset] == kDeletedMark;
+}
+
+std::string shownAssetField(std::string_view record, int field) {
+    switch (field) {
+        case kAssetCostField:
+        case kAssetValueField:
+            return displayMoneyField(assetField(record, field));
+        case kAssetPurchaseDateField:
+        case kAssetModifiedDateField:
+            return displayDate(assetField(record, field));
+        default:
+            return assetField(record, field);
+    }
 }
 
 std::string fitAssetRecord(std::string_view record) {

@@ -48,6 +48,10 @@ int assetIndex(std::string_view record);
 int assetRecordNumber(std::string_view record);
 bool isDeletedAsset(std::string_view record);
 
+// A field as forms and lists show it: amounts with "." before the cents (9 characters),
+// dates as MM/DD/YY (8 blanks for none), the other fields as they stand.
+std::string shownAssetField(std::string_view record, int field);
+
 // The record padded with blanks or cut to 90 characters.
 std::string fitAssetRecord(std::string_view record);
 // A new record: its number, 50 blanks, "     000", 10 blanks, today (MMDDYY), "     000",

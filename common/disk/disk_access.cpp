@@ -144,6 +144,11 @@ bool rename(ProgramContext& context, DriveIndex drive, const std::string& from,
     return trap(context, context.drives.rename(driveLetter(context, drive), from, to));
 }
 
+bool replace(ProgramContext& context, DriveIndex drive, const std::string& from,
+             const std::string& to) {
+    return trap(context, context.drives.replace(driveLetter(context, drive), from, to));
+}
+
 bool list(ProgramContext& context, char drive, std::vector<std::string>& names) {
     return trap(context, context.drives.list(drive, names));
 }

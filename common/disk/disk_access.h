@@ -59,6 +59,9 @@ bool exists(ProgramContext& context, DriveIndex drive, const std::string& name);
 bool remove(ProgramContext& context, DriveIndex drive, const std::string& name);
 bool rename(ProgramContext& context, DriveIndex drive, const std::string& from,
             const std::string& to);
+// `from` takes the place of `to` in one step (Drives::replace).
+bool replace(ProgramContext& context, DriveIndex drive, const std::string& from,
+             const std::string& to);
 bool list(ProgramContext& context, char drive, std::vector<std::string>& names);
 
 // Checks that a program file can be started from the program drive (the start itself is the

@@ -124,14 +124,13 @@ void drawTransactionForm(ProgramContext& context, FormVariant variant, int topRo
     put(blanks(80), 9, 1);
 }
 
-void showAssetRecord(ProgramContext& context, std::string_view record) {
-    putCharacters(context, assetField(record, kAssetNumberField), {17, 5});
-    putCharacters(context, assetField(record, kAssetDescriptionField), {17, 27});
-    putCharacters(context, displayMoneyField(assetField(record, kAssetCostField)), {19, 27});
-    putCharacters(context, displayDate(assetField(record, kAssetPurchaseDateField)), {19, 50});
-    putCharacters(context, assetField(record, kAssetIndexField), {19, 73});
-    putCharacters(context, displayDate(assetField(record, kAssetModifiedDateField)), {21, 39});
-    putCharacters(context, displayMoneyField(assetField(record, kAssetValueField)), {21, 68});
+void showAssetRecord(ProgramContext& context, std::string_view record, int topRow,
+                     const AssetFieldPlaces& places) {
+    for (int field = 0; field < kAssetFormFields; ++field) {
+        const AssetFieldPlace& place = places[static_cast<std::size_t>(field)];
+        putCharacters(context, fitText(shownAssetField(record, field), place.width),
+                      {topRow + place.rowOffset, place.column});
+    }
 }
 
 }  // namespace homefin

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/context/program_context.h"
+#include "formats/asset_form_description.h"
 
 namespace homefin {
 
@@ -37,7 +38,10 @@ void showTransaction(ProgramContext& context, int recordNumber, std::string_view
 void drawTransactionForm(ProgramContext& context, FormVariant variant,
                          int topRow = kTransactionFormRow);
 
-// The fields of a 90-character asset/liability record at their places in HOLDREC's form.
-void showAssetRecord(ProgramContext& context, std::string_view record);
+// The fields of a 90-character asset/liability record at their places in HOLDREC's form, whose
+// band starts at `topRow` (the value rows are 17, 19 and 21 for the record form).
+constexpr int kAssetFormRow = 16;
+void showAssetRecord(ProgramContext& context, std::string_view record, int topRow = kAssetFormRow,
+                     const AssetFieldPlaces& places = kAssetFieldPlaces);
 
 }  // namespace homefin

@@ -56,12 +56,19 @@ bool readCounters(ProgramContext& context, int channel, RecordCounters& counters
 
 bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
                        const std::string& fileName, Durability durability) {
+    return writeCounterFields(context, channel, fileName, {{field, value}}, durability);
+}
+
+bool writeCounterFields(ProgramContext& context, int channel, const std::string& fileName,
+                        std::initializer_list<CounterChange> changes, Durability durability) {
     if (!disk::open(context, channel, DriveIndex::Data, fileName, OpenMode::Random,
                     static_cast<int>(kCounterRecordLength)))
         return false;
     std::string record;
     bool ok = disk::readRecord(context, channel, 1, record, '\0');
-    if (ok && !setCounterField(record, field, value)) ok = trap(context, error::BadRecordNumber);
+    for (const CounterChange& change : changes)
+        if (ok && !setCounterField(record, change.field, change.value))
+            ok = trap(context, error::BadRecordNumber);
     if (ok) ok = disk::writeRecord(context, channel, 1, record);
     if (ok && durability == Durability::Committed) ok = disk::commit(context, channel);
     const bool closed = disk::close(context, channel);

@@ -3,6 +3,7 @@
 // keep them up to date: the data-disk check (TRANSACT.DAT and TRECORD.CNT), the form
 // description REGFIND.DAT from the program disk, the index code lists, and the record count.
 
+#include <initializer_list>
 #include <string>
 
 #include "common/context/program_context.h"
@@ -32,8 +33,16 @@ bool readCounters(ProgramContext& context, int channel, RecordCounters& counters
 // kill cannot undo it; a power cut may).
 enum class Durability { Committed, Cached };
 
-// Rewrites one field of a counter file (TRECORD.CNT unless another is named) and keeps the
-// other fields as the file holds them. False after a trapped error.
+// Rewrites fields of a counter file in one write and keeps the other fields as the file holds
+// them. False after a trapped error.
+struct CounterChange {
+    CounterField field;
+    int value;
+};
+bool writeCounterFields(ProgramContext& context, int channel, const std::string& fileName,
+                        std::initializer_list<CounterChange> changes,
+                        Durability durability = Durability::Committed);
+// One field (TRECORD.CNT unless another file is named).
 bool writeCounterField(ProgramContext& context, int channel, CounterField field, int value,
                        const std::string& fileName = kCounterFile,
                        Durability durability = Durability::Committed);

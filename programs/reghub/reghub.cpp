@@ -2,7 +2,7 @@
 
 #include "common/disk/disk_access.h"
 #include "common/program/handover.h"
-#include "common/program/program_loader.h"
+#include "common/program/module_exit.h"
 #include "common/program/program_start.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -49,20 +49,6 @@ std::optional<NextProgram> printEntry(ProgramContext& context, int item) {
     return handOverTo(context, "REGPRINT.PRG");
 }
 
-std::optional<NextProgram> exitEntry(ProgramContext& context, int item) {
-    switch (item) {
-        case 1:
-            if (returnToMainProgram(context)) return NextProgram::handOver("FINHUB.PRG");
-            return std::nullopt;
-        case 2:
-            return loadProgram(context);
-        case 3:
-            if (returnToSystem(context)) return NextProgram::end();
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 MenuDescription transactionMenuDescription() {
@@ -101,7 +87,7 @@ std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
         case 3:
             return printEntry(context, item);
         case 4:
-            return exitEntry(context, item);
+            return runModuleExitEntry(context, item);
     }
     return std::nullopt;
 }

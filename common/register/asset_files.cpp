@@ -1,0 +1,107 @@
+#include "common/register/asset_files.h"
+
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
+#include "common/register/register_files.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "formats/asset_record.h"
+#include "formats/code_lists.h"
+#include "platform/error_numbers.h"
+#include "platform/keys.h"
+
+namespace homefin {
+
+bool readAssetCounters(ProgramContext& context, int channel, RecordCounters& counters) {
+    // A lost counter reads as zeros; the count then comes from the records (trustedAssetCount).
+    return readCounters(context, channel, counters, kAssetCounterFile);
+}
+
+bool writeAssetCounters(ProgramContext& context, int channel,
+                        std::initializer_list<CounterChange> changes) {
+    return writeCounterFields(context, channel, kAssetCounterFile, changes);
+}
+
+bool checkAssetDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+    if (!disk::exists(context, DriveIndex::Data, kAssetFile)) return false;
+    return readAssetCounters(context, channel, counters);
+}
+
+bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+    return openDataFiles(context, [&] { return checkAssetDisk(context, channel, counters); });
+}
+
+void awaitAssetDisk(ProgramContext& context, int channel) {
+    RecordCounters ignored;
+    while (!checkAssetDisk(context, channel, ignored))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+}
+
+bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounters& counters,
+                       int& count) {
+    if (!disk::open(context, channel, DriveIndex::Data, kAssetFile, OpenMode::Random,
+                    static_cast<int>(kAssetRecordLength)))
+        return false;
+    std::int64_t available = 0;
+    const bool counted = disk::recordCount(context, channel, available);
+    const bool closed = disk::close(context, channel);
+    if (!counted || !closed) return false;
+    bool rebuilt = false;
+    count = checkedRecordCount(counters, available, rebuilt);
+    return true;
+}
+
+bool readAssetRecords(ProgramContext& context, int channel, int count,
+                      std::vector<std::string>& records, const std::function<void(int)>& progress) {
+    records.clear();
+    if (!disk::open(context, channel, DriveIndex::Data, kAssetFile, OpenMode::Random,
+                    static_cast<int>(kAssetRecordLength)))
+        return false;
+    records.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    bool ok = true;
+    for (int number = 1; ok && number <= count; ++number) {
+        if (progress) progress(number);
+        std::string record;
+        ok = disk::readRecord(context, channel, number, record);
+        if (ok) records.push_back(fitAssetRecord(record));
+    }
+    const bool closed = disk::close(context, channel);
+    return ok && closed;
+}
+
+namespace {
+
+// One try at writing the list on the disk in the drive.
+bool writeIndexFile(ProgramContext& context, int channel, const std::string& text) {
+    if (!disk::exists(context, DriveIndex::Data, "TRANSACT.DAT")) return false;
+    standBy(context);
+    if (!disk::open(context, channel, DriveIndex::Data, kAssetIndexFile, OpenMode::Output))
+        return false;
+    // An output file takes the old one's place only when it is closed after every write.
+    const bool written = disk::print(context, channel, text, false);
+    const bool closed = disk::close(context, channel);
+    return written && closed;
+}
+
+}  // namespace
+
+bool writeAssetIndexList(ProgramContext& context, int channel,
+                         const std::vector<std::string>& items) {
+    const std::string text = assetIndexFileText(items);
+    bool written = false;
+    for (;;) {
+        showMessage(context, dataDiskPromptText(context, DataDiskKind::Transaction));
+        showHelpLine(context, help::kMenu);
+        std::string answer;
+        do answer = getAnswerKey(context);
+        while (answer != key::Enter && answer != key::Esc);
+        if (answer == key::Esc) break;
+        written = writeIndexFile(context, channel, text);
+        context.state.errorFlag = 0;
+        if (written) break;
+    }
+    awaitAssetDisk(context, channel);
+    return written;
+}
+
+}  // namespace homefin

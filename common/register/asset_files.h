@@ -1,0 +1,59 @@
+#pragma once
+// The files of the asset/liability data disk as HOLDHUB, HOLDREC and HOLDRPT open them: the
+// data-disk check (ASSTLIAB.DAT and ARECORD.CNT), the counters, the records, and the index
+// list ALCAT.DAT that the asset/liability programs write to the transaction data disk.
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/context/program_context.h"
+#include "common/register/register_files.h"
+#include "formats/counters.h"
+
+namespace homefin {
+
+inline const std::string kAssetFile = "ASSTLIAB.DAT";
+inline const std::string kAssetCounterFile = "ARECORD.CNT";
+inline const std::string kAssetSearchFile = "ALSSEARC.DAT";
+inline const std::string kAssetNotesFile = "ALGENRL.INF";
+inline const std::string kAssetTemporaryFile = "ASSTLIAB.TMP";
+inline const std::string kAssetIndexFile = "ALCAT.DAT";
+
+// ARECORD.CNT; a missing or short file reads as zeros and not whole (the count is then
+// taken from ASSTLIAB.DAT). False after a trapped error.
+bool readAssetCounters(ProgramContext& context, int channel, RecordCounters& counters);
+// Rewrites fields of ARECORD.CNT in one write (writeCounterFields).
+bool writeAssetCounters(ProgramContext& context, int channel,
+                        std::initializer_list<CounterChange> changes);
+
+// One try at the data-disk check: ASSTLIAB.DAT is there and ARECORD.CNT can be read.
+bool checkAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
+// The check with the asset/liability data-disk prompt and "<Esc> MENU" until it succeeds;
+// false when the user pressed Esc.
+bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
+// The check repeated after the data-disk prompt until the disk is back.
+void awaitAssetDisk(ProgramContext& context, int channel);
+
+// The number of records that can be trusted: ARECORD.CNT's count held to the whole records
+// ASSTLIAB.DAT holds (the file is opened and closed on `channel`). False after a trapped
+// error.
+bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounters& counters,
+                       int& count);
+
+// Records 1 to `count` of ASSTLIAB.DAT, opened and closed on `channel`; `progress` runs before
+// each read with its record number. False after a trapped error.
+bool readAssetRecords(ProgramContext& context, int channel, int count,
+                      std::vector<std::string>& records,
+                      const std::function<void(int)>& progress = {});
+
+// ALCAT.DAT on the transaction data disk: asks for that disk ("<Esc> MENU"; Esc skips the
+// writing), refuses a disk without TRANSACT.DAT, writes the list of `items` in one step, then
+// asks for the asset/liability data disk until it is back (tested on `channel`). True when
+// the list was written.
+bool writeAssetIndexList(ProgramContext& context, int channel,
+                         const std::vector<std::string>& items);
+
+}  // namespace homefin

@@ -1,0 +1,114 @@
+#include "programs/holdhub/holdhub.h"
+
+#include "common/disk/disk_access.h"
+#include "common/program/handover.h"
+#include "common/program/module_exit.h"
+#include "common/program/program_start.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "common/widgets/directory_view.h"
+#include "platform/keys.h"
+#include "programs/holdhub/reorganize.h"
+
+namespace homefin {
+namespace holdhub {
+namespace {
+
+const std::string kUpdateQuestion = "WANT TO UPDATE CURRENT AMOUNTS?(Y/N)";
+
+// Every program HOLDHUB starts is on program disk 2.
+std::optional<NextProgram> handOverTo(ProgramContext& context, const std::string& name) {
+    if (handOverFromMenu(context, name, 2)) return NextProgram::handOver(name);
+    return std::nullopt;
+}
+
+std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
+    switch (item) {
+        case 1:
+            return handOverTo(context, "HOLDREC.PRG");
+        case 2:
+            return handOverTo(context, "HOLDRPT.PRG");
+        case 3:
+            reorganizeRecords(context);
+            clearWorkArea(context);
+            return std::nullopt;
+        case 4:
+            viewDirectory(context);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// On arrival from the main program: bring the current amounts up to date first? True for Y.
+bool wantsUpdate(ProgramContext& context) {
+    showMessage(context, kUpdateQuestion);
+    showHelpLine(context, help::kMenu);
+    for (;;) {
+        const std::string answer = getKey(context);
+        if (answer == "Y") return true;
+        if (answer == "N" || answer == key::Esc) return false;
+    }
+}
+
+}  // namespace
+
+MenuDescription assetMenuDescription() {
+    return {
+        {{3,
+          " FUNCTIONS ",
+          {"Add Records", "Update Asset & Liab Records", "Reorganize Records", "View Directory"}},
+         {16, " SEARCH/MODIFY ", {"General Information", "Search Records", "Last Search"}},
+         {33, " PRINT ", {"Asset & Liab Report"}},
+         {42, " EXIT ", {"Return to Main Menu", "Load Another Program", "Return to System"}}},
+        "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT",
+        " Assets/Liabilities ",
+        assetMenuWording()};
+}
+
+std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
+    const int item = context.block.handoverItem;
+    switch (context.block.handoverMenu) {
+        case 1:
+            return functionsEntry(context, item);
+        case 2:
+            return handOverTo(context, "HOLDREC.PRG");
+        case 3:
+            return handOverTo(context, "HOLDRPT.PRG");
+        case 4:
+            return runModuleExitEntry(context, item);
+    }
+    return std::nullopt;
+}
+
+}  // namespace holdhub
+
+NextProgram runHoldhub(ProgramContext& context) {
+    using namespace holdhub;
+    // Returning from one of its work programs, HOLDHUB goes straight to the menu it was left on.
+    const bool returning = context.block.menuPositionKept == 1;
+    return startProgram(context, [returning](ProgramContext& c) {
+        MenuBar bar = buildMenus(assetMenuDescription());
+        // The screen of the program before is no part of this one.
+        scrollWindow(c, 6, 0, 0, 0, 23, 79);
+        drawTitleFrame(c, bar.programTitle);
+        disk::closeAll(c);
+        if (!returning) {
+            c.block.menuPositionKept = 1;
+            c.block.handoverMenu = 1;
+            if (wantsUpdate(c)) {
+                c.block.handoverMenu = 1;
+                c.block.handoverItem = 2;
+                showChoice(c, bar);
+                if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
+            }
+        }
+        for (;;) {
+            showMenuHome(c, bar);
+            menuLoop(c, bar);
+            showChoice(c, bar);
+            if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
+        }
+    });
+}
+
+}  // namespace homefin

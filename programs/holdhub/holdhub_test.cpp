@@ -1,0 +1,142 @@
+#include "programs/holdhub/holdhub.h"
+
+#include <gtest/gtest.h>
+
+#include "common/screen/colours.h"
+#include "common/screen/messages.h"
+#include "tests/support/program_fixture.h"
+
+namespace homefin {
+namespace {
+
+struct HoldhubFixture : testing::ProgramFixture {
+    HoldhubFixture() : BasicProgramFixture(ProgramId::Holdhub) {
+        installPrograms({"HOLDREC.PRG", "HOLDRPT.PRG", "FINHUB.PRG"});
+        block.menuPositionKept = 1;
+    }
+    void runUntilScriptEnds(const std::string& script) {
+        console.type(script);
+        EXPECT_THROW(runHoldhub(context), KeyScriptEnded);
+    }
+    int highlightedMenu() const {
+        const int columns[] = {5, 18, 35, 44};
+        int found = 0;
+        for (int menu = 1; menu <= 4; ++menu)
+            if (console.attribute(2, columns[menu - 1]) == kReverse) found = found ? -1 : menu;
+        return found;
+    }
+};
+
+TEST(Holdhub, ArrivingFromTheMainProgramOffersTheUpdate) {
+    HoldhubFixture f;
+    f.block.menuPositionKept = 0;
+    f.block.handoverMenu = 2;
+    f.runUntilScriptEnds("");
+    EXPECT_EQ(f.context.state.message, "WANT TO UPDATE CURRENT AMOUNTS?(Y/N)");
+    EXPECT_EQ(f.context.state.helpText, help::kMenu);
+    EXPECT_EQ(f.console.text(1, 60, 20), " Assets/Liabilities ");
+    EXPECT_EQ(f.block.menuPositionKept, 1);
+}
+
+TEST(Holdhub, AnsweringTheUpdateQuestion) {
+    // Y hands over to the update at once; N and Esc show the bar on FUNCTIONS.
+    HoldhubFixture f;
+    f.block.menuPositionKept = 0;
+    f.console.type("xy");
+    EXPECT_EQ(runHoldhub(f.context), NextProgram::handOver("HOLDRPT.PRG"));
+    EXPECT_EQ(f.block.handoverMenu, 1);
+    EXPECT_EQ(f.block.handoverItem, 2);
+    EXPECT_EQ(f.console.text(1, 51, 29), " Update Asset & Liab Records ");
+    for (const char* answer : {"n", "{Esc}"}) {
+        HoldhubFixture g;
+        g.block.menuPositionKept = 0;
+        g.block.handoverMenu = 3;
+        g.runUntilScriptEnds(answer);
+        EXPECT_EQ(g.highlightedMenu(), 1) << answer;
+        EXPECT_EQ(g.context.state.message, "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT");
+        EXPECT_EQ(g.context.state.helpText,
+                  help::kLeftRightHint + " SELECT  <Enter> PULL-DOWN MENU");
+    }
+}
+
+TEST(Holdhub, ReturningFromAWorkProgramReopensItsMenuWithoutTheQuestion) {
+    for (int menu : {1, 2, 3}) {
+        HoldhubFixture f;
+        f.block.handoverMenu = static_cast<std::int16_t>(menu);
+        f.runUntilScriptEnds("");
+        EXPECT_EQ(f.highlightedMenu(), menu);
+        EXPECT_EQ(f.context.state.message, "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT");
+    }
+}
+
+TEST(Holdhub, EveryEntryStartsItsProgram) {
+    struct Case {
+        const char* script;
+        int menu, item;
+        const char* program;
+    } cases[] = {
+        {"{Enter}{Enter}", 1, 1, "HOLDREC.PRG"},
+        {"{Enter}{Down}{Enter}", 1, 2, "HOLDRPT.PRG"},
+        {"{Right}{Enter}{Enter}", 2, 1, "HOLDREC.PRG"},
+        {"{Right}{Enter}{Down}{Enter}", 2, 2, "HOLDREC.PRG"},
+        {"{Right}{Enter}{Down*2}{Enter}", 2, 3, "HOLDREC.PRG"},
+        {"{Right*2}{Enter}{Enter}", 3, 1, "HOLDRPT.PRG"},
+    };
+    for (const Case& c : cases) {
+        HoldhubFixture f;
+        f.console.type(c.script);
+        EXPECT_EQ(runHoldhub(f.context), NextProgram::handOver(c.program)) << c.script;
+        EXPECT_EQ(f.block.handoverMenu, c.menu) << c.script;
+        EXPECT_EQ(f.block.handoverItem, c.item) << c.script;
+        EXPECT_EQ(f.block.menuPositionKept, 1) << c.script;
+    }
+}
+
+TEST(Holdhub, PullDownHelpAndProgramDiskPrompt) {
+    HoldhubFixture f;
+    f.runUntilScriptEnds("{Right*2}{Enter}");
+    EXPECT_EQ(f.context.state.helpText,
+              "<Esc> ESCAPE  " + help::kUpDownHint + " SELECT  <Enter> ENTER SELECTION");
+    HoldhubFixture g;
+    std::filesystem::remove(g.drives.directory('A') / "HOLDRPT.PRG");
+    g.runUntilScriptEnds("{Right*2}{Enter}{Enter}");
+    EXPECT_EQ(g.context.state.message,
+              "INSERT PROGRAM DISK 2 INTO DRIVE A AND PRESS THE ENTER KEY");
+    HoldhubFixture h;
+    std::filesystem::remove(h.drives.directory('A') / "HOLDRPT.PRG");
+    h.runUntilScriptEnds("{Right*2}{Enter}{Enter}{Esc}");
+    EXPECT_EQ(h.highlightedMenu(), 3);
+}
+
+TEST(Holdhub, ExitMenu) {
+    HoldhubFixture f;
+    f.console.type("{Right*3}{Enter}{Enter}");
+    EXPECT_EQ(runHoldhub(f.context), NextProgram::handOver("FINHUB.PRG"));
+    EXPECT_EQ(f.block.handoverMenu, 2);
+    EXPECT_EQ(f.block.menuPositionKept, 0);
+
+    HoldhubFixture g;
+    g.installPrograms({"TOOL.EXE"});
+    g.console.type("{Right*3}{Enter}{Down}{Enter}TOOL.EXE{Enter}{Enter}");
+    EXPECT_EQ(runHoldhub(g.context), NextProgram::run("TOOL.EXE"));
+
+    // Any key but N and Esc is a yes.
+    HoldhubFixture h;
+    h.drives.write('A', "HF1.EXE", "");
+    h.console.type("{Right*3}{Enter}{Down*2}{Enter}q");
+    EXPECT_EQ(runHoldhub(h.context), NextProgram::end());
+}
+
+TEST(Holdhub, ViewDirectoryAndTheMemoPadPrompt) {
+    HoldhubFixture f;
+    f.runUntilScriptEnds("{Enter}{Down*3}{Enter}a{Esc}");
+    EXPECT_EQ(f.console.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE A");
+    EXPECT_EQ(f.highlightedMenu(), 1);
+    HoldhubFixture g;
+    g.runUntilScriptEnds("{F8}");
+    EXPECT_EQ(g.context.state.message,
+              "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+}
+
+}  // namespace
+}  // namespace homefin
