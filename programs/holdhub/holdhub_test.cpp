@@ -133,7 +133,8 @@ TEST(Holdhub, ViewDirectoryAndTheMemoPadPrompt) {
     EXPECT_EQ(f.console.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE A");
     EXPECT_EQ(f.highlightedMenu(), 1);
     HoldhubFixture g;
-    g.runUntilScriptEnds("{F8}");
+    g.drives.eject('B');
+    g.runUntilScriptEnds("{F8}x");  // x closes the error box
     EXPECT_EQ(g.context.state.message,
               "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
 }
