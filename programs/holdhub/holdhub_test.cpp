@@ -98,8 +98,8 @@ TEST(Holdhub, PullDownHelpAndProgramDiskPrompt) {
     EXPECT_EQ(f.context.state.helpText,
               "<Esc> ESCAPE  " + help::kUpDownHint + " SELECT  <Enter> ENTER SELECTION");
     HoldhubFixture g;
-    std::filesystem::remove(g.drives.directory('A') / "HOLDRPT.PRG");
-    g.runUntilScriptEnds("{Right*2}{Enter}{Enter}");
+    g.drives.eject('A');
+    g.runUntilScriptEnds("{Right*2}{Enter}{Enter}x");  // x closes the error box
     EXPECT_EQ(g.context.state.message,
               "INSERT PROGRAM DISK 2 INTO DRIVE A AND PRESS THE ENTER KEY");
     HoldhubFixture h;
