@@ -51,22 +51,26 @@ bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounter
     return true;
 }
 
-bool readAssetRecords(ProgramContext& context, int channel, int count,
+bool readAssetRecords(ProgramContext& context, int channel, int first, int last,
                       std::vector<std::string>& records, const std::function<void(int)>& progress) {
     records.clear();
+    if (first < 1 || last < first) return true;
     if (!disk::open(context, channel, DriveIndex::Data, kAssetFile, OpenMode::Random,
                     static_cast<int>(kAssetRecordLength)))
         return false;
-    records.reserve(static_cast<std::size_t>(std::max(count, 0)));
-    bool ok = true;
-    for (int number = 1; ok && number <= count; ++number) {
-        if (progress) progress(number);
-        std::string record;
-        ok = disk::readRecord(context, channel, number, record);
-        if (ok) records.push_back(fitAssetRecord(record));
-    }
+    std::string bytes;
+    const bool read = disk::readBlock(context, channel, first, last - first + 1, bytes);
     const bool closed = disk::close(context, channel);
-    return ok && closed;
+    if (!read || !closed) return false;
+    records.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int number = first; number <= last; ++number) {
+        if (progress) progress(number);
+        const std::size_t offset = static_cast<std::size_t>(number - first) * kAssetRecordLength;
+        records.push_back(fitAssetRecord(
+            offset < bytes.size() ? std::string_view(bytes).substr(offset, kAssetRecordLength)
+                                  : std::string_view()));
+    }
+    return true;
 }
 
 namespace {
@@ -94,8 +98,8 @@ bool writeAssetIndexList(ProgramContext& context, int channel,
         showHelpLine(context, help::kMenu);
         std::string answer;
         do answer = getAnswerKey(context);
-        while (answer != key::Enter && answer != key::Esc);
-        if (answer == key::Esc) break;
+        while (answer != key::Enter && !leavesBack(answer));
+        if (leavesBack(answer)) break;
         written = writeIndexFile(context, channel, text);
         context.state.errorFlag = 0;
         if (written) break;

@@ -43,9 +43,10 @@ void awaitAssetDisk(ProgramContext& context, int channel);
 bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounters& counters,
                        int& count);
 
-// Records 1 to `count` of ASSTLIAB.DAT, opened and closed on `channel`; `progress` runs before
-// each read with its record number. False after a trapped error.
-bool readAssetRecords(ProgramContext& context, int channel, int count,
+// Records `first` to `last` of ASSTLIAB.DAT in one read, opened and closed on `channel` (records
+// beyond the end of the file read as blanks); `progress` runs for each record with its number.
+// False after a trapped error, with nothing in `records`.
+bool readAssetRecords(ProgramContext& context, int channel, int first, int last,
                       std::vector<std::string>& records,
                       const std::function<void(int)>& progress = {});
 

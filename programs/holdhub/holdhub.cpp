@@ -46,7 +46,7 @@ bool wantsUpdate(ProgramContext& context) {
     for (;;) {
         const std::string answer = getKey(context);
         if (answer == "Y") return true;
-        if (answer == "N" || answer == key::Esc) return false;
+        if (answer == "N" || leavesBack(answer)) return false;
     }
 }
 
@@ -104,7 +104,7 @@ NextProgram runHoldhub(ProgramContext& context) {
         }
         for (;;) {
             showMenuHome(c, bar);
-            menuLoop(c, bar);
+            if (!menuLoop(c, bar)) return NextProgram::end();
             showChoice(c, bar);
             if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
         }

@@ -50,7 +50,7 @@ void tellAndWait(ProgramContext& context, const std::string& message, bool until
     showHelpLine(context, help::kMenu);
     for (;;) {
         const std::string answer = getAnswerKey(context);
-        if (!untilEsc || answer == key::Esc) return;
+        if (!untilEsc || leavesBack(answer)) return;
     }
 }
 
@@ -61,7 +61,7 @@ std::optional<RecordOrder> askOrder(ProgramContext& context) {
         const std::string answer = getKey(context);
         if (answer == "Y") return RecordOrder::ByIndex;
         if (answer == "N") return RecordOrder::Kept;
-        if (answer == key::Esc) return std::nullopt;
+        if (leavesBack(answer)) return std::nullopt;
     }
 }
 
@@ -131,8 +131,8 @@ void rebuildIndexList(ProgramContext& context, const std::vector<std::string>& r
     if (records.empty()) {
         showMessage(context, kNoRecordsMessage);
         showHelpLine(context, help::kContinue);
-        while (getKey(context) != key::Enter) {
-        }
+        for (std::string answer; answer != key::Enter && !leavesBack(answer);)
+            answer = getKey(context);
         return;
     }
     std::vector<std::string> items = assetIndexItems(records, kReorganizedAssetNameLength);
@@ -164,7 +164,7 @@ bool reorganizeOnce(ProgramContext& context) {
     standBy(context);
     drawProgressScreen(context, count);
     std::vector<std::string> records;
-    if (!readAssetRecords(context, kAssetChannel, count, records,
+    if (!readAssetRecords(context, kAssetChannel, 1, count, records,
                           [&](int number) { showProgress(context, number); })) {
         // A pass that ended early must not become the register: start again from the check.
         disk::closeAll(context);

@@ -1,0 +1,27 @@
+#pragma once
+// The search of the asset/liability records: the limits typed into the lower and upper forms,
+// and the test of a record against them. Record numbers and amounts are compared as numbers,
+// dates in time order (two-digit years by the suite's window), the index as text, the
+// description as the transaction search compares payees. Deleted records never match.
+
+#include <string_view>
+
+#include "common/register/range_criteria.h"
+#include "programs/holdrec/asset_form_rules.h"
+
+namespace homefin::holdrec {
+
+struct AssetCriteria {
+    RecordRange range;
+    DescriptionLimits description;
+    MoneyLimits cost;
+    DateLimits purchased;
+    TextLimits index;
+    DateLimits modified;
+    MoneyLimits value;
+};
+
+AssetCriteria assetCriteria(const AssetValues& lower, const AssetValues& upper, int recordCount);
+bool matches(const AssetCriteria& criteria, std::string_view record);
+
+}  // namespace homefin::holdrec

@@ -1,0 +1,242 @@
+#include "programs/holdrec/holdrec.h"
+
+#include <gtest/gtest.h>
+
+#include "common/screen/messages.h"
+#include "formats/code_lists.h"
+#include "formats/counters.h"
+#include "formats/sequential_items.h"
+#include "programs/holdrec/holdrec_session.h"
+#include "tests/support/asset_test_disk.h"
+#include "tests/support/program_fixture.h"
+
+namespace homefin {
+namespace {
+
+using testing::assetRecord;
+using testing::assetRecordAt;
+using testing::recordAt;
+
+struct HoldrecFixture : testing::BasicProgramFixture<testing::HookedConsole> {
+    HoldrecFixture(int menu, int item) : BasicProgramFixture(ProgramId::Holdrec) {
+        installPrograms({"HOLDHUB.PRG"});
+        block.handoverMenu = static_cast<std::int16_t>(menu);
+        block.handoverItem = static_cast<std::int16_t>(item);
+        drives.write('B', "TRANSACT.DAT", "");
+    }
+    void lay(const std::vector<std::string>& records, int lastSearch = 0) {
+        testing::layAssetDisk(drives, records, lastSearch);
+    }
+    // Runs until the script is used up; true when HOLDREC handed back to HOLDHUB first.
+    bool run(const std::string& script) {
+        console.type(script);
+        try {
+            NextProgram next = runHoldrec(context);
+            EXPECT_EQ(next, NextProgram::handOver("HOLDHUB.PRG"));
+            return true;
+        } catch (const KeyScriptEnded&) {
+            drives.drives().closeAll();
+            return false;
+        }
+    }
+    std::string file() { return drives.read('B', "ASSTLIAB.DAT"); }
+    RecordCounters counters() { return decodeCounters(drives.read('B', "ARECORD.CNT")); }
+    std::string listRow(int row) { return console.text(6 + row, 2, 78); }
+    // The record numbers the list shows.
+    std::vector<int> listed() {
+        std::vector<int> numbers;
+        for (int row = 1; row <= 7; ++row) {
+            std::string number = console.text(6 + row, 3, 4);
+            if (number != "    ") numbers.push_back(std::stoi(number));
+        }
+        return numbers;
+    }
+};
+
+std::vector<std::string> threeRecords() {
+    return {assetRecord(1, "FAMILY CAR", "2100", 1500000, 900000),
+            assetRecord(2, "HOUSE ON THE HILL", "2000", 20000000, 25000000),
+            assetRecord(3, "CAR LOAN", "3100", -1200000, -800000)};
+}
+
+TEST(Holdrec, AddsAHouseAndAMortgage) {
+    HoldrecFixture f(1, 1);
+    f.lay({});
+    EXPECT_TRUE(
+        f.run("{Enter}HOUSE{Enter}250000{Enter}03/15/88{Enter}2000{F1}"
+              "{Enter}MORTGAGE{Enter}-80000{Enter}{Enter}3000{F1}{Esc}n"));
+    const std::string file = f.file();
+    ASSERT_EQ(file.size(), 2 * kAssetRecordLength);
+    EXPECT_EQ(assetRecordAt(file, 1), "0001HOUSE" + std::string(45, ' ') + "25000000" + "031588" +
+                                          "2000" + "070426" + "25000000" + "    ");
+    const std::string mortgage = assetRecordAt(file, 2);
+    EXPECT_EQ(assetRecordNumber(mortgage), 2);
+    EXPECT_EQ(assetMoney(mortgage, kAssetCostField), -8000000);
+    EXPECT_EQ(assetMoney(mortgage, kAssetValueField), -8000000);  // followed the amount
+    EXPECT_EQ(assetField(mortgage, kAssetPurchaseDateField), "      ");
+    EXPECT_EQ(assetIndex(mortgage), 3000);
+    EXPECT_EQ(f.counters().records, 2);
+}
+
+TEST(Holdrec, TheIndexIsCheckedAndClassified) {
+    struct Case {
+        const char* index;
+        int row;
+        int column;
+        const char* shown;
+    } cases[] = {
+        {"2999", 20, 66, "**ASSET**  "},
+        {"3000", 20, 66, "*LIABILITY*"},
+        {"1999", 15, 43, "The INDEX NUMBER you have entered"},
+        {"4000", 15, 43, "The INDEX NUMBER you have entered"},
+    };
+    for (const Case& c : cases) {
+        HoldrecFixture f(1, 1);
+        f.lay({});
+        f.run(std::string("{Enter}HOUSE{Enter}{Enter}{Enter}") + c.index + "{Enter}");
+        EXPECT_EQ(f.console.text(c.row, c.column, static_cast<int>(std::string(c.shown).size())),
+                  c.shown)
+            << c.index;
+        EXPECT_EQ(f.file(), "") << c.index;
+    }
+}
+
+TEST(Holdrec, SixStoredRecordsAreWrittenAsFiveAndThenOne) {
+    std::string six;
+    for (int i = 1; i <= 6; ++i) six += "{Enter}ITEM " + std::to_string(i) + "{F1}";
+    struct Case {
+        std::string script;
+        std::size_t records;
+    } cases[] = {{six, 5}, {six + "{Esc}n", 6}};
+    for (const Case& c : cases) {
+        HoldrecFixture f(1, 1);
+        f.lay({});
+        f.run(c.script);
+        EXPECT_EQ(f.file().size(), c.records * kAssetRecordLength);
+        EXPECT_EQ(f.counters().records, static_cast<int>(c.records));
+    }
+}
+
+TEST(Holdrec, Record1501IsRefused) {
+    std::vector<std::string> records;
+    for (int i = 1; i <= kMaxAssetRecords; ++i) records.push_back(assetRecord(i, "ITEM", "2000"));
+    HoldrecFixture f(1, 1);
+    f.lay(records);
+    const std::string before = f.file();
+    f.run("{Enter}{Enter}");
+    EXPECT_EQ(f.console.text(2, 3, 60), holdrec::kFullFileMessage);
+    EXPECT_EQ(f.file(), before);
+    EXPECT_EQ(f.counters().records, kMaxAssetRecords);
+}
+
+TEST(Holdrec, AChangeSetsTheDateAtOnceAndEscLeavesTheRecord) {
+    HoldrecFixture f(1, 1);
+    f.lay(threeRecords());
+    const std::string before = f.file();
+    f.run("{Up}{Enter}");
+    EXPECT_EQ(f.console.text(21, 39, 8), "07/04/26");
+    HoldrecFixture g(1, 1);
+    g.lay(threeRecords());
+    EXPECT_TRUE(g.run("{Up}{Enter}{Esc}{Esc}"));
+    EXPECT_EQ(g.file(), before);
+    // A change of the value alone stores the record but asks nothing about the index list.
+    HoldrecFixture h(1, 1);
+    h.lay(threeRecords());
+    EXPECT_TRUE(h.run("{Up}{Enter}{Up}12345{F1}{Esc}"));
+    EXPECT_EQ(assetMoney(assetRecordAt(h.file(), 3), kAssetValueField), 1234500);
+    EXPECT_EQ(assetField(assetRecordAt(h.file(), 3), kAssetModifiedDateField), "070426");
+    EXPECT_FALSE(h.drives.exists('B', "ALCAT.DAT"));
+}
+
+TEST(Holdrec, ADeletedRecordIsWrittenAndOnlyAllRecordsListsIt) {
+    HoldrecFixture f(2, 2);
+    f.lay(threeRecords());
+    // All records; delete record 2; Enter and F5 on it do nothing; leave, no export; search
+    // with blank limits; then all records again.
+    f.run(
+        "A{Up}{F5}Y{Enter}{F5}{Esc}nY"
+        "S{F1}");
+    EXPECT_EQ(f.listed(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(assetRecordAt(f.file(), 2), deletedAssetRecord(threeRecords()[1]));
+    HoldrecFixture g(2, 2);
+    g.lay({threeRecords()[0], deletedAssetRecord(threeRecords()[1]), threeRecords()[2]});
+    g.run("A");
+    EXPECT_EQ(g.listed(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(g.listRow(2).substr(42, 26), "***** DELETED RECORD *****");
+}
+
+TEST(Holdrec, SearchingCarFindsItAnywhereAndStoresTheLastSearch) {
+    HoldrecFixture f(2, 2);
+    f.lay(threeRecords(), 0);
+    // Lower form: the description; Down from the last field goes to the upper form.
+    f.run("S{Enter}CAR{Down*5}{Down}{Enter}CAR{F1}");
+    EXPECT_EQ(f.listed(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(f.drives.read('B', "ALSSEARC.DAT"), testing::searchFile({1, 3}));
+    EXPECT_EQ(f.counters().lastSearch, 2);
+}
+
+TEST(Holdrec, ASearchWithoutMatchKeepsTheLimitsAndTheLastSearch) {
+    HoldrecFixture f(2, 2);
+    f.lay(threeRecords(), 1);
+    f.drives.write('B', "ALSSEARC.DAT", testing::searchFile({2}));
+    f.run("S{Enter}ZEBRA{F1}{Enter}");
+    EXPECT_EQ(f.console.text(7, 27, 5), "ZEBRA");
+    EXPECT_EQ(f.counters().lastSearch, 1);
+    EXPECT_EQ(f.drives.read('B', "ALSSEARC.DAT"), testing::searchFile({2}));
+}
+
+TEST(Holdrec, LastSearchEntriesAreHeldToTheRecordsThere) {
+    HoldrecFixture f(2, 3);
+    f.lay(threeRecords(), 4);
+    f.drives.write('B', "ALSSEARC.DAT", testing::searchFile({2, 9, 0, 3}));
+    f.run("");
+    EXPECT_EQ(f.listed(), (std::vector<int>{2, 3}));
+    HoldrecFixture g(2, 3);
+    g.lay(threeRecords(), 0);
+    g.run("");
+    EXPECT_EQ(g.console.text(2, 3, 16), holdrec::kNoRecordsMessage);
+}
+
+TEST(Holdrec, TheIndexListGoesToTheTransactionDiskForThePickList) {
+    HoldrecFixture f(1, 1);
+    f.lay(threeRecords());
+    EXPECT_TRUE(f.run("{Up*3}{Enter}THE \"BEST\" FAMILY CAR IN THE STREET{F1}{Esc}y{Enter}"));
+    std::vector<std::string> items = sequentialItems(f.drives.read('B', "ALCAT.DAT"));
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[1], "2100 THE 'BEST' FAMILY CAR IN T");
+    IndexPickList list =
+        loadIndexPickList(testing::shippedFile("TRCAT.DAT"), f.drives.read('B', "ALCAT.DAT"));
+    ASSERT_EQ(list.pages.size(), 15u);
+    EXPECT_EQ(list.pages.back().entries[0], "2100 THE 'BEST' FAMILY CAR IN T");
+    EXPECT_EQ(pickEntryCode(list.pages.back().entries[2]), "3100");
+}
+
+TEST(Holdrec, GeneralInformationPages) {
+    HoldrecFixture f(2, 1);
+    f.lay({});
+    EXPECT_TRUE(f.run("{Down}{F1}SAFE DEPOSIT BOX 12{Down}KEY IN THE DESK{F1}{Up}{Esc}"));
+    const std::string notes = f.drives.read('B', "ALGENRL.INF");
+    EXPECT_EQ(recordAt(notes, 17, kNoteLength), fitNote("SAFE DEPOSIT BOX 12"));
+    EXPECT_EQ(recordAt(notes, 18, kNoteLength), fitNote("KEY IN THE DESK"));
+    EXPECT_EQ(recordAt(notes, 1, kNoteLength), std::string(kNoteLength, ' '));
+    HoldrecFixture g(2, 1);
+    g.lay({});
+    g.run("{Down*12}");
+    EXPECT_EQ(g.console.text(6, 37, 6), "PAGE10");
+}
+
+TEST(Holdrec, WrongDiskAndEmptyRegister) {
+    HoldrecFixture f(2, 2);
+    EXPECT_TRUE(f.run("{Esc}"));
+    HoldrecFixture g(2, 2);
+    g.run("");
+    EXPECT_EQ(g.console.text(2, 3, 72),
+              "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
+    HoldrecFixture h(2, 2);
+    h.lay({});
+    h.run("");
+    EXPECT_EQ(h.console.text(2, 3, 41), kNoDataMessage);
+}
+
+}  // namespace
+}  // namespace homefin
