@@ -1,0 +1,213 @@
+// HOLDRPT with key scripts: the update from the transactions (values, marks, the list, the
+// journals that carry it across a kill) and the asset/liability report.
+#include "programs/holdrpt/holdrpt.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/asset_record.h"
+#include "formats/counters.h"
+#include "formats/transaction_record.h"
+#include "programs/holdrpt/update_journal.h"
+#include "tests/support/key_checkpoints.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
+
+namespace homefin {
+namespace {
+
+using testing::storedRecord;
+
+// The report's keyboard poll finds no key: the script is for the questions.
+struct QuietPollConsole : testing::BeforeKeyConsole {
+    bool keyWaiting() override { return false; }
+};
+
+std::string asset(int number, const std::string& description, const std::string& index,
+                  std::int64_t value) {
+    std::string record = newAssetRecord(number, "010126");
+    setAssetField(record, kAssetDescriptionField, description);
+    setAssetField(record, kAssetIndexField, index);
+    setAssetMoney(record, kAssetCostField, value);
+    setAssetMoney(record, kAssetValueField, value);
+    return record;
+}
+
+std::string withSplit(std::string record, int split, std::int64_t cents, int index) {
+    setTransactionMoney(record, splitAmountField(split), cents);
+    setSplitIndex(record, split, index);
+    return record;
+}
+
+std::string joinAssets(const std::vector<std::string>& records) {
+    std::string file;
+    for (const std::string& record : records) file += fitAssetRecord(record);
+    return file;
+}
+
+const std::map<int, testing::TestAccount> kAccounts = {{1, {"CH", "Checking", 0}},
+                                                       {6, {"VI", "Visa", 0}}};
+
+// The house (2100), the car (2200, deleted), the mortgage (3200), a second house entry 2100.
+std::vector<std::string> sampleAssets() {
+    return {asset(1, "HOUSE", "2100", 10000000), deletedAssetRecord(asset(2, "CAR", "2200", 500000)),
+            asset(3, "MORTGAGE", "3200", 8000000), asset(4, "HOUSE AGAIN", "2100", 0)};
+}
+
+std::vector<std::string> sampleRegister() {
+    return {
+        withSplit(storedRecord("CH", "1001", "120126", "ROOFER", 250000, 0), 0, 250000, 2100),
+        withSplit(storedRecord("CH", "d", "120226", "SOLD SHED", 10000, 0), 0, 10000, 2100),
+        withSplit(storedRecord("VI", "p", "120326", "MORTGAGE PAYMENT", 150000, 0), 0, 150000, 3200),
+        withSplit(storedRecord("CH", "1002", "120426", "GROCER", 2500, 0), 0, 2500, 0),
+        withSplit(storedRecord("CH", "1003", "120526", "GARAGE", 4000, 0), 0, 4000, 2200),
+    };
+}
+
+class HoldrptTest : public ::testing::Test {
+  protected:
+    HoldrptTest() {
+        fixture.installPrograms({"HOLDHUB.PRG", "HOLDRPT.PRG"});
+        fixture.drives.write('A', "DEFAULT.WKS", testing::shippedFile("DEFAULT.WKS"));
+        testing::layTransactionDisk(fixture.drives, kAccounts, sampleRegister());
+        layAssets(sampleAssets());
+        fixture.block.handoverMenu = 1;
+        fixture.block.handoverItem = 2;
+    }
+    void layAssets(const std::vector<std::string>& records, std::vector<int> lastSearch = {}) {
+        fixture.drives.write('B', "ASSTLIAB.DAT", joinAssets(records));
+        std::string search;
+        for (int number : lastSearch) search += encodeSearchEntry(number);
+        fixture.drives.write('B', "ALSSEARC.DAT", search);
+        fixture.drives.write('B', "ARECORD.CNT",
+                             testing::counterFile(static_cast<int>(records.size()), 0,
+                                                  static_cast<int>(lastSearch.size())));
+    }
+    NextProgram run(const std::string& script) {
+        return fixture.runFresh(runHoldrpt, ProgramId::Holdrpt, script);
+    }
+    std::int64_t value(int record) {
+        return assetMoney(testing::recordAt(fixture.drives.read('B', "ASSTLIAB.DAT"), record, 90),
+                          kAssetValueField);
+    }
+    std::string transaction(int number) {
+        return testing::recordAt(fixture.drives.read('B', "TRANSACT.DAT"), number);
+    }
+    std::string row(int number) {
+        std::string text = fixture.console.row(number);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    }
+
+    testing::BasicProgramFixture<QuietPollConsole> fixture{ProgramId::Holdrpt};
+};
+
+// F2 with every account, no printer, no second disk, Esc at the end.
+const std::string kWholeUpdate = "{F2}NN{Esc}";
+
+TEST_F(HoldrptTest, SplitsMoveTheirRecordsAndTheTransactionsAreMarked) {
+    testing::KeyCheckpoints checkpoints{fixture.console};
+    // The list: the heading, the grocer's 0000 split and the split of the deleted car.
+    checkpoints.at("{F2}NN", [&] {
+        EXPECT_EQ(row(5), "                          NON-TRANSFERABLE INDEX CODES");
+        EXPECT_EQ(row(8), "                   0004      CH    1002        25.00     0000");
+        EXPECT_EQ(row(9), "                   0005      CH    1003        40.00     2200");
+        EXPECT_NE(row(2).find("ASSET AND LIABILITY UPDATE COMPLETED"), std::string::npos);
+    });
+    EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(checkpoints.reached(), 1);
+    EXPECT_EQ(value(1), 10000000 + 250000 - 10000);  // the cheque adds, the deposit takes
+    EXPECT_EQ(value(3), 8000000 + 150000);            // a payment to the card adds
+    EXPECT_EQ(value(4), 0);                           // the second record of 2100 gets nothing
+    for (int number : {1, 2, 3}) EXPECT_EQ(recordMark(transaction(number)), kAppliedMark);
+    for (int number : {4, 5}) EXPECT_EQ(recordMark(transaction(number)), ' ');
+    const std::string house = testing::recordAt(fixture.drives.read('B', "ASSTLIAB.DAT"), 1, 90);
+    EXPECT_EQ(assetField(house, kAssetModifiedDateField), "070426");
+    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kWriteJournalFile));
+
+    // A second run applies nothing again.
+    const std::string assets = fixture.drives.read('B', "ASSTLIAB.DAT");
+    checkpoints.restart();
+    EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(fixture.drives.read('B', "ASSTLIAB.DAT"), assets);
+}
+
+TEST_F(HoldrptTest, AnAccountLeftOutIsNotApplied) {
+    // Line 1 (CH) to NO: only the card's payment moves.
+    EXPECT_EQ(run("{Enter}{F2}NN{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(value(1), 10000000);
+    EXPECT_EQ(value(3), 8150000);
+    EXPECT_EQ(recordMark(transaction(1)), ' ');
+}
+
+TEST_F(HoldrptTest, EscBeforeAnyDiskWritesNothing) {
+    const std::string before = fixture.drives.read('B', "ASSTLIAB.DAT") +
+                               fixture.drives.read('B', "TRANSACT.DAT");
+    for (const std::string script : {"{Esc}", "{F2}{Esc}"}) {
+        EXPECT_EQ(run(script), NextProgram::handOver("HOLDHUB.PRG"));
+        EXPECT_EQ(fixture.drives.read('B', "ASSTLIAB.DAT") + fixture.drives.read('B', "TRANSACT.DAT"),
+                  before);
+    }
+}
+
+TEST_F(HoldrptTest, AKillBetweenTheMarksAndTheValuesIsMadeGoodByTheNextUpdate) {
+    // The keys end at the question for another disk: the program stops there, as a kill would,
+    // with the transactions marked and the values not yet written.
+    run("{F2}N");
+    ASSERT_TRUE(fixture.scriptEnded);
+    EXPECT_EQ(recordMark(transaction(1)), kAppliedMark);
+    EXPECT_EQ(value(1), 10000000);
+    ASSERT_TRUE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+
+    EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
+    EXPECT_EQ(value(3), 8150000);
+    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+
+    // And once more: nothing is applied twice.
+    EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
+}
+
+TEST_F(HoldrptTest, AClosedWindowAfterThePassWritesTheValuesAsTheEndOfTheUpdateDoes) {
+    EXPECT_EQ(run("{F2}N{Terminate}").kind, NextProgram::Kind::End);
+    EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
+    EXPECT_EQ(value(3), 8150000);
+    EXPECT_EQ(recordMark(transaction(1)), kAppliedMark);
+    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+}
+
+TEST_F(HoldrptTest, AWriteBackCutShortIsFinishedAtTheNextStart) {
+    holdrpt::WriteJournal journal{{"run-x"}, {{1, 12345}, {3, 67}}, "122426"};
+    fixture.drives.write('B', holdrpt::kWriteJournalFile, holdrpt::writeJournalText(journal));
+    fixture.block.handoverItem = 1;  // the report: the start finishes the write first
+    run("{Esc}");
+    EXPECT_EQ(value(1), 12345);
+    EXPECT_EQ(value(3), 67);
+    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kWriteJournalFile));
+    EXPECT_EQ(fixture.drives.read('B', holdrpt::kDoneRunsFile), "run-x\r\n");
+}
+
+TEST_F(HoldrptTest, TheReportLeavesOutDeletedRecordsAndTotalsByIndex) {
+    fixture.block.handoverMenu = 3;
+    fixture.block.handoverItem = 1;
+    std::vector<std::string> assets = sampleAssets();
+    assets.push_back(asset(5, "BOAT", "2999", 100));
+    assets.push_back(asset(6, "LOAN", "3000", 200));
+    assets.push_back(asset(7, "NO INDEX", "    ", 300));
+    layAssets(assets);
+    // Record number, current value and the totals, on the screen.
+    run("ANAssets{Enter}{Enter}{Down*6}{Enter}{Down}{Enter}{F1}S");
+    EXPECT_EQ(row(7), "  0001  100,000.00");
+    EXPECT_EQ(row(8), "  0003   80,000.00");  // record 2 is deleted: no line
+    EXPECT_EQ(row(10), "  0005        1.00");
+    std::string screen;
+    for (const std::string& line : fixture.console.lines()) screen += line + "\n";
+    EXPECT_NE(screen.find("     Current Value of Assets:  $    100,001.00"), std::string::npos)
+        << screen;
+    EXPECT_NE(screen.find("Current Value of Liabilities:  $     80,002.00"), std::string::npos)
+        << screen;
+}
+
+}  // namespace
+}  // namespace homefin
