@@ -1,13 +1,12 @@
 #include "programs/holdhub/reorganize.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include "formats/code_lists.h"
 #include "formats/sequential_items.h"
 #include "programs/holdhub/holdhub.h"
 #include "tests/support/asset_test_disk.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/program_fixture.h"
 
 namespace homefin::holdhub {
@@ -143,25 +142,12 @@ TEST(Reorganize, AWrongDiskIsAskedForUntilEsc) {
     EXPECT_EQ(f.context.state.helpText, "<Esc> MENU");
 }
 
-// A file-size limit as the operating system sets it: writes beyond it fail with EFBIG.
-struct FileSizeLimit {
-    explicit FileSizeLimit(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
-    rlimit saved{};
-};
-
 TEST(Reorganize, AFullDiskLeavesTheFileAsItWas) {
     ReorganizeFixture f;
     f.layFive({"2000", "2001", "2002", "2003", "2004"});
     const std::string counters = f.drives.read('B', "ARECORD.CNT");
     {
-        FileSizeLimit limit(2 * kAssetRecordLength);
+        testing::FileSizeLimit limit(2 * kAssetRecordLength);
         f.run(kReorganize + "N");
         EXPECT_EQ(f.context.state.message,
                   "INSUFFICIENT STORAGE SPACE ON DISK - FILE REORGANIZTION DISCONTINUED");

@@ -1,5 +1,9 @@
 #include "programs/holdrec/asset_search.h"
 
+#include "common/disk/disk_retry.h"
+#include "common/register/asset_files.h"
+#include "common/register/last_search_writer.h"
+#include "common/register/record_source.h"
 #include "formats/asset_record.h"
 
 namespace homefin::holdrec {
@@ -36,6 +40,23 @@ bool matches(const AssetCriteria& c, std::string_view record) {
         return false;
     if (c.value.active && !c.value.admits(assetMoney(record, kAssetValueField))) return false;
     return true;
+}
+
+std::vector<int> findRecords(ProgramContext& context, int channel, const AssetCriteria& criteria) {
+    std::vector<std::string> records;
+    while (!readAssetRecords(context, channel, criteria.range.first, criteria.range.last, records))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+    std::vector<int> found;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (matches(criteria, records[i]))
+            found.push_back(criteria.range.first + static_cast<int>(i));
+    return found;
+}
+
+int storeLastSearch(ProgramContext& context, int channel, const std::vector<int>& found) {
+    LastSearchWriter writer(context, channel, kAssetLastSearch);
+    for (int number : found) writer.add(number);
+    return writer.finish();
 }
 
 }  // namespace homefin::holdrec

@@ -2,7 +2,6 @@
 
 #include "common/disk/disk_retry.h"
 #include "common/register/asset_files.h"
-#include "common/register/last_search_writer.h"
 #include "common/register/record_source.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
@@ -52,35 +51,22 @@ void tellAndWaitForEnter(ProgramContext& context, const std::string& message) {
     for (std::string answer; answer != key::Enter && !leavesBack(answer);) answer = getKey(context);
 }
 
-// The matches of the limits, in record order, written as the last search; empty when nothing
-// matched (the last search is then kept).
+// The matches of the limits, written as the last search; empty when nothing matched (the last
+// search is then kept).
 std::vector<int> scan(Session& session, const Limits& limits) {
-    ProgramContext& context = session.context;
-    standBy(context);
-    const AssetCriteria criteria = assetCriteria(limits.lower, limits.upper, session.recordCount);
-    std::vector<std::string> records;
-    while (!readAssetRecords(context, kCounterChannel, criteria.range.first, criteria.range.last,
-                             records))
-        diskRetryWait(context, DataDiskKind::AssetLiability);
-    std::vector<int> found;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (matches(criteria, records[i]))
-            found.push_back(criteria.range.first + static_cast<int>(i));
-    if (found.empty()) return found;
-    LastSearchWriter writer(context, kCounterChannel, kAssetLastSearch);
-    for (int number : found) writer.add(number);
-    session.lastSearchCount = writer.finish();
+    standBy(session.context);
+    std::vector<int> found =
+        findRecords(session.context, kCounterChannel,
+                    assetCriteria(limits.lower, limits.upper, session.recordCount));
+    if (!found.empty())
+        session.lastSearchCount = storeLastSearch(session.context, kCounterChannel, found);
     return found;
 }
 
 std::vector<int> allRecords(Session& session) {
-    LastSearchWriter writer(session.context, kCounterChannel, kAssetLastSearch);
     std::vector<int> all;
-    for (int number = 1; number <= session.recordCount; ++number) {
-        all.push_back(number);
-        writer.add(number);
-    }
-    session.lastSearchCount = writer.finish();
+    for (int number = 1; number <= session.recordCount; ++number) all.push_back(number);
+    session.lastSearchCount = storeLastSearch(session.context, kCounterChannel, all);
     return all;
 }
 

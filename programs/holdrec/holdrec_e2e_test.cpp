@@ -1,0 +1,123 @@
+// The asset/liability module in a real terminal, from the start-up program: the main menu's
+// "Assets/Liabilities", a house, a car and a mortgage added, the car deleted, the file
+// reorganised by index, all records searched, and back to the main menu; then the bytes on
+// disk.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "formats/asset_record.h"
+#include "formats/counters.h"
+#include "formats/sequential_items.h"
+#include "tests/support/terminal_home.h"
+#include "tests/support/tmux_session.h"
+
+namespace homefin {
+namespace {
+
+using testing::TmuxSession;
+
+void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+        session.sendKeys({key});
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    }
+}
+
+void typeText(TmuxSession& session, const std::string& text) {
+    session.sendText(text);
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+}
+
+TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    testing::TerminalHome home;
+    TmuxSession session(testing::builtProgram("homefin-startup").string(),
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
+    ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
+    typeSlowly(session, {"Right", "Enter", "Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("WANT TO UPDATE CURRENT AMOUNTS?(Y/N)"))
+        << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("Assets/Liabilities")) << testing::screenText(session);
+
+    // FUNCTIONS / Add Records.
+    typeSlowly(session, {"Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD RECORD")) << testing::screenText(session);
+    auto add = [&](const std::string& description, const std::string& amount,
+                   const std::string& index) {
+        typeSlowly(session, {"Enter"});
+        typeText(session, description);
+        typeSlowly(session, {"Enter"});
+        typeText(session, amount);
+        typeSlowly(session, {"Enter", "Enter"});
+        typeText(session, index);
+        typeSlowly(session, {"F1"});
+    };
+    add("HOUSE", "250000", "2000");
+    ASSERT_TRUE(session.waitForText("**ASSET**")) << testing::screenText(session);
+    add("CAR", "15000", "2100");
+    add("MORTGAGE", "80000", "3000");
+    ASSERT_TRUE(session.waitForText("MORTGAGE")) << testing::screenText(session);
+    ASSERT_TRUE(session.waitForText("0004")) << testing::screenText(session);
+    // The car, two lines up from the new line: delete it.
+    typeSlowly(session, {"Up", "Up", "F5"});
+    ASSERT_TRUE(session.waitForText("ARE YOU SURE?(Y/N)")) << testing::screenText(session);
+    typeSlowly(session, {"y"});
+    ASSERT_TRUE(session.waitForText("***** DELETED RECORD *****")) << testing::screenText(session);
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("UPDATE A/L INDEX INFO")) << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
+    EXPECT_EQ(home.read('B', "ASSTLIAB.DAT").size(), 3 * kAssetRecordLength);
+
+    // FUNCTIONS / Reorganize Records, sorted: the mortgage moves from 3 to 2.
+    typeSlowly(session, {"Enter", "Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("SORT THE FILE BY INDEX NUMBER?(Y/N)"))
+        << testing::screenText(session);
+    typeSlowly(session, {"y"});
+    ASSERT_TRUE(session.waitForText("INSERT YOUR TRANSACTION DATA DISK IN DRIVE B"))
+        << testing::screenText(session);
+    typeSlowly(session, {"Enter"});
+    ASSERT_TRUE(session.waitForText("RECORD REORGANIZATION COMPLETED"))
+        << testing::screenText(session);
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
+
+    // SEARCH/MODIFY / Search Records: all records.
+    typeSlowly(session, {"Right", "Enter", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("ALL RECORDS OR SEARCH?(A/S)")) << testing::screenText(session);
+    typeSlowly(session, {"a"});
+    ASSERT_TRUE(session.waitForText("MORTGAGE")) << testing::screenText(session);
+    typeSlowly(session, {"Escape"});
+    ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << testing::screenText(session);
+    typeSlowly(session, {"n"});
+    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
+
+    // EXIT / Return to Main Menu.
+    typeSlowly(session, {"Right", "Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
+
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    ASSERT_EQ(file.size(), 3 * kAssetRecordLength);  // two records and the blank one
+    const std::string house = file.substr(0, kAssetRecordLength);
+    EXPECT_EQ(house, "0001HOUSE" + std::string(45, ' ') + "25000000" + std::string(6, ' ') +
+                         "2000" + "070426" + "25000000" + "    ");
+    const std::string mortgage = file.substr(kAssetRecordLength, kAssetRecordLength);
+    EXPECT_EQ(mortgage.substr(0, 12), "0002MORTGAGE");
+    EXPECT_EQ(assetMoney(mortgage, kAssetCostField), 8000000);
+    EXPECT_EQ(assetIndex(mortgage), 3000);
+    EXPECT_EQ(file.substr(2 * kAssetRecordLength), std::string(kAssetRecordLength, ' '));
+    RecordCounters counters = decodeCounters(home.read('B', "ARECORD.CNT"));
+    EXPECT_EQ(counters.records, 2);
+    EXPECT_EQ(counters.lastSearch, 2);  // "all records" after the reorganisation
+    std::vector<std::string> items = sequentialItems(home.read('B', "ALCAT.DAT"));
+    ASSERT_EQ(items.size(), 11u);
+    EXPECT_EQ(items[1], "2000 HOUSE           ");
+    EXPECT_EQ(items[2], "3000 MORTGAGE        ");
+}
+
+}  // namespace
+}  // namespace homefin
