@@ -1,7 +1,7 @@
 // A search over 1500 asset/liability records (a description found anywhere and a range of
 // current values), its matches stored as the last search, beside a bare program that reads the
-// same file, tests the same fields and writes the matches in the same batches of 50 (one open
-// and close each) and their count, each made durable.
+// same file, tests the same fields, clears the old count, writes the matches in the same
+// batches of 50 (one open and close each) and then their count, each made durable.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -83,6 +83,13 @@ void bareSearch(benchmark::State& state) {
             if (value < 100000 || value > 1000000) continue;
             found.push_back(static_cast<std::int16_t>(i + 1));
         }
+        // Field 3 is cleared before the first batch overwrites the old entries (read, write).
+        std::int16_t zero = 0;
+        char counterRecord[6];
+        fd = ::open(counters.c_str(), O_RDWR);
+        benchmark::DoNotOptimize(::pread(fd, counterRecord, sizeof counterRecord, 0));
+        benchmark::DoNotOptimize(::pwrite(fd, &zero, 2, 4));
+        ::close(fd);
         // The last search goes out in batches of 50, one open and close of the file each.
         for (std::size_t first = 0; first < found.size(); first += 50) {
             const std::size_t count = std::min<std::size_t>(50, found.size() - first);
@@ -95,7 +102,8 @@ void bareSearch(benchmark::State& state) {
         ::fsync(fd);
         ::close(fd);
         const std::int16_t count = static_cast<std::int16_t>(found.size());
-        fd = ::open(counters.c_str(), O_WRONLY);
+        fd = ::open(counters.c_str(), O_RDWR);
+        benchmark::DoNotOptimize(::pread(fd, counterRecord, sizeof counterRecord, 0));
         benchmark::DoNotOptimize(::pwrite(fd, &count, 2, 4));
         ::fsync(fd);
         ::close(fd);
