@@ -3,9 +3,7 @@
 // the balance forward leaves the register and the balance as the import wrote them.
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -20,13 +18,6 @@ namespace {
 
 using testing::storedRecord;
 using testing::TmuxSession;
-
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 int runImport(const testing::TerminalHome& home, const std::string& statement) {
     std::string command = "HOMEFIN_HOME='" + home.path().string() + "' HOMEFIN_DATE=12-24-26 '" +
@@ -57,43 +48,43 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "12-24-26"}});
     ASSERT_TRUE(session.waitForText("Main Program"));
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
 
     // SEARCH/MODIFY / Transaction Search for the payee ACME.
-    typeSlowly(session, {"Right", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR SEARCH?(A/S)")) << testing::screenText(session);
-    typeSlowly(session, {"s", "Enter", "Enter", "Enter", "Enter", "A", "C", "M", "E", "F1"});
+    session.sendKeysSlowly({"s", "Enter", "Enter", "Enter", "Enter", "A", "C", "M", "E", "F1"});
     ASSERT_TRUE(session.waitForText("SEARCH BY CLEARANCE STATUS?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << testing::screenText(session);
     EXPECT_TRUE(session.waitForText("Payroll ACME")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
 
     // FUNCTIONS / Monthly Reconciliation: nothing outstanding, the bank's 3442.50 balances.
-    typeSlowly(session, {"Left", "Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Left", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
         << testing::screenText(session);
-    typeSlowly(session, {"a"});
+    session.sendKeysSlowly({"a"});
     ASSERT_TRUE(session.waitForText("CLEARED/OUTSTANDING")) << testing::screenText(session);
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("SELECT ACCOUNT TO BE RECONCILED")) << testing::screenText(session);
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("ENTER BANK BALANCE")) << testing::screenText(session);
     session.sendText("3442.50");
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
 
     // FUNCTIONS / Balance Forward: the chain the import wrote is the one it recomputes.
-    typeSlowly(session, {"Enter", "Down", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("BALANCE FORWARD COMPLETED")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), imported);
     EXPECT_EQ(home.read('B', "GENERAL.INF").substr(136, 10), "   3442.50");

@@ -113,7 +113,7 @@ void bareReorganize(benchmark::State& state) {
         int number = 0;
         for (int position : order) {
             std::string record = records[static_cast<std::size_t>(position)];
-            char digits[5];
+            char digits[12];
             std::snprintf(digits, sizeof digits, "%04d", ++number);
             record.replace(0, 4, digits);
             benchmark::DoNotOptimize(

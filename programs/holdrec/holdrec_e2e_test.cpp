@@ -19,13 +19,6 @@ namespace {
 
 using testing::TmuxSession;
 
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
-
 void typeText(TmuxSession& session, const std::string& text) {
     session.sendText(text);
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
@@ -37,24 +30,24 @@ TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
-    typeSlowly(session, {"Right", "Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO UPDATE CURRENT AMOUNTS?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("Assets/Liabilities")) << testing::screenText(session);
 
     // FUNCTIONS / Add Records.
-    typeSlowly(session, {"Enter", "Enter"});
+    session.sendKeysSlowly({"Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("<F1> ADD RECORD")) << testing::screenText(session);
     auto add = [&](const std::string& description, const std::string& amount,
                    const std::string& index) {
-        typeSlowly(session, {"Enter"});
+        session.sendKeysSlowly({"Enter"});
         typeText(session, description);
-        typeSlowly(session, {"Enter"});
+        session.sendKeysSlowly({"Enter"});
         typeText(session, amount);
-        typeSlowly(session, {"Enter", "Enter"});
+        session.sendKeysSlowly({"Enter", "Enter"});
         typeText(session, index);
-        typeSlowly(session, {"F1"});
+        session.sendKeysSlowly({"F1"});
     };
     add("HOUSE", "250000", "2000");
     ASSERT_TRUE(session.waitForText("**ASSET**")) << testing::screenText(session);
@@ -63,41 +56,41 @@ TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
     ASSERT_TRUE(session.waitForText("MORTGAGE")) << testing::screenText(session);
     ASSERT_TRUE(session.waitForText("0004")) << testing::screenText(session);
     // The car, two lines up from the new line: delete it.
-    typeSlowly(session, {"Up", "Up", "F5"});
+    session.sendKeysSlowly({"Up", "Up", "F5"});
     ASSERT_TRUE(session.waitForText("ARE YOU SURE?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("***** DELETED RECORD *****")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("UPDATE A/L INDEX INFO")) << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
     EXPECT_EQ(home.read('B', "ASSTLIAB.DAT").size(), 3 * kAssetRecordLength);
 
     // FUNCTIONS / Reorganize Records, sorted: the mortgage moves from 3 to 2.
-    typeSlowly(session, {"Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("SORT THE FILE BY INDEX NUMBER?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("INSERT YOUR TRANSACTION DATA DISK IN DRIVE B"))
         << testing::screenText(session);
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("RECORD REORGANIZATION COMPLETED"))
         << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
 
     // SEARCH/MODIFY / Search Records: all records.
-    typeSlowly(session, {"Right", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL RECORDS OR SEARCH?(A/S)")) << testing::screenText(session);
-    typeSlowly(session, {"a"});
+    session.sendKeysSlowly({"a"});
     ASSERT_TRUE(session.waitForText("MORTGAGE")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU")) << testing::screenText(session);
 
     // EXIT / Return to Main Menu.
-    typeSlowly(session, {"Right", "Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
 
     const std::string file = home.read('B', "ASSTLIAB.DAT");

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "formats/asset_record.h"
@@ -19,13 +17,6 @@ namespace homefin {
 namespace {
 
 using testing::TmuxSession;
-
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 TEST(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -45,19 +36,19 @@ TEST(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
-    typeSlowly(session, {"Right", "Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO UPDATE CURRENT AMOUNTS?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("USE THE KEYS SHOWN BELOW TO SELECT THE ACCOUNTS"))
         << testing::screenText(session);
     EXPECT_TRUE(session.waitForText("Cash Transactions")) << testing::screenText(session);
-    typeSlowly(session, {"F2"});
+    session.sendKeysSlowly({"F2"});
     ASSERT_TRUE(session.waitForText("LISTED ON THE PRINTER?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("ANOTHER TRANSACTION FILE?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("ASSET AND LIABILITY UPDATE COMPLETED"))
         << testing::screenText(session);
 
@@ -66,7 +57,7 @@ TEST(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
     EXPECT_EQ(assetField(stored, kAssetModifiedDateField), "070426");
     EXPECT_EQ(recordMark(home.read('B', "TRANSACT.DAT")), kAppliedMark);
 
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("Assets/Liabilities")) << testing::screenText(session);
 }
 

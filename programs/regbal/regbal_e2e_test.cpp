@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "formats/account_file.h"
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
@@ -18,13 +15,6 @@ namespace {
 
 using testing::storedRecord;
 using testing::TmuxSession;
-
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForward) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -43,7 +33,7 @@ TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForwa
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program"));
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
 
     // From the question: all records, the marks (keys in the list), F1, account 01 and the bank
@@ -51,36 +41,36 @@ TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForwa
     auto reconcile = [&](const std::vector<std::string>& marks) {
         ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
             << testing::screenText(session);
-        typeSlowly(session, {"a"});
+        session.sendKeysSlowly({"a"});
         ASSERT_TRUE(session.waitForText("CLEARED/OUTSTANDING"));
-        typeSlowly(session, marks);
-        typeSlowly(session, {"F1"});
+        session.sendKeysSlowly(marks);
+        session.sendKeysSlowly({"F1"});
         ASSERT_TRUE(session.waitForText("SELECT ACCOUNT TO BE RECONCILED"));
-        typeSlowly(session, {"Enter"});
+        session.sendKeysSlowly({"Enter"});
         ASSERT_TRUE(session.waitForText("ENTER BANK BALANCE"));
         session.sendText("974.50");
-        typeSlowly(session, {"Enter"});
+        session.sendKeysSlowly({"Enter"});
     };
 
     // FUNCTIONS / Monthly Reconciliation; the bank has already paid cheque 1002.
-    typeSlowly(session, {"Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Enter"});
     reconcile({});
     ASSERT_TRUE(session.waitForText("CHECKBOOK OUT OF BALANCE")) << testing::screenText(session);
     EXPECT_TRUE(session.waitForText("1 MARK 0004 1002 03/03/26 25.50"))
         << testing::screenText(session);
 
     // Start over, mark cheque 1002 (one row up from the last) and reconcile again.
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     reconcile({"Up", "Enter"});
     ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
 
     // FUNCTIONS / Balance Forward: the bar stands on FUNCTIONS again.
-    typeSlowly(session, {"Enter", "Down", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("BALANCE FORWARD COMPLETED")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
 
     const std::string after = home.read('B', "TRANSACT.DAT");

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "formats/code_lists.h"
@@ -21,13 +19,6 @@ namespace homefin {
 namespace {
 
 using testing::TmuxSession;
-
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 TEST(RegcatInTerminal, TheReportByCategoryGoesToThePrinterFile) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -44,15 +35,15 @@ TEST(RegcatInTerminal, TheReportByCategoryGoesToThePrinterFile) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << testing::screenText(session);
 
     // PRINT / Report By Category, all transactions.
-    typeSlowly(session, {"Right", "Right", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL OR LAST SEARCH?(A/L)")) << testing::screenText(session);
-    typeSlowly(session, {"a"});
+    session.sendKeysSlowly({"a"});
     ASSERT_TRUE(session.waitForText("IS YOUR PRINTER READY?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT"))
         << testing::screenText(session);
 
@@ -67,10 +58,10 @@ TEST(RegcatInTerminal, TheReportByCategoryGoesToThePrinterFile) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(printer), {}), expected);
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), testing::joinRecords(records));
 
-    typeSlowly(session, {"Right", "Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("RETURN TO OPERATING SYSTEM?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForExit()) << testing::screenText(session);
 }
 

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "formats/account_file.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
@@ -19,13 +16,6 @@ namespace {
 
 using testing::TmuxSession;
 
-// Keys at typing speed, each after the screen has had time to take the one before.
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 TEST(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
@@ -41,15 +31,15 @@ TEST(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program"));
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
 
     // SEARCH/MODIFY / Transaction Search: SMITH as the lower payee, F1, no clearance filter.
-    typeSlowly(session, {"Right", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR SEARCH?(A/S)")) << screenText(session);
-    typeSlowly(session, {"s", "Enter", "Enter", "Enter", "Enter", "S", "M", "I", "T", "H", "F1"});
+    session.sendKeysSlowly({"s", "Enter", "Enter", "Enter", "Enter", "S", "M", "I", "T", "H", "F1"});
     ASSERT_TRUE(session.waitForText("SEARCH BY CLEARANCE STATUS?(Y/N)")) << screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << screenText(session);
     std::string screen = screenText(session);
     EXPECT_NE(screen.find("JOHN SMITH"), std::string::npos) << screen;
@@ -57,14 +47,14 @@ TEST(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
     EXPECT_EQ(screen.find("ACME"), std::string::npos) << screen;
 
     // The highlighted match (SMITHSON): a new payee, stored with F1, written when the list is left.
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("<F1> STORE TRANSACTION")) << screenText(session);
-    typeSlowly(session, {"Down", "Down", "Down", "Home", "B", "A", "K", "E", "R", "F1"});
+    session.sendKeysSlowly({"Down", "Down", "Down", "Home", "B", "A", "K", "E", "R", "F1"});
     ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << screenText(session);
     ASSERT_TRUE(session.waitForText("BAKER")) << screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << screenText(session);
 
     std::string corrected = fitTransaction(records[2]);
@@ -79,15 +69,15 @@ TEST(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
     EXPECT_EQ(home.read('B', "GENERAL.INF"), account + accountsBefore.substr(146));
 
     // SEARCH/MODIFY / Last Search: the same two matches.
-    typeSlowly(session, {"Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << screenText(session);
     screen = screenText(session);
     EXPECT_NE(screen.find("JOHN SMITH"), std::string::npos) << screen;
     EXPECT_NE(screen.find("BAKER"), std::string::npos) << screen;
     EXPECT_EQ(screen.find("ACME"), std::string::npos) << screen;
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("DO ANOTHER SEARCH?(Y/N)")) << screenText(session);
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << screenText(session);
 }
 

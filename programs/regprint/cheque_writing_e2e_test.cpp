@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "programs/regprint/cheque_layout.h"
@@ -20,13 +18,6 @@ namespace homefin {
 namespace {
 
 using testing::TmuxSession;
-
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 std::vector<std::string> letters(const std::string& text) {
     std::vector<std::string> keys;
@@ -49,30 +40,30 @@ TEST(ChequeInTerminal, AChequeForAStoredTransactionGoesToThePrinterFile) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << testing::screenText(session);
 
     // PRINT / Write Checks.
-    typeSlowly(session, {"Right", "Right", "Enter", "Down", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("PAYER INFORMATION")) << testing::screenText(session);
-    typeSlowly(session, letters("JANE DOE"));
-    typeSlowly(session, {"Down"});
-    typeSlowly(session, letters("1 MAIN ST"));
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly(letters("JANE DOE"));
+    session.sendKeysSlowly({"Down"});
+    session.sendKeysSlowly(letters("1 MAIN ST"));
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
         << testing::screenText(session);
-    typeSlowly(session, {"a"});
+    session.sendKeysSlowly({"a"});
     ASSERT_TRUE(session.waitForText("DO YOU WANT TO PRINT CHECK NUMBERS?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("CITY WATER")) << testing::screenText(session);
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("PAYEE INFORMATION")) << testing::screenText(session);
-    typeSlowly(session, {"Down"});
-    typeSlowly(session, letters("PO BOX 9"));
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"Down"});
+    session.sendKeysSlowly(letters("PO BOX 9"));
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("IS YOUR PRINTER READY?(Y/N)")) << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("USE THE COMMAND KEYS SHOWN BELOW"))
         << testing::screenText(session);
 
@@ -93,9 +84,9 @@ TEST(ChequeInTerminal, AChequeForAStoredTransactionGoesToThePrinterFile) {
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), marked);
 
     // Esc twice: the list, the payer box, back in the transaction menu.
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("PAYER INFORMATION")) << testing::screenText(session);
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT"))
         << testing::screenText(session);
     EXPECT_EQ(home.read('B', "PAYER.INF").substr(0, 68), "\"JANE DOE" + std::string(22, ' ') +

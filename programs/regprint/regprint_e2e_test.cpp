@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "tests/support/register_test_disk.h"
 #include "tests/support/spreadsheet.h"
 #include "tests/support/terminal_home.h"
@@ -18,13 +15,6 @@ namespace {
 
 using testing::TmuxSession;
 
-// Keys at typing speed: every key wait of the suite throws away keys typed ahead of it.
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 std::vector<std::string> letters(const std::string& text) {
     std::vector<std::string> keys;
@@ -50,26 +40,26 @@ TEST(RegprintInTerminal, ATransactionReportOnScreenThenAsWorksheetAndDifFiles) {
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
 
     // FUNCTIONS / Transaction Entry, then PRINT / Transaction Report.
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << testing::screenText(session);
-    typeSlowly(session, {"Right", "Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
         << testing::screenText(session);
     ASSERT_TRUE(session.waitForText("Transaction Number             8"));
 
     // All transactions, a new format: number, date, payee, amount and the totals.
-    typeSlowly(session, {"a", "n"});
+    session.sendKeysSlowly({"a", "n"});
     ASSERT_TRUE(session.waitForText("REPORT TITLE?"));
-    typeSlowly(session, letters("December"));
-    typeSlowly(session, {"Enter", "Enter"});
-    typeSlowly(session, repeated("Down", 3));
-    typeSlowly(session, {"Enter", "Down", "Enter", "Down", "Enter"});
-    typeSlowly(session, repeated("Down", 8));
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly(letters("December"));
+    session.sendKeysSlowly({"Enter", "Enter"});
+    session.sendKeysSlowly(repeated("Down", 3));
+    session.sendKeysSlowly({"Enter", "Down", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly(repeated("Down", 8));
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("Columns Used:    58")) << testing::screenText(session);
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("PRINT TO SCREEN, PRINTER, OR DISK?(S/P/D)"));
-    typeSlowly(session, {"s"});
+    session.sendKeysSlowly({"s"});
     ASSERT_TRUE(session.waitForText("PRESS THE ENTER KEY TO CONTINUE"))
         << testing::screenText(session);
     const std::string screen = testing::screenText(session);
@@ -80,35 +70,35 @@ TEST(RegprintInTerminal, ATransactionReportOnScreenThenAsWorksheetAndDifFiles) {
     EXPECT_NE(screen.find("Total Payments =            45.00"), std::string::npos) << screen;
 
     // The same report as a worksheet, saving the format afterwards.
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO SAVE REPORT FORMAT?(Y/N)"));
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("WANT TO PRINT ANOTHER REPORT?(Y/N)"));
-    typeSlowly(session, {"y", "a"});
+    session.sendKeysSlowly({"y", "a"});
     ASSERT_TRUE(session.waitForText("WANT TO USE PREVIOUS REPORT?(Y/N)"));
-    typeSlowly(session, {"y", "d", "l"});
+    session.sendKeysSlowly({"y", "d", "l"});
     ASSERT_TRUE(session.waitForText("PRINT REPORT TO TRANSACTION OR LOTUS DATA DISK?(T/L)"));
-    typeSlowly(session, {"t"});
+    session.sendKeysSlowly({"t"});
     ASSERT_TRUE(session.waitForText("DISK FILE NAME?"));
-    typeSlowly(session, letters("SHEET"));
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly(letters("SHEET"));
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO SAVE REPORT FORMAT?(Y/N)"))
         << testing::screenText(session);
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForText("INSERT YOUR REPORT FORMAT DATA DISK IN DRIVE B"));
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("REPORT FILE NAME?"));
-    typeSlowly(session, letters("DECEMBER"));
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly(letters("DECEMBER"));
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO PRINT ANOTHER REPORT?(Y/N)"));
 
     // And as a DIF file; then back to the transaction menu.
-    typeSlowly(session, {"y", "a", "y", "d", "d", "t"});
+    session.sendKeysSlowly({"y", "a", "y", "d", "d", "t"});
     ASSERT_TRUE(session.waitForText("DISK FILE NAME?"));
-    typeSlowly(session, letters("SHEET"));
-    typeSlowly(session, {"Enter"});
+    session.sendKeysSlowly(letters("SHEET"));
+    session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("WANT TO SAVE REPORT FORMAT?(Y/N)"));
-    typeSlowly(session, {"n", "n"});
+    session.sendKeysSlowly({"n", "n"});
     ASSERT_TRUE(session.waitForText("Transaction Entry")) << testing::screenText(session);
 
     EXPECT_EQ(home.read('B', "DECEMBER.RPT"),

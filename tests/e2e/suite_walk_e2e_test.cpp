@@ -17,13 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-// Keys at typing speed: every key wait of the suite throws away keys typed ahead of it.
-void typeSlowly(TmuxSession& session, const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) {
-        session.sendKeys({key});
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    }
-}
 
 std::vector<std::string> letters(const std::string& text) {
     std::vector<std::string> keys;
@@ -39,46 +32,46 @@ TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
     ASSERT_TRUE(session.waitForText("Main Program"));
 
     // FUNCTIONS / Transaction Entry.
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
 
     // SEARCH/MODIFY / General Information: checking account 01.
-    typeSlowly(session, {"Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("CHECKING ACCOUNT"));
-    typeSlowly(session, {"F1", "0", "1", "Enter"});
-    typeSlowly(session, letters("Family"));
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"F1", "0", "1", "Enter"});
+    session.sendKeysSlowly(letters("Family"));
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("( 01  )"));
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
     // Back in the transaction menu, the bar stands on SEARCH/MODIFY.
     EXPECT_NE(session.captureWithColours().find("\x1b[30m\x1b[47m SEARCH/MODIFY "),
               std::string::npos);
 
     // FUNCTIONS / Add Records, without automatic transactions.
-    typeSlowly(session, {"Left", "Enter", "Enter"});
+    session.sendKeysSlowly({"Left", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("AUTOMATIC TRANSACTIONS?(Y/N)"));
-    typeSlowly(session, {"n"});
+    session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("ADD TRANSACTION"));
 
     // The calculator: 12.5, kept when it closes.
-    typeSlowly(session, {"F7"});
+    session.sendKeysSlowly({"F7"});
     ASSERT_TRUE(session.waitForText("<Esc> EXIT"));
-    typeSlowly(session, letters("12.5"));
+    session.sendKeysSlowly(letters("12.5"));
     ASSERT_TRUE(session.waitForText("12.5 "));
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly({"Escape"});
 
     // A cheque: account 01, number 101, today, a payee, the amount pasted with F10.
-    typeSlowly(session, {"F1", "0", "1", "Enter", "1", "0", "1", "Enter", "Enter"});
-    typeSlowly(session, letters("Grocer"));
-    typeSlowly(session, {"Enter", "F10"});
+    session.sendKeysSlowly({"F1", "0", "1", "Enter", "1", "0", "1", "Enter", "Enter"});
+    session.sendKeysSlowly(letters("Grocer"));
+    session.sendKeysSlowly({"Enter", "F10"});
     ASSERT_TRUE(session.waitForText("Transaction Amount        12.5"));
 
     // A note in the memo pad.
-    typeSlowly(session, {"F8"});
+    session.sendKeysSlowly({"F8"});
     ASSERT_TRUE(session.waitForText("<Esc> EXIT MEMO PAD"));
-    typeSlowly(session, letters("Pay the rent"));
-    typeSlowly(session, {"Escape"});
+    session.sendKeysSlowly(letters("Pay the rent"));
+    session.sendKeysSlowly({"Escape"});
     // The page is written when the memo pad closes, which a busy machine may take a while to do.
     const std::string note = "\"Pay the rent" + std::string(30, ' ') + "\"\r\n";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -87,22 +80,22 @@ TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(home.read('B', "MEMO.DAT").substr(0, 46), note);
 
-    typeSlowly(session, {"F1"});
+    session.sendKeysSlowly({"F1"});
     ASSERT_TRUE(session.waitForText("Grocer                             12.50      -12.50"));
 
     // Leave: back to the transaction menu, then EXIT / Return to Main Menu.
     for (int i = 0; i < 3 && !session.waitForText("Transaction Entry", std::chrono::seconds(1));
          ++i)
-        typeSlowly(session, {"Escape"});
+        session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
-    typeSlowly(session, {"Right", "Right", "Right", "Enter", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Main Program"));
     EXPECT_NE(session.captureWithColours().find("\x1b[30m\x1b[47m FUNCTIONS "), std::string::npos);
 
     // EXIT / Return To System.
-    typeSlowly(session, {"Right", "Right", "Enter", "Down", "Enter"});
+    session.sendKeysSlowly({"Right", "Right", "Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("RETURN TO THE OPERATING SYSTEM?(Y/N)"));
-    typeSlowly(session, {"y"});
+    session.sendKeysSlowly({"y"});
     ASSERT_TRUE(session.waitForExit());
     EXPECT_EQ(session.exitStatus(), 0);
 
