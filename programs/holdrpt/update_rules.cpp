@@ -32,14 +32,16 @@ AssetValues AssetValues::fromRecords(const std::vector<std::string>& records) {
         values.indexes.push_back(index);
         values.values.push_back(assetMoney(record, kAssetValueField));
         values.changed.push_back(false);
-        if (index != 0) values.firstRecordOfIndex.emplace(index, static_cast<int>(k) + 1);
+        if (index >= kLowestIndex && index <= kHighestIndex &&
+            values.firstRecordOfIndex[index - kLowestIndex] == 0)
+            values.firstRecordOfIndex[index - kLowestIndex] = static_cast<int>(k) + 1;
     }
     return values;
 }
 
 int AssetValues::recordFor(int index) const {
-    auto found = firstRecordOfIndex.find(index);
-    return found == firstRecordOfIndex.end() ? 0 : found->second;
+    if (index < kLowestIndex || index > kHighestIndex) return 0;
+    return firstRecordOfIndex[index - kLowestIndex];
 }
 
 int AccountLines::lineOf(std::string_view accountId) const {
@@ -63,24 +65,26 @@ TransactionUpdate applyTransaction(int number, std::string_view record, const Ac
     for (int split = 0; split < kSplitCount; ++split) {
         const int index = splitIndex(record, split);
         const std::int64_t amount = transactionMoney(record, splitAmountField(split));
-        ListedSplit listed{number, accountId, reference,
-                           transactionField(record, splitAmountField(split)),
-                           transactionField(record, splitIndexField(split)), false};
+        // Only a split that is listed needs its texts.
+        auto list = [&](bool overflow) {
+            update.listed.push_back({number, accountId, reference,
+                                     transactionField(record, splitAmountField(split)),
+                                     transactionField(record, splitIndexField(split)), overflow});
+        };
         if (index == 0) {
-            if (amount != 0) update.listed.push_back(listed);
+            if (amount != 0) list(false);
             continue;
         }
         if (index < kLowestIndex || index > kHighestIndex) continue;
         const int sign = index >= kFirstLiabilityIndex ? kind.liabilitySign : kind.assetSign;
         const int target = values.recordFor(index);
         if (target == 0) {
-            update.listed.push_back(listed);
+            list(false);
             continue;
         }
         const std::int64_t value = values.values[target - 1] + sign * amount;
         if (!moneyFits(value, 8)) {
-            listed.overflow = true;
-            update.listed.push_back(listed);
+            list(true);
             continue;
         }
         values.values[target - 1] = value;

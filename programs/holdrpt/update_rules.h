@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace homefin::holdrpt {
@@ -17,7 +16,9 @@ struct AssetValues {
     std::vector<int> indexes;            // record k at [k - 1]; 0 for none (blank or deleted)
     std::vector<std::int64_t> values;    // cents
     std::vector<bool> changed;
-    std::unordered_map<int, int> firstRecordOfIndex;  // index -> record number
+    // The first record of each index 2000 to 4000 (0: none), at [index - 2000]: a lookup per split
+    // costs no search.
+    std::vector<int> firstRecordOfIndex = std::vector<int>(2001, 0);
 
     // From the records of ASSTLIAB.DAT (1 to N in order).
     static AssetValues fromRecords(const std::vector<std::string>& records);
