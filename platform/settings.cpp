@@ -208,10 +208,14 @@ std::string serializeSettings(const Settings& settings) {
     };
     for (const auto& [letter, dir] : settings.drives)
         fields.push_back({std::string("drive.") + letter, dir.string()});
-    if (settings.printer.kind == PrinterTarget::Kind::File)
-        fields.push_back({"printer_file", settings.printer.file.string()});
-    else
+    // A printer that names nothing (settings read from a line that gave none) is left out, as the
+    // reader would refuse an empty name: what was read passes on unchanged.
+    if (settings.printer.kind == PrinterTarget::Kind::File) {
+        if (!settings.printer.file.empty())
+            fields.push_back({"printer_file", settings.printer.file.string()});
+    } else if (!settings.printer.command.empty()) {
         fields.push_back({"printer_command", settings.printer.command});
+    }
     if (settings.date) fields.push_back({"date", *settings.date});
     std::string text;
     for (const auto& [key, value] : fields) text += key + "=" + percentEscape(value, ";=") + ";";

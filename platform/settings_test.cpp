@@ -82,6 +82,13 @@ TEST(Settings, TravelToTheNextProgramUnchanged) {
     Settings read;
     ASSERT_TRUE(deserializeSettings(serializeSettings(settings), read));
     EXPECT_EQ(read, settings);
+
+    // A line that names no printer passes on as it was read (the fuzzer's find).
+    Settings sparse;
+    ASSERT_TRUE(deserializeSettings("home=\x1b=;", sparse));
+    Settings again;
+    ASSERT_TRUE(deserializeSettings(serializeSettings(sparse), again));
+    EXPECT_EQ(again, sparse);
 }
 
 TEST(Settings, DamagedTextIsRefused) {
