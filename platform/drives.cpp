@@ -558,15 +558,22 @@ int Drives::remove(char driveLetter, std::string_view name) {
     return syncDirectory(directory);
 }
 
-int Drives::rename(char driveLetter, std::string_view from, std::string_view to) {
+int Drives::locateMove(char letter, std::string_view from, std::string_view to,
+                       std::filesystem::path& directory, std::filesystem::path& source,
+                       std::string& bareTo) {
     if (!validName(from) || !validName(to)) return error::BadFileName;
-    Drive* d = drive(driveLetter);
-    std::filesystem::path directory, source, target;
-    std::string bareFrom, bareTo;
+    Drive* d = drive(letter);
+    std::string bareFrom;
     if (int status = locate(d, from, directory, bareFrom)) return status;
     bareTo = std::string(trimName(to));
     if (d->faults.writeProtected) return error::PermissionDenied;
-    if (int status = findEntry(directory, bareFrom, source)) return status;
+    return findEntry(directory, bareFrom, source);
+}
+
+int Drives::rename(char driveLetter, std::string_view from, std::string_view to) {
+    std::filesystem::path directory, source, target;
+    std::string bareTo;
+    if (int status = locateMove(driveLetter, from, to, directory, source, bareTo)) return status;
     int found = findEntry(directory, bareTo, target);
     if (found == 0 && target != source) return error::FileAlreadyExists;
     if (found != 0 && found != error::FileNotFound) return found;
@@ -592,14 +599,9 @@ int Drives::rename(char driveLetter, std::string_view from, std::string_view to)
 }
 
 int Drives::replace(char driveLetter, std::string_view from, std::string_view to) {
-    if (!validName(from) || !validName(to)) return error::BadFileName;
-    Drive* d = drive(driveLetter);
     std::filesystem::path directory, source, target;
-    std::string bareFrom, bareTo;
-    if (int status = locate(d, from, directory, bareFrom)) return status;
-    bareTo = std::string(trimName(to));
-    if (d->faults.writeProtected) return error::PermissionDenied;
-    if (int status = findEntry(directory, bareFrom, source)) return status;
+    std::string bareTo;
+    if (int status = locateMove(driveLetter, from, to, directory, source, bareTo)) return status;
     int found = findEntry(directory, bareTo, target);
     if (found == error::FileNotFound) target = directory / bareTo;
     else if (found != 0) return found;

@@ -123,6 +123,11 @@ private:
     // The channel of a file open in `mode`: BadFileNumber when nothing is open on it,
     // BadFileMode for a device or a file open in another mode.
     int fileChannel(int channel, OpenMode mode, Channel*& found);
+    // The checks a rename and a replace share: both names valid, the drive ready and not
+    // write-protected, the source found. Gives its directory, its path and the bare new name.
+    int locateMove(char letter, std::string_view from, std::string_view to,
+                   std::filesystem::path& directory, std::filesystem::path& source,
+                   std::string& bareTo);
     std::array<std::unique_ptr<Channel>, kChannelCount> channels_;
     std::map<char, std::unique_ptr<Drive>> drives_;
     std::map<std::string, PrinterTarget> printers_;
