@@ -106,6 +106,20 @@ std::optional<std::string> newCategoryList(ProgramContext& context) {
     return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The end of the program when the drive cannot be read or already holds a file of the kind
+// (the files found are listed); nothing when the drive may be initialised.
+std::optional<NextProgram> refuseOccupied(ProgramContext& context, const fs::path& directory,
+                                          DataDiskType type, const std::string& letter) {
+    std::string problem;
+    std::vector<std::string> present = dataDiskFilesPresent(directory, type, problem);
+    if (!problem.empty())
+        return finish(context, "DRIVE " + letter + " CANNOT BE READ - PRESS ANY KEY");
+    if (present.empty()) return std::nullopt;
+    showFileList(context, "DRIVE " + letter + " ALREADY HOLDS:", present);
+    return finish(context,
+                  "DRIVE " + letter + " HOLDS DATA FILES - NOT INITIALIZED - PRESS ANY KEY");
+}
+
 NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
     std::vector<DataDiskFile> files;
     if (type == DataDiskType::Transaction) {
@@ -122,6 +136,11 @@ NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
         std::optional<char> drive = askDrive(context);
         if (!drive) return returnToMenu(context);
         const std::string letter = driveName(*drive);
+        std::optional<fs::path> directory = insertedDisk(context, *drive);
+        if (!directory) continue;
+        // An occupied drive is said at once: no question is asked whose answer cannot matter.
+        if (std::optional<NextProgram> refused = refuseOccupied(context, *directory, type, letter))
+            return *refused;
         showFileList(context,
                      "A NEW " + kindText(type) + " DATA DISK IN DRIVE " + letter + " HOLDS:",
                      plannedLines(files));
@@ -129,18 +148,9 @@ NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
             context, "MAKE DRIVE " + letter + " A NEW " + kindText(type) + " DATA DISK?(Y/N)");
         if (answer == Answer::Escape) return returnToMenu(context);
         if (answer == Answer::No) continue;
-        std::optional<fs::path> directory = insertedDisk(context, *drive);
-        if (!directory) continue;
-
-        std::string problem;
-        std::vector<std::string> present = dataDiskFilesPresent(*directory, type, problem);
-        if (!problem.empty())
-            return finish(context, "DRIVE " + letter + " CANNOT BE READ - PRESS ANY KEY");
-        if (!present.empty()) {
-            showFileList(context, "DRIVE " + letter + " ALREADY HOLDS:", present);
-            return finish(
-                context, "DRIVE " + letter + " HOLDS DATA FILES - NOT INITIALIZED - PRESS ANY KEY");
-        }
+        // Looked at again: another disk may have been put in while the question waited.
+        if (std::optional<NextProgram> refused = refuseOccupied(context, *directory, type, letter))
+            return *refused;
         standBy(context);
         if (std::string failed = createDataDiskFiles(*directory, files); !failed.empty()) {
             showFileList(context, "NOTHING WAS WRITTEN:", {failed.substr(0, 74)});

@@ -47,10 +47,11 @@ TEST(InitInTerminal, InitialisesATransactionDiskOnANewDriveC) {
         EXPECT_EQ(home.read('C', name), home.read('B', name)) << name;
     EXPECT_FALSE(fs::exists(home.drive('C') / "ASSTLIAB.DAT"));
 
-    // The same again: drive C is a data disk now and is left alone.
-    session.sendKeysSlowly({"Enter", "Enter", "c", "y"});
+    // The same again: drive C is a data disk now and is refused as soon as it is named.
+    session.sendKeysSlowly({"Enter", "Enter", "c"});
     ASSERT_TRUE(session.waitForText("DRIVE C HOLDS DATA FILES - NOT INITIALIZED"))
         << testing::screenText(session);
+    EXPECT_EQ(testing::screenText(session).find("(Y/N)"), std::string::npos);
     session.sendKeysSlowly({"Enter"});
     ASSERT_TRUE(session.waitForText("INIT    FUNCTIONS    PRINT    EXIT"))
         << testing::screenText(session);

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "platform/data_disk.h"
 #include "startup/fresh_data_disk.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/register_test_disk.h"
 
 namespace homefin {
 namespace {
@@ -23,8 +25,8 @@ using testing::ProgramFixture;
 
 const std::string kCategories = "\"HOUSING\"\r\n\"Rent\"\r\n\"INCOME\"\r\n\"Salary\"\r\n";
 
-struct InitFixture : ProgramFixture {
-    explicit InitFixture(int item) : ProgramFixture(ProgramId::Init) {
+struct InitFixture : testing::BasicProgramFixture<testing::HookedConsole> {
+    explicit InitFixture(int item) : BasicProgramFixture(ProgramId::Init) {
         block.handoverMenu = 1;
         block.handoverItem = static_cast<std::int16_t>(item);
         installPrograms({"FINHUB.PRG"});
@@ -95,30 +97,64 @@ TEST(Init, OffersTheDataDriveAndShowsWhatItWillCreate) {
     EXPECT_FALSE(f.drives.exists('B', "GENERAL.INF"));
 }
 
-// A drive holding any file of the kind is never written: the files there are named, and the
-// program stops. A file of the other kind does not count.
-TEST(Init, ADriveHoldingAFileOfThatKindIsNotWritten) {
+// Every file of a directory with its bytes, to see that a refused drive is left as it was.
+std::map<std::string, std::string> driveContents(const fs::path& directory) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(directory))
+        contents[entry.path().filename().string()] = fileBytes(entry.path());
+    return contents;
+}
+
+// A drive holding any file of the kind is refused as soon as it is chosen, before any
+// question: the files there are named, nothing on the drive changes, and the program stops. A
+// file of the other kind does not count. A drive that is not there yet is refused the same
+// way once the disk put in holds such a file.
+TEST(Init, ADriveHoldingAFileOfThatKindIsRefusedBeforeAnyQuestion) {
     struct Case {
         int item;
         const char* present;
         bool refused;
-    } cases[] = {{1, "TRANSACT.DAT", true},
-                 {1, "trcat.dat", true},
-                 {3, "ALGENRL.INF", true},
-                 {3, "TRANSACT.DAT", false},
-                 {1, "ASSTLIAB.DAT", false}};
+        bool insertedLater;
+    } cases[] = {{1, "TRANSACT.DAT", true, false},  {1, "trcat.dat", true, false},
+                 {3, "ALGENRL.INF", true, false},   {1, "GENERAL.INF", true, true},
+                 {3, "TRANSACT.DAT", false, false}, {1, "ASSTLIAB.DAT", false, false}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.present);
         InitFixture f(c.item);
         f.drives.write('C', c.present, "kept");
-        f.drives.insert('C');
-        EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
-        EXPECT_EQ(f.drives.read('C', c.present), "kept");
-        EXPECT_EQ(namesIn(f.drives.directory('C')).size() == 1, c.refused) << c.present;
-        if (c.refused) {
-            EXPECT_EQ(f.console.text(4, 3, 22), "DRIVE C ALREADY HOLDS:");
-            EXPECT_EQ(f.console.text(6, 5, 12),
-                      std::string(c.present) + std::string(12 - std::strlen(c.present), ' '));
+        f.drives.write('C', "NOTES.TXT", std::string("other\0bytes", 11));
+        const fs::path directory = f.drives.directory('C');
+        const auto before = driveContents(directory);
+        std::string chosen = "c";
+        if (c.insertedLater) {
+            // The disk goes in at the key that answers the request for it.
+            chosen = "c{Enter}";
+            f.console.onKey = [&](const std::string&) {
+                if (f.messageLine().find("INSERT A BLANK DISK IN DRIVE C") != std::string::npos)
+                    f.drives.insert('C');
+            };
+        } else {
+            f.drives.insert('C');
         }
+        f.console.type(chosen);
+        EXPECT_THROW(runInit(f.context), KeyScriptEnded);
+        f.context.state = {};
+        if (!c.refused) {
+            EXPECT_NE(f.messageLine().find("(Y/N)"), std::string::npos);
+            EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+            EXPECT_EQ(f.drives.read('C', c.present), "kept");
+            EXPECT_GT(driveContents(directory).size(), 2u);
+            continue;
+        }
+        EXPECT_NE(f.messageLine().find("DRIVE C HOLDS DATA FILES - NOT INITIALIZED"),
+                  std::string::npos)
+            << f.messageLine();
+        EXPECT_EQ(f.console.text(4, 3, 22), "DRIVE C ALREADY HOLDS:");
+        EXPECT_EQ(f.console.text(6, 5, 12),
+                  std::string(c.present) + std::string(12 - std::strlen(c.present), ' '));
+        EXPECT_EQ(f.console.text(7, 5, 12), std::string(12, ' '));  // only files of the kind
+        EXPECT_EQ(f.run("c{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+        EXPECT_EQ(driveContents(directory), before);
     }
 }
 
