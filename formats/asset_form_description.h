@@ -37,11 +37,12 @@ struct AssetFieldPlace {
     bool operator==(const AssetFieldPlace&) const = default;
 };
 
-// The record number sits right after its label "    Rec # " (over the blanks that open the
-// description's label); the other places follow their labels with one blank between.
+// The record number sits in the last cell of its label "    Rec # " and the three blanks after
+// it that open the description's label, so that one band cell parts it from "Description"
+// (whose field column is fixed); the other places follow their labels with one blank between.
 using AssetFieldPlaces = std::array<AssetFieldPlace, kAssetFormFields + 1>;
 constexpr AssetFieldPlaces kAssetFieldPlaces{{
-    {1, 11, 4},
+    {1, 10, 4},
     {1, 27, 50},
     {3, 27, 9},
     {3, 50, 8},

@@ -156,7 +156,7 @@ TEST(ShowAssetRecord, WritesOnlyTheValueCells) {
     showAssetRecord(f.context, record);
     for (int row = 1; row <= 25; ++row) {
         std::string expected = hashes(80);
-        if (row == 17) expected = hashes(10) + "0007" + hashes(12) + description + hashes(4);
+        if (row == 17) expected = hashes(9) + "0007" + hashes(13) + description + hashes(4);
         if (row == 19)
             expected = hashes(26) + "  1234.56" + hashes(14) + "01/02/90" + hashes(15) + "2001" +
                        hashes(4);

@@ -39,6 +39,7 @@ TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
     // FUNCTIONS / Add Records.
     session.sendKeysSlowly({"Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("<F1> ADD RECORD")) << testing::screenText(session);
+    EXPECT_TRUE(session.waitForText("    Rec #0001 Description")) << testing::screenText(session);
     auto add = [&](const std::string& description, const std::string& amount,
                    const std::string& index) {
         session.sendKeysSlowly({"Enter"});

@@ -78,6 +78,30 @@ TEST(Holdrec, AddsAHouseAndAMortgage) {
     EXPECT_EQ(f.counters().records, 2);
 }
 
+// A blank parts the record number from the description's label: in the record form under the
+// list and in the search forms, where the number is typed.
+TEST(Holdrec, TheRecordNumberStandsApartFromTheDescriptionLabel) {
+    struct Case {
+        int menu, item;
+        const char* script;
+        int row;
+        const char* shown;
+    } cases[] = {
+        {1, 1, "{Up}", 17, "    Rec #0003 Description CAR LOAN   "},
+        {2, 2, "S7{Enter}", 7, "    Rec #7    Description            "},
+        {2, 2, "S{Down*6}{Down}12{Enter}", 17, "    Rec #12   Description            "},
+    };
+    for (const Case& c : cases) {
+        HoldrecFixture f(c.menu, c.item);
+        f.lay(threeRecords());
+        f.run(c.script);
+        EXPECT_EQ(f.console.text(c.row, 1, 37), c.shown) << c.script;
+        // The labels of the other rows stay where they are.
+        EXPECT_EQ(f.console.text(c.row + 2, 37, 12), "       Date ") << c.script;
+        EXPECT_EQ(f.console.text(c.row + 4, 48, 19), "     Current Value ") << c.script;
+    }
+}
+
 TEST(Holdrec, TheIndexIsCheckedAndClassified) {
     struct Case {
         const char* index;
