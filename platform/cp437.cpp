@@ -77,4 +77,25 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t character) {
     return std::nullopt;
 }
 
+std::string cp437TextToUtf8(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (char byte : text) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        if (value < 0x80) {
+            utf8 += byte;
+            continue;
+        }
+        const char32_t shown = cp437ToUnicode(value);
+        if (shown < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (shown >> 6));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (shown >> 12));
+            utf8 += static_cast<char>(0x80 | ((shown >> 6) & 0x3F));
+        }
+        utf8 += static_cast<char>(0x80 | (shown & 0x3F));
+    }
+    return utf8;
+}
+
 }  // namespace homefin

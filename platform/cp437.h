@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace homefin {
 
@@ -14,5 +16,9 @@ char32_t cp437ToUnicode(std::uint8_t byte);
 // The code-page-437 byte for a Unicode character; ASCII stands for itself (control characters
 // included). Nothing for a character the code page lacks.
 std::optional<std::uint8_t> unicodeToCp437(char32_t character);
+
+// A line of code-page-437 text as UTF-8, for output read outside the suite (a print job): ASCII
+// stays as it is, other bytes become the characters the screen shows for them.
+std::string cp437TextToUtf8(std::string_view text);
 
 }  // namespace homefin

@@ -70,4 +70,15 @@ bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::s
     return false;
 }
 
+ReportDestination askScreenOrPrinter(ProgramContext& context) {
+    showMessage(context, "SCREEN OR PRINTER?(S/P)");
+    showHelpLine(context, help::kMenu);
+    for (;;) {
+        const std::string answer = getKey(context);
+        if (leavesBack(answer)) return ReportDestination::None;
+        if (answer == "S") return ReportDestination::Screen;
+        if (answer == "P") return ReportDestination::Printer;
+    }
+}
+
 }  // namespace homefin

@@ -53,4 +53,9 @@ class PrinterOutput {
 bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::string& helpText,
                    OtherKeys others);
 
+// "SCREEN OR PRINTER?(S/P)" with "<Esc> MENU" on the help line, for a report that can go to
+// either: S or P (either case); None after Esc or the terminate key. Other keys are ignored.
+enum class ReportDestination { Screen, Printer, None };
+ReportDestination askScreenOrPrinter(ProgramContext& context);
+
 }  // namespace homefin

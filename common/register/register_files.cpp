@@ -5,6 +5,7 @@
 #include "common/disk/disk_retry.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
@@ -160,6 +161,32 @@ int trustedRecordCount(ProgramContext& context, int channel, const RecordCounter
         getAnswerKey(context);
     }
     return count;
+}
+
+int registerRecordCount(ProgramContext& context, int channel, const RecordCounters& counters) {
+    for (;;) {
+        if (disk::open(context, channel, DriveIndex::Data, kTransactionFile, OpenMode::Random,
+                       static_cast<int>(kTransactionLength))) {
+            const int count = trustedRecordCount(context, channel, counters);
+            if (disk::close(context, channel)) return count;
+        }
+        diskRetryWait(context, DataDiskKind::Transaction);
+    }
+}
+
+CategoryNames loadCategoryNames(ProgramContext& context, int channel) {
+    for (;;) {
+        std::string text;
+        switch (readTextFile(context, channel, DriveIndex::Data, "TRCAT.DAT", text)) {
+            case TextFileRead::Read:
+                return readCategoryNames(text);
+            case TextFileRead::Missing:
+                return CategoryNames{};
+            case TextFileRead::Failed:
+                diskRetryWait(context);
+                break;
+        }
+    }
 }
 
 }  // namespace homefin

@@ -64,8 +64,10 @@ bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& c
 // and loads again.
 IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescription& form);
 
-// The number of records of the register that can be trusted: TRECORD.CNT's count held to the
-// records TRANSACT.DAT (open on `channel`) really holds.
+// The group titles and category names of TRCAT.DAT on the data drive; a missing file leaves
+// them empty. A disk error asks for the data disk and reads again.
+CategoryNames loadCategoryNames(ProgramContext& context, int channel);
+
 // The opening shared by the programs that edit transactions: the form description from the
 // program disk, the data-disk check (false when the user gave up with Esc), then the code lists.
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
@@ -84,5 +86,9 @@ inline const CountedFiles kTransactionRegister{kTransactionFile, kCounterFile};
 // run, on the message line, with a key to go on.
 int trustedRecordCount(ProgramContext& context, int channel, const RecordCounters& counters,
                        const CountedFiles& files = kTransactionRegister);
+
+// The same for a program that keeps TRANSACT.DAT closed: the file is opened on `channel` for
+// the look and closed again; a disk error shows the data-disk prompt and looks again.
+int registerRecordCount(ProgramContext& context, int channel, const RecordCounters& counters);
 
 }  // namespace homefin

@@ -151,14 +151,14 @@ std::string editField(ProgramContext& context, Field& field) {
 }
 
 LineAnswer askLine(ProgramContext& context, const std::string& question, int length,
-                   const std::string& initialText) {
+                   const std::string& initialText, FieldType type) {
     showMessage(context, question);
     Field field;
     field.row = 2;
     field.column = static_cast<int>(question.size()) + 5;
     field.text = initialText;
     field.text.resize(static_cast<std::size_t>(std::max(length, 0)), ' ');
-    field.type = FieldType::Text;
+    field.type = type;
     std::string keyText = editField(context, field);
     return {field.text, keyText};
 }

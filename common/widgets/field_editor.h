@@ -50,10 +50,11 @@ struct LineAnswer {
     std::string key;
 };
 
-// Shows the question on the message line and edits a text field of `length` characters (blank,
-// or the given text) on row 2 at column (length of the question + 5).
+// Shows the question on the message line and edits a field of `length` characters (blank, or
+// the given text) on row 2 at column (length of the question + 5); any text unless `type` says
+// otherwise.
 LineAnswer askLine(ProgramContext& context, const std::string& question, int length,
-                   const std::string& initialText = {});
+                   const std::string& initialText = {}, FieldType type = FieldType::Text);
 
 // Puts the calculator's last display value into an amount field text, right-aligned. A value
 // too long for the field loses characters in front of its exponent; one that has no exponent

@@ -14,6 +14,7 @@
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/widgets/menu_bar.h"
+#include "common/widgets/text_pages.h"
 #include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
@@ -27,9 +28,6 @@ using namespace balsht;
 
 constexpr int kRegisterChannel = 1;
 constexpr int kFileChannel = 2;
-constexpr int kFirstRow = 4;
-constexpr int kPageRows = 20;  // rows 4 to 23
-constexpr int kNormal = 7;
 
 const std::string kAssetFile = "ASSTLIAB.DAT";
 const std::string kAssetCounterFile = "ARECORD.CNT";
@@ -76,55 +74,17 @@ std::string readRegister(ProgramContext& context, int recordCount) {
     }
 }
 
-int registerCount(ProgramContext& context, const RecordCounters& counters) {
-    for (;;) {
-        if (disk::open(context, kRegisterChannel, DriveIndex::Data, kTransactionFile,
-                       OpenMode::Random, static_cast<int>(kTransactionLength))) {
-            const int count = trustedRecordCount(context, kRegisterChannel, counters);
-            if (disk::close(context, kRegisterChannel)) return count;
-        }
-        diskRetryWait(context, DataDiskKind::Transaction);
-    }
-}
-
 BalanceSheet collectSheet(ProgramContext& context, const RecordCounters& counters) {
     const AccountTable accounts = loadAccountTable(context, kFileChannel);
     std::vector<std::string> assetRecords;
     while (!readAssetRecords(context, assetRecords))
         diskRetryWait(context, DataDiskKind::AssetLiability);
     BalanceSheet sheet = buildBalanceSheet(accounts, assetRecords);
-    const int count = registerCount(context, counters);
+    const int count = registerRecordCount(context, kRegisterChannel, counters);
     std::string registerBytes = readRegister(context, count);
     sheet.outOfBalance =
         accountsOutOfBalance(accounts, carryRegisterForward(registerBytes, count, accounts));
     return sheet;
-}
-
-// The pages on the screen: PgDn or Enter the next page, PgUp the one before, Esc leaves.
-void showPages(ProgramContext& context, const std::vector<std::string>& lines) {
-    const int pages = (static_cast<int>(lines.size()) + kPageRows - 1) / kPageRows;
-    int page = 0;
-    for (;;) {
-        clearWorkArea(context);
-        for (int row = 0; row < kPageRows; ++row) {
-            const std::size_t line = static_cast<std::size_t>(page * kPageRows + row);
-            if (line < lines.size()) printAt(context, lines[line], kFirstRow + row, 3, kNormal);
-        }
-        const bool last = page == pages - 1;
-        showMessage(context, last ? "PRESS ANY KEY TO CONTINUE"
-                                  : "PAGE " + std::to_string(page + 1) + " OF " +
-                                        std::to_string(pages) + " - <PgDn> NEXT PAGE");
-        showHelpLine(context, help::kMenu);
-        const std::string pressed = getKey(context);
-        if (leavesBack(pressed)) return;
-        if (pressed == key::PgUp) {
-            if (page > 0) --page;
-        } else if (!last) {
-            ++page;
-        } else if (pressed != key::PgDn) {
-            return;
-        }
-    }
 }
 
 void printSheet(ProgramContext& context, const std::vector<std::string>& lines) {
@@ -150,19 +110,15 @@ NextProgram balanceSheet(ProgramContext& context) {
         showHelpLine(context, help::kMenu);
         if (leavesBack(getAnswerKey(context))) return returnToMenu(context);
     }
-    showMessage(context, "SCREEN OR PRINTER?(S/P)");
-    showHelpLine(context, help::kMenu);
-    for (;;) {
-        const std::string answer = getKey(context);
-        if (leavesBack(answer)) break;
-        if (answer == "S") {
-            showPages(context, lines);
+    switch (askScreenOrPrinter(context)) {
+        case ReportDestination::Screen:
+            showTextPages(context, cutIntoPages(lines));
             break;
-        }
-        if (answer == "P") {
+        case ReportDestination::Printer:
             printSheet(context, lines);
             break;
-        }
+        case ReportDestination::None:
+            break;
     }
     return returnToMenu(context);
 }

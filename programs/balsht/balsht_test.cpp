@@ -43,26 +43,10 @@ struct BalshtFixture : testing::ProgramFixture {
                                     deletedAssetRecord(assetRecord(3, "CAR", 2200, 900000));
         drives.write('B', "ASSTLIAB.DAT", records);
         drives.write('B', "ARECORD.CNT", testing::counterFile(3));
-        drives.drives().setPrinter("LPT1:", {PrinterTarget::Kind::File, printerFile(), ""});
-    }
-    std::filesystem::path printerFile() { return drives.root() / "printer.txt"; }
-    std::string printed() {
-        std::ifstream in(printerFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        printToFile();
     }
     NextProgram run(const std::string& script) {
         return runFresh(runBalsht, ProgramId::BalanceSheet, script);
-    }
-    std::string screen() const {
-        std::string text;
-        for (int row = 1; row <= 25; ++row) text += console.text(row, 1, 80) + "\n";
-        return text;
-    }
-    std::map<std::string, std::string> dataFiles() {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(drives.directory('B')))
-            files[entry.path().filename().string()] = drives.read('B', entry.path().filename());
-        return files;
     }
 };
 

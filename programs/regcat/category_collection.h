@@ -14,11 +14,9 @@
 #include <vector>
 
 #include "formats/index_codes.h"
+#include "formats/split_categories.h"
 
 namespace homefin::regcat {
-
-// The payee text with which a record carried forward to a second disk begins.
-inline constexpr std::string_view kTransferredPayee = "* Transferred to a 2nd disk";
 
 // One split in a category list: the kept record it belongs to and which split (0-5) it is.
 struct CategorySplit {
@@ -41,13 +39,6 @@ struct CategoryCollection {
     bool empty() const { return keptNumbers.empty(); }
     void clear();
 };
-
-// A record that carries a balance forward: "T" in byte 128, or a payee beginning with
-// "* Transferred to a 2nd disk".
-bool balanceForwardRecord(std::string_view record);
-
-// The category sequence 1-140 of split 0-5 of a record, or 0 when its code names no category.
-int splitCategory(std::string_view record, int split);
 
 // Adds the splits of record `recordNumber` to their categories.
 void collectRecord(CategoryCollection& collection, int recordNumber, std::string_view record);

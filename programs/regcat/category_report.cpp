@@ -11,9 +11,6 @@ namespace {
 constexpr std::size_t kSplitWidth = 9;
 constexpr std::size_t kTotalWidth = 14;
 constexpr std::size_t kGroupTitleWidth = 20;
-constexpr int kHeaderLines = 5;
-constexpr int kFooterBlankLines = 5;
-constexpr int kFooterTrailingLines = 7;
 
 std::string blanks(std::size_t count) {
     return std::string(count, ' ');
@@ -37,7 +34,7 @@ std::vector<std::string> titlePageLines() {
     std::vector<std::string> lines(29, "");
     lines.push_back(blanks(24) + "TRANSACTION SUMMARY REPORT");
     lines.push_back(blanks(31) + "By Category");
-    lines.resize(kPageLines, "");
+    lines.resize(kPrintedPageLines, "");
     return lines;
 }
 
@@ -82,35 +79,23 @@ bool reportBody(const CategoryCollection& collection, const CategoryNames& names
     return true;
 }
 
-std::vector<std::string> ReportPages::before() {
-    if (++lineCounter_ != 1) return {};
-    lineCounter_ = kHeaderLines + 1;
-    return {blanks(25) + "TRANSACTION SUMMARY REPORT", "",
-            "ID  REF #    DATE             DESCRIPTION                AMOUNT       TOTAL",
-            "--  -----  --------   ------------------------------  ----------   ----------", ""};
-}
-
-std::vector<std::string> ReportPages::after() {
-    if (lineCounter_ < kHeaderLines + kBodyLinesPerPage) return {};
-    std::vector<std::string> lines(kFooterBlankLines, "");
-    lines.push_back(blanks(37) + "-" + std::to_string(++pageNumber_) + "-");
-    lines.resize(lines.size() + kFooterTrailingLines, "");
-    lineCounter_ = 0;
-    return lines;
+PrintedPages reportPages() {
+    return PrintedPages(
+        {blanks(25) + "TRANSACTION SUMMARY REPORT", "",
+         "ID  REF #    DATE             DESCRIPTION                AMOUNT       TOTAL",
+         "--  -----  --------   ------------------------------  ----------   ----------", ""});
 }
 
 std::vector<std::string> reportLines(const CategoryCollection& collection,
                                      const CategoryNames& names) {
     std::vector<std::string> lines = titlePageLines();
-    ReportPages pages;
+    PrintedPages pages = reportPages();
     auto set = [&](const std::string& line) {
-        for (std::string& head : pages.before()) lines.push_back(std::move(head));
-        lines.push_back(line);
-        for (std::string& foot : pages.after()) lines.push_back(std::move(foot));
+        for (std::string& paged : pages.set(line)) lines.push_back(std::move(paged));
         return true;
     };
     reportBody(collection, names, set);
-    while (pages.pageOpen()) set("");
+    for (std::string& paged : pages.finishPage()) lines.push_back(std::move(paged));
     return lines;
 }
 

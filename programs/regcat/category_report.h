@@ -9,13 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/printing/printed_pages.h"
 #include "formats/code_lists.h"
 #include "programs/regcat/category_collection.h"
 
 namespace homefin::regcat {
-
-constexpr int kPageLines = 66;
-constexpr int kBodyLinesPerPage = 48;
 
 // The 66 lines of the title page.
 std::vector<std::string> titlePageLines();
@@ -28,21 +26,9 @@ std::string detailLine(std::string_view record, int split);
 bool reportBody(const CategoryCollection& collection, const CategoryNames& names,
                 const std::function<bool(const std::string&)>& emit);
 
-// Sets body lines on pages: the header goes out before the first line of a page, the footer
-// after its 48th. Pages are numbered from 1.
-class ReportPages {
-  public:
-    // The lines before a body line: the page header when it begins a page.
-    std::vector<std::string> before();
-    // The lines after it: the footer when it fills the page.
-    std::vector<std::string> after();
-    // True while a page is begun and its footer not yet printed.
-    bool pageOpen() const { return lineCounter_ != 0; }
-
-  private:
-    int lineCounter_ = 0;  // 0: a new page is due; the header counts 5 lines
-    int pageNumber_ = 0;   // pages finished
-};
+// The pages the body is set on: the report's five-line header before the first line of a page,
+// 48 body lines, the footer with the page number. Pages are numbered from 1.
+PrintedPages reportPages();
 
 // The whole report as it goes to the printer (title page, pages, the last page filled out):
 // for tests and for looking at it.

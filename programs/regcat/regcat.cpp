@@ -26,7 +26,6 @@ constexpr int kRegisterChannel = 1;
 constexpr int kFileChannel = 2;
 
 const std::string kNoRecordsMessage = "NO RECORDS FOUND - PRESS ANY KEY TO CONTINUE";
-const std::string kCategoryFile = "TRCAT.DAT";
 
 // One look at the data disk: TRANSACT.DAT is there, TRECORD.CNT can be read, and the number of
 // records that TRANSACT.DAT really holds of the ones the counter names.
@@ -53,22 +52,6 @@ NextProgram noRecordsFound(ProgramContext& context) {
     showHelpLine(context, help::kMenu);
     getAnswerKey(context);
     return returnToMenu(context);
-}
-
-// TRCAT.DAT: a missing file leaves the names and titles empty.
-CategoryNames loadCategoryNames(ProgramContext& context) {
-    for (;;) {
-        std::string text;
-        switch (readTextFile(context, kFileChannel, DriveIndex::Data, kCategoryFile, text)) {
-            case TextFileRead::Read:
-                return readCategoryNames(text);
-            case TextFileRead::Missing:
-                return CategoryNames{};
-            case TextFileRead::Failed:
-                diskRetryWait(context);
-                break;
-        }
-    }
 }
 
 enum class TitlePage { Sent, Failed, Escaped };
@@ -100,7 +83,7 @@ void printReport(ProgramContext& context, const CategoryCollection& collection,
     PrinterOutput printer(context);
     if (!startPrinting(context, printer)) return;
     showHelpLine(context, help::kEscape);
-    ReportPages pages;
+    PrintedPages pages = reportPages();
     auto send = [&](const std::string& line) {
         for (const std::string& head : pages.before())
             if (!printer.send(head)) return false;
@@ -128,7 +111,7 @@ NextProgram reportByCategory(ProgramContext& context) {
         loadRecordSource(context, kFileChannel, scope, recordCount, counters.lastSearch);
     if (source.empty()) return noRecordsFound(context);
 
-    const CategoryNames names = loadCategoryNames(context);
+    const CategoryNames names = loadCategoryNames(context, kFileChannel);
     const CategoryCollection collection = gatherSplits(context, kRegisterChannel, source);
     printReport(context, collection, names);
     return returnToMenu(context);

@@ -3,8 +3,10 @@
 // program would fill, for testing the library routines and the programs with key scripts.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -68,6 +70,29 @@ struct BasicProgramFixture {
             drives.drives().closeAll();
             return NextProgram::end();
         }
+    }
+
+    // The block's printer as a file in the test's directory, and what has been printed to it.
+    std::filesystem::path printerFile() const { return drives.root() / "printer.txt"; }
+    void printToFile() {
+        drives.drives().setPrinter("LPT1:", {PrinterTarget::Kind::File, printerFile(), ""});
+    }
+    std::string printed() const {
+        std::ifstream in(printerFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The 25 rows of the screen, each ended by a line feed.
+    std::string screen() const {
+        std::string text;
+        for (int row = 1; row <= 25; ++row) text += console.text(row, 1, 80) + "\n";
+        return text;
+    }
+    // Every file of the data drive with its bytes, to show that a run changed nothing.
+    std::map<std::string, std::string> dataFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(drives.directory('B')))
+            files[entry.path().filename().string()] = drives.read('B', entry.path().filename());
+        return files;
     }
 
     ConsoleType console;

@@ -1,0 +1,78 @@
+#pragma once
+// The income statement of a period: the split amounts of the transactions dated in it, by
+// category, income apart from expenses. A transaction is income when it adds to what the
+// household owns: money into a checking account (a deposit, a bank credit) or off what a charge
+// account owes (a payment received); everything else is an expense. Only splits coded with a
+// category (0101 to 1410) count; balance-forward records are left out, and so are records
+// whose date is blank or lies outside the period. Beside the categories the statement keeps
+// the income and expenses of each month of the period, for the chart of the months.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/register/account_table.h"
+#include "formats/index_codes.h"
+
+namespace homefin::incst {
+
+// The months the chart shows at most.
+constexpr int kChartMonths = 12;
+
+struct StatementPeriod {
+    std::string fromShown;   // MM/DD/YY
+    std::string toShown;     // MM/DD/YY
+    std::uint64_t from = 0;  // the days as the date order of the searches has them
+    std::uint64_t to = 0;
+    int firstMonth = 0;      // calendar year * 12 + month - 1 of the first day
+    int monthCount = 0;      // the months the period touches
+
+    // The month 0, 1, ... of the period a date order lies in (-1 outside the period).
+    int monthOf(std::uint64_t order) const;
+};
+
+// The period from two typed dates MM/DD/YY: nothing when one is no calendar date or the second
+// lies before the first.
+std::optional<StatementPeriod> statementPeriod(std::string_view fromShown,
+                                               std::string_view toShown);
+
+struct Amounts {
+    std::int64_t income = 0;
+    std::int64_t expenses = 0;
+};
+
+struct IncomeStatement {
+    StatementPeriod period;
+    std::array<Amounts, kCategoryCount> categories{};  // by category sequence - 1
+    // Which sides of a category a split was counted on: 1 income, 2 expenses.
+    std::array<std::uint8_t, kCategoryCount> counted{};
+    std::array<Amounts, kChartMonths> months{};
+    int transactions = 0;     // the records with at least one split counted
+    int lastRecordNumber = 0; // a record named twice in a row is counted once
+
+    std::int64_t totalIncome() const;
+    std::int64_t totalExpenses() const;
+    std::int64_t net() const { return totalIncome() - totalExpenses(); }
+    bool empty() const { return transactions == 0; }
+};
+
+// The account slot of a record's two-character ID, looked up in a table made once.
+class SlotLookup {
+  public:
+    explicit SlotLookup(const AccountTable& accounts);
+    int slotOf(std::string_view record) const;
+
+  private:
+    std::array<std::uint8_t, 65536> slots_{};
+};
+
+// True when the transaction adds to what the household owns (see above).
+bool isIncome(int slot, char referenceCode);
+
+// Counts record `recordNumber` into the statement.
+void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
+               std::string_view record);
+
+}  // namespace homefin::incst

@@ -1,0 +1,190 @@
+#include "programs/incst/income_statement.h"
+
+#include <gtest/gtest.h>
+
+#include "common/register/range_criteria.h"
+#include "programs/incst/statement_lines.h"
+#include "tests/support/register_test_disk.h"
+
+namespace homefin::incst {
+namespace {
+
+using testing::recordWithSplits;
+
+AccountTable checkingAndCharge() {
+    AccountTable accounts;
+    accounts.slots[0] = {"CH", "FIRST CHECKING", 0, false, ""};
+    accounts.slots[5] = {"VI", "VISA CARD", 0, false, ""};
+    return accounts;
+}
+
+TEST(IncomeStatement, WhatCountsAsIncome) {
+    struct Case {
+        int slot;
+        char reference;
+        bool income;
+    };
+    const Case cases[] = {
+        {1, 'd', true},  {1, 'b', true},  {1, '1', false}, {1, 'w', false}, {1, 't', false},
+        {1, 'c', false}, {1, ' ', false}, {1, 'p', false}, {6, 'p', true},  {6, ' ', false},
+        {6, 'd', false}, {6, 'b', false}, {6, '1', false}, {0, 'd', true},  {0, ' ', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isIncome(c.slot, c.reference), c.income) << c.slot << " '" << c.reference << "'";
+}
+
+TEST(IncomeStatement, ThePeriodFromTwoDates) {
+    const auto year = statementPeriod("01/01/26", "12/31/26");
+    ASSERT_TRUE(year);
+    EXPECT_EQ(year->monthCount, 12);
+    EXPECT_EQ(year->monthOf(dateOrder("010126")), 0);
+    EXPECT_EQ(year->monthOf(dateOrder("123126")), 11);
+    EXPECT_EQ(year->monthOf(dateOrder("123125")), -1);
+    EXPECT_EQ(year->monthOf(dateOrder("010127")), -1);
+    EXPECT_EQ(year->monthOf(dateOrder("      ")), -1);  // no date: outside every period
+
+    // Across the turn of the century and over more than a year.
+    const auto turn = statementPeriod("11/15/99", "02/10/01");
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->monthCount, 16);
+    EXPECT_EQ(turn->monthOf(dateOrder("011500")), 2);
+    EXPECT_EQ(turn->monthOf(dateOrder("021101")), -1);
+
+    for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
+             {"12/31/26", "01/01/26"},  // the second before the first
+             {"13/01/26", "12/31/26"},
+             {"02/30/26", "12/31/26"},
+             {"01/01/26", "  /  /  "},
+             {"1/1/26  ", "12/31/26"}})
+        EXPECT_FALSE(statementPeriod(from, to)) << from << " " << to;
+}
+
+// A deposit split over two income categories, cheques over three expense categories, a charge
+// and a payment received on the charge account; what the period, the codes and the marks leave
+// out.
+TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
+    const AccountTable accounts = checkingAndCharge();
+    const SlotLookup slots(accounts);
+    IncomeStatement statement;
+    statement.period = *statementPeriod("01/01/26", "12/31/26");
+    std::string forward = recordWithSplits({{7777, 301}}, "FORWARD", "030126", "CH", "101");
+    setRecordMark(forward, 'T');
+    const std::vector<std::string> records = {
+        recordWithSplits({{300000, 1301}, {5000, 1304}}, "EMPLOYER", "010526", "CH", "d"),
+        recordWithSplits({{120000, 101}}, "LANDLORD", "020126", "CH", "101"),
+        recordWithSplits({{8000, 301}, {2500, 302}}, "MARKET", "021526", "CH", "102"),
+        recordWithSplits({{4599, 302}}, "DINER", "030326", "VI", " "),
+        recordWithSplits({{1000, 1309}}, "REFUND", "031026", "VI", "p"),
+        recordWithSplits({{9999, 301}}, "LAST YEAR", "123125", "CH", "103"),
+        recordWithSplits({{50000, 0}}, "TO VISA", "030526", "CH", "t"),
+        recordWithSplits({{40000, 2100}}, "HOUSE", "030626", "CH", "104"),
+        forward,
+        recordWithSplits({{1234, 301}}, "UNDATED", "      ", "CH", "105"),
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        addRecord(statement, slots, static_cast<int>(i) + 1, fitTransaction(records[i]));
+        if (i == 4)  // a last search that names the refund twice in a row
+            addRecord(statement, slots, 5, fitTransaction(records[i]));
+    }
+
+    EXPECT_EQ(statement.transactions, 5);
+    EXPECT_EQ(statement.categories[categorySequence(1301) - 1].income, 300000);
+    EXPECT_EQ(statement.categories[categorySequence(1304) - 1].income, 5000);
+    EXPECT_EQ(statement.categories[categorySequence(1309) - 1].income, 1000);
+    EXPECT_EQ(statement.categories[categorySequence(101) - 1].expenses, 120000);
+    EXPECT_EQ(statement.categories[categorySequence(301) - 1].expenses, 8000);
+    EXPECT_EQ(statement.categories[categorySequence(302) - 1].expenses, 2500 + 4599);
+    EXPECT_EQ(statement.totalIncome(), 306000);
+    EXPECT_EQ(statement.totalExpenses(), 135099);
+    EXPECT_EQ(statement.net(), 170901);
+    EXPECT_EQ(statement.months[0].income, 305000);
+    EXPECT_EQ(statement.months[1].expenses, 130500);
+    EXPECT_EQ(statement.months[2].income, 1000);
+    EXPECT_EQ(statement.months[2].expenses, 4599);
+    EXPECT_EQ(statement.counted[categorySequence(302) - 1], 2);
+}
+
+TEST(IncomeStatement, ShareBarsAndPercentages) {
+    struct Case {
+        std::int64_t part, total;
+        std::string bar, percent;
+    };
+    const std::string full(10, kFullBlock);
+    const Case cases[] = {
+        {100, 100, full, "100%"},
+        {50, 100, std::string(5, kFullBlock) + "     ", " 50%"},
+        {25, 100, std::string(2, kFullBlock) + kLeftHalfBlock + "       ", " 25%"},
+        {1, 1000, std::string(10, ' '), "  0%"},
+        {150, 100, full, "150%"},  // the other groups add less than nothing
+        {-20, 100, std::string(10, ' '), "-20%"},
+        {5, 0, std::string(10, ' '), "    "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shareBar(c.part, c.total), c.bar) << c.part << "/" << c.total;
+        EXPECT_EQ(sharePercent(c.part, c.total), c.percent) << c.part << "/" << c.total;
+    }
+}
+
+TEST(IncomeStatement, MonthBarsShowBothSides) {
+    const char both = kFullBlock, up = kUpperHalfBlock, down = kLowerHalfBlock;
+    EXPECT_EQ(monthBar(100, 50, 100, 4), (std::string{both, both, up, up}));
+    EXPECT_EQ(monthBar(25, 100, 100, 4), (std::string{both, down, down, down}));
+    EXPECT_EQ(monthBar(0, 0, 100, 4), "");
+    EXPECT_EQ(monthBar(-5, 100, 100, 4), std::string(4, down));
+    EXPECT_EQ(monthBar(10, 10, 0, 4), "");
+}
+
+TEST(IncomeStatement, TheStatementLines) {
+    const AccountTable accounts = checkingAndCharge();
+    IncomeStatement statement;
+    statement.period = *statementPeriod("01/01/26", "12/31/26");
+    const SlotLookup slots(accounts);
+    addRecord(statement, slots, 1,
+              fitTransaction(recordWithSplits({{300000, 1301}, {100000, 1304}}, "EMPLOYER",
+                                              "010526", "CH", "d")));
+    addRecord(statement, slots, 2,
+              fitTransaction(recordWithSplits({{120000, 101}}, "LANDLORD", "020126", "CH", "101")));
+    CategoryNames names;
+    names.titles[0] = "HOUSING";
+    names.names[0][0] = "Rent/Mortgage";
+    names.titles[12] = "INCOME";
+    names.names[12][0] = "Salary/Wages";
+    names.names[12][3] = "Interest Earned";
+
+    const std::vector<std::string> lines = statementBody(statement, names);
+    const std::vector<std::string> expected = {
+        "INCOME",
+        "  INCOME",
+        "    1301  Salary/Wages               3,000.00",
+        "    1304  Interest Earned            1,000.00",
+        "    Total INCOME                                    4,000.00 " + std::string(10, kFullBlock) + " 100%",
+        "",
+        "EXPENSES",
+        "  HOUSING",
+        "    0101  Rent/Mortgage              1,200.00",
+        "    Total HOUSING                                   1,200.00 " + std::string(10, kFullBlock) + " 100%",
+        "",
+        "TOTAL INCOME                                        4,000.00",
+        "TOTAL EXPENSES                                      1,200.00",
+        "                                               -------------",
+        "NET INCOME                                          2,800.00",
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_EQ(line, expected[i]) << i;
+        EXPECT_LE(lines[i].size(), 76u) << i;
+    }
+
+    const std::vector<std::string> chart = chartBody(statement);
+    ASSERT_EQ(chart.size(), 14u);
+    EXPECT_EQ(chart[2].substr(0, 34), "JAN 26      4,000.00           .00");
+    EXPECT_EQ(chart[2].substr(37), std::string(36, kUpperHalfBlock));
+    EXPECT_EQ(chart[3].substr(0, 34), "FEB 26           .00      1,200.00");
+    EXPECT_EQ(chart[13].substr(0, 6), "DEC 26");
+    for (const std::string& line : chart) EXPECT_LE(line.size(), 76u) << line;
+}
+
+}  // namespace
+}  // namespace homefin::incst
