@@ -102,7 +102,14 @@ bool acceptField(ProgramContext& context, const TransactionFormSetup& setup,
             text, *setup.accounts,
             setup.mode == FormMode::NewEntry ? TransferTargets::Allowed : TransferTargets::None);
         if (!check.valid) {
-            showExplanationBox(context, description, kAccountExplanation);
+            if (setup.mode == FormMode::NewEntry) {
+                showExplanationBox(context, description, kAccountExplanation);
+            } else {
+                showExplanationLines(
+                    context,
+                    singleAccountExplanation(description.explanations[kAccountExplanation]),
+                    kExplanationBoxPlaces[kAccountExplanation]);
+            }
             return false;
         }
         text = check.text;
@@ -193,6 +200,15 @@ void showFields(ProgramContext& context, const FormDescription& description,
     }
 }
 
+// The message-line help of a field; the account field of a form that takes no transfer does
+// not offer one.
+std::string fieldHelp(const TransactionFormSetup& setup, int formField) {
+    const std::string& help = fieldHelpText(*setup.description, formField);
+    if (formField != 2) return help;
+    if (!setup.accountHelp.empty()) return setup.accountHelp;
+    return setup.mode == FormMode::NewEntry ? help : singleAccountHelp(help);
+}
+
 }  // namespace
 
 TransactionEntry startEntry(const FormValues& values) {
@@ -218,9 +234,7 @@ FormEnd runTransactionForm(ProgramContext& context, const TransactionFormSetup& 
         const int formField = std::clamp(entry.formField, 2, kFormFieldCount);
         entry.formField = formField;
         if (isSplitAmountFormField(formField)) redistribute(context, description, entry);
-        showMessage(context, formField == 2 && !setup.accountHelp.empty()
-                                 ? setup.accountHelp
-                                 : fieldHelpText(description, formField));
+        showMessage(context, fieldHelp(setup, formField));
 
         const FieldPlace place = placeOf(description, formField);
         Field field;
@@ -297,9 +311,13 @@ void applyModifiedBalances(AccountTable& accounts, const ModifyOrigin& origin,
 
 void showExplanationBox(ProgramContext& context, const FormDescription& description,
                         ExplanationBox box) {
-    const std::vector<std::string>& lines = description.explanations[static_cast<std::size_t>(box)];
+    showExplanationLines(context, description.explanations[static_cast<std::size_t>(box)],
+                         kExplanationBoxPlaces[static_cast<std::size_t>(box)]);
+}
+
+void showExplanationLines(ProgramContext& context, const std::vector<std::string>& lines,
+                          BoxPlace place) {
     if (lines.empty()) return;
-    const BoxPlace place = kExplanationBoxPlaces[static_cast<std::size_t>(box)];
     const int textWidth = static_cast<int>(lines.front().size());
     const int width = textWidth + 3;
     const int height = std::min(static_cast<int>(lines.size()) + 2, 25 - place.row);

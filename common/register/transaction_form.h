@@ -52,8 +52,8 @@ struct TransactionFormSetup {
     std::function<void(FormValues&)> bypass;
     // Shows the values in the list line of the transaction being edited.
     std::function<void(const FormValues&)> showInList;
-    // The message-line help of the account field when it is not the form description's (a
-    // form that takes no transfer must not offer one).
+    // The message-line help of the account field when it is not the form description's
+    // (without it, a form that takes no transfer shows the description's without the offer).
     std::string accountHelp;
 };
 
@@ -95,5 +95,8 @@ void applyModifiedBalances(AccountTable& accounts, const ModifyOrigin& origin,
 // leaves the screen as it was.
 void showExplanationBox(ProgramContext& context, const FormDescription& description,
                         ExplanationBox box);
+// The same box for lines of the caller's (a box's lines with some left out).
+void showExplanationLines(ProgramContext& context, const std::vector<std::string>& lines,
+                          BoxPlace place);
 
 }  // namespace homefin

@@ -1,5 +1,7 @@
 #include "common/register/transaction_form_rules.h"
 
+#include <cctype>
+
 #include "common/register/balance_chain.h"
 #include "formats/dates.h"
 #include "formats/fixed_fields.h"
@@ -20,6 +22,16 @@ bool isNumberText(std::string_view text) {
         if (!((c >= '0' && c <= '9') || c == '.' || (i == 0 && c == '-'))) return false;
     }
     return true;
+}
+
+std::string upperText(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool mentionsTransfer(std::string_view text) {
+    return upperText(text).find("TRANSFER") != std::string::npos;
 }
 
 }  // namespace
@@ -170,6 +182,40 @@ void putSplitAmounts(FormValues& values, const Splits& splits) {
     for (int split = 0; split < kSplitCount; ++split)
         values[splitAmountField(split)] =
             formatMoneyDisplay(splits.amounts[split], kShownAmountWidth);
+}
+
+std::string singleAccountHelp(std::string_view help) {
+    const std::size_t word = upperText(help).find("TRANSFER");
+    if (word == std::string::npos) return std::string(help);
+    const std::size_t start = help.rfind(',', word);
+    if (start != std::string_view::npos) {
+        std::size_t end = help.find("  ", word);
+        if (end == std::string_view::npos) end = help.size();
+        std::string cut = std::string(help.substr(0, start)) + std::string(help.substr(end));
+        if (!mentionsTransfer(cut)) return cut;
+    }
+    return "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST";
+}
+
+std::vector<std::string> singleAccountExplanation(const std::vector<std::string>& lines) {
+    std::vector<std::string> kept;
+    std::size_t first = 0;
+    while (first < lines.size()) {
+        // An item: a line whose text starts with "*" and the lines indented further under it.
+        const std::size_t indent = lines[first].find_first_not_of(' ');
+        std::size_t end = first + 1;
+        if (indent != std::string::npos && lines[first][indent] == '*') {
+            for (; end < lines.size(); ++end) {
+                const std::size_t next = lines[end].find_first_not_of(' ');
+                if (next == std::string::npos || next <= indent || lines[end][next] == '*') break;
+            }
+        }
+        bool offersTransfer = false;
+        for (std::size_t i = first; i < end; ++i) offersTransfer |= mentionsTransfer(lines[i]);
+        if (!offersTransfer) kept.insert(kept.end(), lines.begin() + first, lines.begin() + end);
+        first = end;
+    }
+    return kept;
 }
 
 }  // namespace homefin

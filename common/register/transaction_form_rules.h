@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/register/account_table.h"
 #include "formats/transaction_record.h"
@@ -62,6 +63,16 @@ struct AccountCheck {
 };
 AccountCheck checkAccountField(std::string_view text, const AccountTable& accounts,
                                TransferTargets targets);
+
+// The account field's help and explanation lines of the form description in a form that takes
+// one account and no transfer target (a modification, a template, a search): what offers a
+// transfer is left out. From the help, the clause from the last comma before "TRANSFER" up to
+// the double blank that opens the keys ("ENTER THE ACCOUNT ID, OR TWO IDS FOR A TRANSFER  <F5>
+// ACCOUNT LIST" gives "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST"), or the built-in help when no
+// such clause holds it; from the lines, each "*" item (with the lines indented under it) that
+// speaks of a transfer.
+std::string singleAccountHelp(std::string_view help);
+std::vector<std::string> singleAccountExplanation(const std::vector<std::string>& lines);
 
 // The check of the reference field for the account (slot 0: any reference, or the checking
 // rules where `noAccountKind` is given); with a transfer target a reference starting with a

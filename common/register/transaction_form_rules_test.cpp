@@ -88,6 +88,29 @@ TEST(AccountField, AcceptsKnownIdsAndTransferTargets) {
     }
 }
 
+// The texts of a form description that may say anything: the transfer offer goes, the rest of
+// the text stays, and what cannot be cut cleanly gives the built-in help.
+TEST(AccountField, TheHelpOfAFormWithoutTransferDoesNotOfferOne) {
+    struct Case {
+        const char* help;
+        const char* shown;
+    } cases[] = {
+        {"ENTER THE ACCOUNT ID, OR TWO IDS FOR A TRANSFER  <F5> ACCOUNT LIST",
+         "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST"},
+        {"ACCOUNT ID, or two for a transfer", "ACCOUNT ID"},
+        {"ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST", "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST"},
+        {"TWO IDS MAKE A TRANSFER  <F5> LIST", "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST"},
+        {"ID, OR TWO, A TRANSFER  <F5> TRANSFER LIST", "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(singleAccountHelp(c.help), c.shown) << c.help;
+
+    const std::vector<std::string> lines = {
+        "Not one of yours.", "  *An ID",  "  *Two IDs to transfer",
+        "   from the first", "  *Blanks", "Transfers are made in a new entry."};
+    EXPECT_EQ(singleAccountExplanation(lines),
+              (std::vector<std::string>{"Not one of yours.", "  *An ID", "  *Blanks"}));
+}
+
 TEST(ReferenceField, FollowsTheAccountKindAndTheTransferRule) {
     struct Case {
         const char* text;

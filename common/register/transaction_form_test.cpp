@@ -121,6 +121,36 @@ TEST_F(TransactionFormTest, AnUnknownAccountShowsItsExplanationAndIsEditedAgain)
     EXPECT_EQ(fixture.console.text(13, 42, 1), "\xDA");
 }
 
+// A form that takes no transfer does not offer one: neither the account field's help on the
+// message line nor its explanation box speaks of two IDs.
+TEST_F(TransactionFormTest, OnlyANewEntryOffersATransferInTheAccountHelp) {
+    struct Case {
+        FormMode mode;
+        const char* help;
+        std::vector<std::string> explanation;
+    } cases[] = {
+        {FormMode::NewEntry, "ENTER THE ACCOUNT ID, OR TWO IDS FOR A TRANSFER  <F5> ACCOUNT LIST",
+         form.explanations[kAccountExplanation]},
+        {FormMode::Modify,
+         "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST",
+         {"That ACCOUNT ID is not one of yours.",
+          "You may enter:", "  *The ID of one of your accounts",
+          "  *<F5> to choose it from the list", "  *Blanks for no account"}},
+    };
+    for (const Case& c : cases) {
+        TransactionEntry entry = blankEntry();
+        TransactionFormSetup formSetup = setup(c.mode);
+        EXPECT_FALSE(run("", entry, formSetup).has_value());
+        EXPECT_EQ(fixture.console.text(2, 3, 78), fitText(c.help, 78));
+
+        EXPECT_FALSE(run("09{Enter}", entry, formSetup).has_value());  // waiting in the box
+        int row = 14;
+        for (const std::string& line : c.explanation)
+            EXPECT_EQ(fixture.console.text(row++, 44, static_cast<int>(line.size())), line);
+        EXPECT_EQ(fixture.console.text(row, 42, 1), "\xC0") << row;  // the box ends there
+    }
+}
+
 TEST_F(TransactionFormTest, AfterTheExplanationTheFieldIsEditedAgain) {
     ASSERT_FALSE(form.explanations[kAccountExplanation].empty());
     const std::string& first = form.explanations[kAccountExplanation].front();

@@ -245,6 +245,13 @@ TEST_F(RegaddTest, ModifyingMovesARecordToAnotherAccountAndKeepsItsMarks) {
     drives.write('B', "GENERAL.INF",
                  testing::accountFile({{1, {"01", "FIRST", 97500}}, {2, {"02", "SECOND", 50000}}}));
 
+    // Only a new entry offers a transfer in the account field's help.
+    run("N{Enter}");
+    EXPECT_EQ(console.text(2, 3, 66),
+              "ENTER THE ACCOUNT ID, OR TWO IDS FOR A TRANSFER  <F5> ACCOUNT LIST");
+    run("N{Up}{Enter}");
+    EXPECT_EQ(console.text(2, 3, 66), fitText("ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST", 66));
+
     EXPECT_EQ(run("N{Up}{Enter}{Home}02{F1}{Esc}"), kToMenu);
     ASSERT_EQ(recordsOnDisk(), 1);
     const std::string modified = record(1);

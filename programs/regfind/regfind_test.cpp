@@ -170,6 +170,8 @@ TEST_F(RegfindTest, TheSearchScreenShowsTwoEmptyFormsAndAsksAllOrSearch) {
     EXPECT_EQ(console.text(11, 63, 6), "Amount");  // only split (b) of the short form
     EXPECT_EQ(console.text(11, 44, 6), "      ");
     EXPECT_EQ(console.attribute(7, 3), 31);
+    search("S{Enter}");
+    EXPECT_EQ(message(), "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST");  // one account, two places
 }
 
 TEST_F(RegfindTest, EscAtTheQuestionsLeavesWithoutTouchingTheLastSearch) {
@@ -477,6 +479,8 @@ TEST_F(RegfindTest, AChangedPayeeKeepsEverythingElseOfTheRecord) {
     lastSearch("{Enter}");
     EXPECT_EQ(helpLine(),
               "<Esc> ESCAPE  <\x18 \x19> MOVE TO PREV/NEXT FIELD  <F1> STORE TRANSACTION");
+    EXPECT_EQ(message(),
+              "ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST");  // a correction has no transfer
     EXPECT_EQ(lastSearch("{Enter}{Down*3}{Home}JOHN SMYTHE{F1}{Esc}N"), kToMenu);
     std::string expected = fitTransaction(records[0]);
     setTransactionField(expected, kPayeeField, "JOHN SMYTHE");

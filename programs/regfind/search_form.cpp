@@ -127,7 +127,9 @@ SearchFormEnd runSearchForm(Session& session, SearchLimits& limits, int topRow) 
     for (;;) {
         const int formField = formFieldOf(criterion);
         std::string& text = limits[static_cast<std::size_t>(criterion)];
-        showMessage(context, fieldHelpText(session.form, formField));
+        // A criterion names one account: the help offers no transfer.
+        const std::string& help = fieldHelpText(session.form, formField);
+        showMessage(context, criterion == kAccountCriterion ? singleAccountHelp(help) : help);
 
         const Place place = placeOf(session, criterion, topRow);
         Field field;
