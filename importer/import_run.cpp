@@ -9,8 +9,10 @@
 #include "formats/account_file.h"
 #include "formats/code_lists.h"
 #include "formats/counters.h"
+#include "common/register/register_journal.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
+#include "formats/register_journal.h"
 #include "formats/transaction_record.h"
 #include "importer/csv_reader.h"
 #include "importer/import_plan.h"
@@ -143,6 +145,23 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     }
 
     Disk disk{drives, dataDrive};
+    // A batch a killed program left in the register's journal goes to the disk before the
+    // register is read; a dry run writes nothing and so cannot read past it.
+    if (options.dryRun) {
+        if (drives.exists(dataDrive, kJournalFile) == 0) {
+            report = "refused: TRANSACT.JNL holds a batch a program was stopped in the middle of; "
+                     "import without --dry-run or start the suite to finish it; nothing was "
+                     "written\n";
+            return 1;
+        }
+    } else {
+        JournalOutcome outcome = JournalOutcome::None;
+        if (int status = settleJournalFile(drives, dataDrive, kChannel, outcome)) {
+            report = "could not finish the batch TRANSACT.JNL holds: " + errorText(status) +
+                     "; nothing was written\n";
+            return 2;
+        }
+    }
     ImportInput input;
     input.accountOption = options.account;
     input.todayRecordDate = recordDate(todayShownDate);
@@ -199,18 +218,46 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
             if (status == 0) status = closed;
             if (status != 0) return fail(kImportLogFile, status);
         }
+        // Everything the register gets goes to its journal first, so that a kill below leaves
+        // a batch the next opening of the register finishes whole.
+        std::string account = input.accounts[plan.slot - 1];
+        const bool balanceChanges =
+            !plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter;
+        const std::int64_t first = static_cast<std::int64_t>(input.records.size()) + 1;
+        RegisterJournal journal;
+        for (std::size_t i = 0; i < plan.newRecords.size(); ++i)
+            journal.records.push_back(
+                {static_cast<int>(first + static_cast<std::int64_t>(i)), plan.newRecords[i]});
+        if (!plan.newRecords.empty())
+            journal.recordCount =
+                static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size()));
+        if (balanceChanges)
+            journal.balances.push_back({plan.slot, plan.balanceAfter, todayShownDate});
+        for (int n : plan.clearedRecords) {
+            std::string record = input.records[static_cast<std::size_t>(n) - 1];
+            setClearanceFlag(record, kCleared);
+            journal.records.push_back({n, record});
+        }
+        const bool journaled = !journal.records.empty() || !journal.balances.empty();
+        // A full disk before the count is written leaves nothing of the batch to be seen: it
+        // is given up whole, journal and all, as it was without one.
+        auto unseenFail = [&](const char* what, int code) {
+            if (code == error::DiskFull) removeJournalFile(drives, dataDrive);
+            return fail(what, code);
+        };
+        if (journaled && (status = writeJournalFile(drives, dataDrive, kChannel, journal)) != 0)
+            return fail(kJournalFile, status);
         // The records, made durable before the count that makes them part of the register.
         if (!plan.newRecords.empty()) {
             status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
-            const std::int64_t first = static_cast<std::int64_t>(input.records.size()) + 1;
             for (std::size_t i = 0; status == 0 && i < plan.newRecords.size(); ++i)
                 status = drives.writeRecord(kChannel, first + static_cast<std::int64_t>(i),
                                             plan.newRecords[i]);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return fail("TRANSACT.DAT", status);
+            if (status != 0) return unseenFail("TRANSACT.DAT", status);
 
             std::string counter = counterRecord.empty() ? std::string(6, '\0') : counterRecord.front();
             setCounterField(counter, CounterField::RecordCount,
@@ -220,11 +267,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
             if (status == 0) status = drives.commit(kChannel);
             closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return fail("TRECORD.CNT", status);
+            if (status != 0) return unseenFail("TRECORD.CNT", status);
         }
         // The balance follows the records.
-        std::string account = input.accounts[plan.slot - 1];
-        if (!plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter) {
+        if (balanceChanges) {
             setAccountBalance(account, plan.slot, plan.balanceAfter, todayShownDate);
             status = drives.open(kChannel, dataDrive, "GENERAL.INF", OpenMode::Random,
                                  static_cast<int>(kAccountRecordLength));
@@ -249,6 +295,8 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
             if (status == 0) status = closed;
             if (status != 0) return fail("TRANSACT.DAT", status);
         }
+        if (journaled && (status = removeJournalFile(drives, dataDrive)) != 0)
+            return fail(kJournalFile, status);
     }
 
     const std::string would = options.dryRun ? " (dry run: nothing was written)" : "";

@@ -28,19 +28,35 @@ void PendingWrites::openFile(ProgramContext& context) {
         diskRetryWait(context);
 }
 
-bool PendingWrites::writeBatch(ProgramContext& context) {
+bool PendingWrites::writeBatch(ProgramContext& context, BatchProgress& progress) {
     disk::close(context, setup_.channel);
     context.state.errorFlag = 0;
+    progress = BatchProgress{};
+    const BatchJournal& journal = setup_.journal;
+    if (journal.write && !journal.write(context, entries_)) return false;
     bool written = disk::open(context, setup_.channel, DriveIndex::Data, setup_.fileName,
                               OpenMode::Random, setup_.recordLength);
     for (const PendingWrite& entry : entries_) {
         if (!written) break;  // the rest of a failed batch is skipped
         written = disk::writeRecord(context, setup_.channel, entry.recordNumber, entry.record);
+        if (written) ++progress.entriesWritten;
     }
     // Durable before anything may point at it.
     if (written) written = disk::commit(context, setup_.channel);
     const bool closed = disk::close(context, setup_.channel);
     return written && closed;
+}
+
+FlushResult PendingWrites::giveUp(ProgramContext& context, const BatchProgress& progress) {
+    const BatchJournal& journal = setup_.journal;
+    if (journal.write && (!journal.unseen || journal.unseen(progress))) {
+        // The disk has no room for the batch and nothing of it shows: it was not stored, and
+        // the journal must not store it later. A removal that fails leaves the journal to the
+        // next opening, which stores the batch whole.
+        if (journal.remove) journal.remove(context);
+        context.state.errorFlag = 0;
+    }
+    return FlushResult::DiskFull;
 }
 
 FlushResult PendingWrites::flush(ProgramContext& context) {
@@ -52,18 +68,22 @@ FlushResult PendingWrites::flush(ProgramContext& context) {
         context.state.errorFlag = 0;
         return true;
     };
-    while (!writeBatch(context)) {
-        if (stopsOnFull()) return FlushResult::DiskFull;
+    BatchProgress progress;
+    while (!writeBatch(context, progress)) {
+        if (stopsOnFull()) return giveUp(context, progress);
         diskRetryWait(context);
     }
     int highest = 0;
     for (const PendingWrite& entry : entries_) highest = std::max(highest, entry.recordNumber);
     for (const AfterBatchStep& step : setup_.afterBatch) {
         while (!step(context, highest)) {
-            if (stopsOnFull()) return FlushResult::DiskFull;
+            if (stopsOnFull()) return giveUp(context, progress);
             diskRetryWait(context);
         }
+        ++progress.stepsDone;
     }
+    if (const auto& remove = setup_.journal.remove; setup_.journal.write && remove)
+        while (!remove(context)) diskRetryWait(context);
     entries_.clear();
     openFile(context);
     return FlushResult::Written;

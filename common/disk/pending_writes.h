@@ -33,6 +33,27 @@ enum class FlushResult { Written, DiskFull };
 // run again).
 using AfterBatchStep = std::function<bool(ProgramContext&, int highestRecordNumber)>;
 
+// How far a batch got before it stopped on a full disk.
+struct BatchProgress {
+    std::size_t entriesWritten = 0;  // the first entries of the batch, in order
+    std::size_t stepsDone = 0;       // the after-batch steps that finished
+};
+
+// A redo journal around each batch (the register's: common/register/register_journal.h). It is
+// written before the batch touches its file and removed after the last after-batch step, so
+// that a batch interrupted anywhere between is finished by whoever opens the file next.
+struct BatchJournal {
+    // Everything the batch and its after-batch steps will write, whole and durable. False after
+    // a trapped failure (nothing of the batch has been written then).
+    std::function<bool(ProgramContext&, const std::vector<PendingWrite>&)> write;
+    // False after a trapped failure (the removal is tried again after the data-disk prompt).
+    std::function<bool(ProgramContext&)> remove;
+    // For a batch given up on a full disk (DiskFullHandling::Stop): true while nothing it wrote
+    // can be seen yet. Then its journal is removed and the batch counts as not stored, as
+    // without a journal; otherwise the journal stays and the next opening finishes the batch.
+    std::function<bool(const BatchProgress&)> unseen;
+};
+
 struct PendingWriteSetup {
     std::string fileName;  // on the data drive, e.g. "TRANSACT.DAT"
     int channel = 1;       // the file stays open there between batches
@@ -43,6 +64,7 @@ struct PendingWriteSetup {
     // record count), then what follows from it (the balances; see common/register's
     // registerPendingWrites, which sets up both for the programs that write the register).
     std::vector<AfterBatchStep> afterBatch;
+    BatchJournal journal;  // none when `journal.write` is empty
 };
 
 // Guards the order of a batch: entries go to the file in the order they were added, all of
@@ -63,8 +85,9 @@ class PendingWrites {
     // Appends a record and writes the batch when the buffer is full.
     FlushResult addAndFlushIfFull(ProgramContext& context, std::string record, int recordNumber);
 
-    // Writes the batch: close and reopen the file, write every entry at its record number,
-    // commit, close; then the after-batch step; then empty the buffer and open the file again.
+    // Writes the batch: the journal when there is one; close and reopen the file, write every
+    // entry at its record number, commit, close; then the after-batch steps; then the journal is
+    // removed, the buffer emptied and the file opened again.
     // Any failure shows the data-disk prompt and starts the batch again from the reopening;
     // with DiskFullHandling::Stop a full disk returns DiskFull at once and the buffer keeps
     // its entries (nothing of them counts as stored).
@@ -74,7 +97,8 @@ class PendingWrites {
     void openFile(ProgramContext& context);
 
   private:
-    bool writeBatch(ProgramContext& context);
+    bool writeBatch(ProgramContext& context, BatchProgress& progress);
+    FlushResult giveUp(ProgramContext& context, const BatchProgress& progress);
 
     PendingWriteSetup setup_;
     std::vector<PendingWrite> entries_;

@@ -31,7 +31,8 @@ struct PendingWritesTest : ::testing::Test {
             "AUTOTR.DAT", 1, 128, 5, diskFull, {[this](ProgramContext&, int highest) {
                 batches.push_back({highest, drives.read('B', "AUTOTR.DAT")});
                 return true;
-            }}};
+            }},
+            {}};
     }
 };
 
@@ -118,7 +119,8 @@ TEST_F(PendingWritesTest, StepsRunInOrderAndOnlyAFailedOneIsRetried) {
                                                  ran.push_back("balances");
                                                  return ++countAttempts > 1 ||
                                                         trap(writing, error::DiskNotReady);
-                                             }}});
+                                             }},
+                                            {}});
     pending.openFile(context);
     pending.add(record('a'), 1);
     console.type("{Enter}x");

@@ -97,22 +97,27 @@ FormDescription loadFormDescription(ProgramContext& context, int channel) {
     return read.form;
 }
 
-bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
+                          RegisterUse use) {
     // Asking whether the file is there tells as much as opening it for reading, without
     // reading a register of thousands of records.
     if (!disk::exists(context, DriveIndex::Data, kTransactionFile)) return false;
+    if (!settleRegisterJournal(context, channel, use)) return false;
     return readCounters(context, channel, counters);
 }
 
-bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters) {
-    return openDataFiles(context, [&] { return checkTransactionDisk(context, channel, counters); });
+bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
+                         RegisterUse use) {
+    return openDataFiles(context,
+                         [&] { return checkTransactionDisk(context, channel, counters, use); });
 }
 
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
-                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters) {
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters,
+                  RegisterUse use) {
     standBy(context);
     form = loadFormDescription(context, workChannel);
-    if (!openTransactionDisk(context, counterChannel, counters)) return false;
+    if (!openTransactionDisk(context, counterChannel, counters, use)) return false;
     standBy(context);
     indexList = loadCodeLists(context, workChannel, form);
     return true;

@@ -8,6 +8,7 @@
 
 #include "common/context/program_context.h"
 #include "common/disk/disk_access.h"
+#include "common/register/register_journal.h"
 #include "formats/code_lists.h"
 #include "formats/counters.h"
 #include "formats/form_description.h"
@@ -53,11 +54,15 @@ bool writeRecordCount(ProgramContext& context, int channel, int count);
 // (and no help texts); its error has been reported through the error box.
 FormDescription loadFormDescription(ProgramContext& context, int channel);
 
-// One try at the data-disk check: TRANSACT.DAT is there and TRECORD.CNT can be read.
-bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters);
+// One try at the data-disk check: TRANSACT.DAT is there, a batch a kill left in its journal is
+// settled (see register_journal.h; a program that only reads goes on without that when the
+// disk cannot be written), and TRECORD.CNT can be read.
+bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
+                          RegisterUse use);
 // The check with the data-disk prompt and "<Esc> MENU" until it succeeds; false when the user
 // pressed Esc (the program then hands back to its menu).
-bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters);
+bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
+                         RegisterUse use);
 
 // The index pick list from TRCAT.DAT and ALCAT.DAT on the data drive. Without TRCAT.DAT the
 // list is off and the index help text of `form` is cut. A disk error asks for the data disk
@@ -71,7 +76,8 @@ CategoryNames loadCategoryNames(ProgramContext& context, int channel);
 // The opening shared by the programs that edit transactions: the form description from the
 // program disk, the data-disk check (false when the user gave up with Esc), then the code lists.
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
-                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters);
+                  FormDescription& form, IndexPickList& indexList, RecordCounters& counters,
+                  RegisterUse use);
 
 // A counted register: the record file and its counter file.
 struct CountedFiles {

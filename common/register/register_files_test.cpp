@@ -36,18 +36,18 @@ TEST_F(RegisterFilesTest, TheRecordCountLeavesTheOtherFieldsAlone) {
 
 TEST_F(RegisterFilesTest, TheDataDiskNeedsTheTransactionFile) {
     RecordCounters counters;
-    EXPECT_FALSE(checkTransactionDisk(fixture.context, 2, counters));
+    EXPECT_FALSE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
     fixture.context.state.errorFlag = 0;
     fixture.drives.write('B', "TRANSACT.DAT", "");
     fixture.drives.write('B', "TRECORD.CNT", counterFile(4));
-    EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters));
+    EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
     EXPECT_EQ(counters.records, 4);
 }
 
 TEST_F(RegisterFilesTest, TheDataDiskPromptCanBeLeftWithEsc) {
     fixture.console.type("{Esc}");
     RecordCounters counters;
-    EXPECT_FALSE(openTransactionDisk(fixture.context, 2, counters));
+    EXPECT_FALSE(openTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
     EXPECT_EQ(fixture.console.text(2, 3, 65),
               "INSERT TRANSACTION DATA DISK INTO DRIVE B AND PRESS THE ENTER KEY");
     EXPECT_EQ(fixture.console.text(25, 3, 10), "<Esc> MENU");
@@ -65,7 +65,7 @@ TEST_F(RegisterFilesTest, InsertingTheDiskAtThePromptGoesOn) {
         fixture.drives.write('B', "TRANSACT.DAT", "");
     };
     RecordCounters counters;
-    EXPECT_TRUE(openTransactionDisk(context, 2, counters));
+    EXPECT_TRUE(openTransactionDisk(context, 2, counters, RegisterUse::Write));
     EXPECT_EQ(counters.records, 2);
     EXPECT_EQ(context.state.quiet, 0);
 }

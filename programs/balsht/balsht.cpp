@@ -101,7 +101,7 @@ NextProgram balanceSheet(ProgramContext& context) {
     drawTitleFrame(context, " Balance Sheet ");
     standBy(context);
     RecordCounters counters;
-    if (!openTransactionDisk(context, kFileChannel, counters)) return returnToMenu(context);
+    if (!openTransactionDisk(context, kFileChannel, counters, RegisterUse::Read)) return returnToMenu(context);
     standBy(context);
     const BalanceSheet sheet = collectSheet(context, counters);
     const std::vector<std::string> lines = sheetLines(sheet, context.state.displayDate);

@@ -161,7 +161,11 @@ Session::Session(ProgramContext& programContext)
                   return false;
               countOnDisk = highest;
               return true;
-          }}}) {
+          }},
+          // Nothing follows from the records but their count, written only once they are
+          // durable: a kill before it leaves records the count does not name yet, and no file
+          // that could disagree with them. No journal is needed.
+          {}}) {
     window.shape = ListWindowShape{kListRows, 7, 2, 78};
 }
 

@@ -206,7 +206,7 @@ int openTransactions(ProgramContext& context) {
         RecordCounters counters;
         context.state.quiet = 1;
         const bool ready =
-            checkTransactionDisk(context, kFileChannel, counters) &&
+            checkTransactionDisk(context, kFileChannel, counters, RegisterUse::Write) &&
             disk::open(context, kWorkChannel, DriveIndex::Data, kTransactionFile, OpenMode::Random,
                        static_cast<int>(kTransactionLength));
         context.state.quiet = 0;

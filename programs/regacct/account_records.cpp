@@ -2,6 +2,7 @@
 
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
+#include "common/register/register_journal.h"
 #include "formats/account_file.h"
 
 namespace homefin::regacct {
@@ -31,7 +32,10 @@ bool openAccountFile(ProgramContext& context) {
 }  // namespace
 
 bool dataDiskPresent(ProgramContext& context) {
-    bool present = canOpen(context, kAccountFile) && canOpen(context, "TRECORD.CNT");
+    // A batch a kill left in the register's journal goes to the disk before the accounts are
+    // read: its balances would otherwise overwrite the ones edited here.
+    bool present = canOpen(context, kAccountFile) && canOpen(context, "TRECORD.CNT") &&
+                   settleRegisterJournal(context, kAccountChannel, RegisterUse::Write);
     if (!present) disk::closeAll(context);
     return present;
 }

@@ -25,7 +25,8 @@ struct AccountRecords {
     const StoredAccount& slot(int number) const { return slots[number - 1]; }
 };
 
-// The data-disk check at the start: GENERAL.INF and TRECORD.CNT can be opened for reading.
+// The data-disk check at the start: GENERAL.INF and TRECORD.CNT can be opened for reading, and
+// a batch left in the register's journal is settled.
 bool dataDiskPresent(ProgramContext& context);
 
 // One attempt to read the 15 records; false after a disk error (the error box has been shown).

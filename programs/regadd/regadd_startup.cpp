@@ -83,7 +83,7 @@ bool startSession(Session& session) {
     ProgramContext& context = session.context;
     RecordCounters counters;
     if (!openRegister(context, kWorkChannel, kCounterChannel, session.form, session.indexList,
-                      counters))
+                      counters, RegisterUse::Write))
         return false;
 
     clearWorkArea(context);

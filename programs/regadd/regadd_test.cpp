@@ -8,6 +8,7 @@
 #include "common/register/record_display.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
+#include "formats/register_journal.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
 #include "programs/regadd/disk_full_notice.h"
@@ -407,15 +408,27 @@ TEST_F(RegaddTest, ATransferNeedingTwoRecordNumbersWhereOneIsLeftIsRefused) {
     EXPECT_EQ(recordsOnDisk(), kMaxRecordNumber - 1);
 }
 
+// The size of the journal of a batch of `records` records that changes `balances` balances.
+std::int64_t journalSize(std::size_t records, std::size_t balances) {
+    RegisterJournal journal;
+    journal.records.resize(records, {1, ""});
+    journal.recordCount = 1;
+    journal.balances.resize(balances, {1, 0, ""});
+    return static_cast<std::int64_t>(encodeJournal(journal).size());
+}
+
 TEST_F(RegaddTest, AFullDiskInTheMiddleOfABatchLeavesNothingCounted) {
-    // Two records of the batch reach the disk before it is full: the count does not include
-    // them, and the next session stores its records from record 1 again.
+    // The journal and two records of the batch reach the disk before it is full: the count does
+    // not include them, no journal is left to add them later, and the next session stores its
+    // records from record 1 again.
     console.onKey = [&](const std::string&) {
-        if (console.keysLeft() == 2) drives.drives().setFaults('B', testing::fullAfterBytes(256));
+        if (console.keysLeft() == 2)
+            drives.drives().setFaults('B', testing::fullAfterBytes(journalSize(5, 1) + 256));
     };
     EXPECT_EQ(run("N{Enter}{F1}{F1}{F1}{F1}{F1}{Enter}x"), kToMenu);
     EXPECT_EQ(counters().records, 0);
     EXPECT_EQ(recordsOnDisk(), 2);
+    EXPECT_FALSE(drives.exists('B', kJournalFile));
 
     drives.drives().clearFaults('B');
     console.onKey = nullptr;
@@ -424,18 +437,27 @@ TEST_F(RegaddTest, AFullDiskInTheMiddleOfABatchLeavesNothingCounted) {
     EXPECT_EQ(transactionField(record(1), kReferenceField), "1001 ");
 }
 
-TEST_F(RegaddTest, AFullDiskWhileWritingTheBalancesLeavesThemAsTheyWere) {
-    // The record and the count fit; GENERAL.INF does not.
+TEST_F(RegaddTest, AFullDiskWhileWritingTheBalancesLeavesThemToTheJournal) {
+    // The journal, the record and the count fit; GENERAL.INF does not. The record counts, so
+    // its balance must follow: the journal stays, and the next opening of the register writes
+    // the balance.
     const std::string accountsBefore = drives.read('B', "GENERAL.INF");
     console.onKey = [&](const std::string&) {
         if (console.keysLeft() == 2)
-            drives.drives().setFaults('B', testing::fullAfterBytes(128 + 6));
+            drives.drives().setFaults('B', testing::fullAfterBytes(journalSize(1, 1) + 128 + 6));
     };
     EXPECT_EQ(run("N{Enter}" + kCheque + "{Esc}{Esc}ab"), kToMenu);
     EXPECT_EQ(console.keysLeft(), 0u);  // the error box and the notice each took a key
     EXPECT_EQ(recordsOnDisk(), 1);
     EXPECT_EQ(counters().records, 1);
     EXPECT_EQ(drives.read('B', "GENERAL.INF"), accountsBefore);
+    EXPECT_TRUE(drives.exists('B', kJournalFile));
+
+    drives.drives().clearFaults('B');
+    console.onKey = nullptr;
+    EXPECT_EQ(run("N{Enter}{Esc}{Esc}"), kToMenu);
+    EXPECT_EQ(balance(1), transactionMoney(record(1), kBalanceField));
+    EXPECT_FALSE(drives.exists('B', kJournalFile));
 }
 
 TEST_F(RegaddTest, AFailedBatchIsWrittenAgainWholeAfterThePrompt) {

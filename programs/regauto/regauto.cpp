@@ -43,6 +43,7 @@ struct Session {
                                     static_cast<int>(kTransactionLength),
                                     5,
                                     DiskFullHandling::Retry,
+                                    {},
                                     {}}) {}
 
     ProgramContext& context;
@@ -84,7 +85,7 @@ bool startSession(Session& session) {
     ProgramContext& context = session.context;
     RecordCounters counters;
     if (!openRegister(context, kWorkChannel, kCounterChannel, session.form, session.indexList,
-                      counters))
+                      counters, RegisterUse::Read))
         return false;
     session.accounts = loadAccountTable(context, kWorkChannel);
     session.pending.openFile(context);

@@ -40,7 +40,7 @@ bool startSession(Session& session) {
     ProgramContext& context = session.context;
     standBy(context);
     session.form = loadFormDescription(context, kWorkChannel);
-    if (!openTransactionDisk(context, kCounterChannel, session.counters)) return false;
+    if (!openTransactionDisk(context, kCounterChannel, session.counters, RegisterUse::Write)) return false;
     rereadCounters(session);
     if (session.recordCount == 0) {
         noDataFound(context);

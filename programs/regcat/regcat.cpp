@@ -30,7 +30,7 @@ const std::string kNoRecordsMessage = "NO RECORDS FOUND - PRESS ANY KEY TO CONTI
 // One look at the data disk: TRANSACT.DAT is there, TRECORD.CNT can be read, and the number of
 // records that TRANSACT.DAT really holds of the ones the counter names.
 bool checkDataDisk(ProgramContext& context, RecordCounters& counters, int& recordCount) {
-    if (!checkTransactionDisk(context, kFileChannel, counters)) return false;
+    if (!checkTransactionDisk(context, kFileChannel, counters, RegisterUse::Read)) return false;
     if (!disk::open(context, kRegisterChannel, DriveIndex::Data, kTransactionFile, OpenMode::Random,
                     static_cast<int>(kTransactionLength)))
         return false;

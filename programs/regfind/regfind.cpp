@@ -27,7 +27,7 @@ bool openSession(Session& session) {
     ProgramContext& context = session.context;
     RecordCounters counters;
     if (!openRegister(context, kWorkChannel, kSearchChannel, session.form, session.indexList,
-                      counters))
+                      counters, RegisterUse::Write))
         return false;
     while (!disk::open(context, kTransactionChannel, DriveIndex::Data, kTransactionFile,
                        OpenMode::Random, static_cast<int>(kTransactionLength)))

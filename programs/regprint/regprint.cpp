@@ -38,7 +38,7 @@ NextProgram runRegprint(ProgramContext& context) {
         report::WriterState state;
         report::loadWorksheetTemplate(started, state);
         RecordCounters counters;
-        if (!openTransactionDisk(started, kCounterChannel, counters)) return returnToMenu(started);
+        if (!openTransactionDisk(started, kCounterChannel, counters, RegisterUse::Read)) return returnToMenu(started);
         const int recordCount = trustedCount(started, counters);
         if (recordCount <= 0) {
             noDataFound(started);

@@ -1,0 +1,176 @@
+#include "common/register/register_journal.h"
+
+#include <algorithm>
+
+#include "common/disk/disk_access.h"
+#include "common/register/account_table.h"
+#include "formats/account_file.h"
+#include "formats/counters.h"
+#include "formats/transaction_record.h"
+#include "platform/error_numbers.h"
+
+namespace homefin {
+namespace {
+
+const std::string kRegisterFile = "TRANSACT.DAT";
+const std::string kCountFile = "TRECORD.CNT";
+const std::string kBalanceFile = "GENERAL.INF";
+
+// Runs `body` on a random file open on `channel`, then commits and closes it.
+template <typename Body>
+int withRandomFile(Drives& drives, char drive, int channel, const std::string& name, int length,
+                   Body body, bool commit = true) {
+    int status = drives.open(channel, drive, name, OpenMode::Random, length);
+    if (status == 0) status = body();
+    if (status == 0 && commit) status = drives.commit(channel);
+    const int closed = drives.close(channel);
+    return status != 0 ? status : closed;
+}
+
+int readJournalBytes(Drives& drives, char drive, int channel, std::string& bytes) {
+    return withRandomFile(
+        drives, drive, channel, kJournalFile, 1,
+        [&] {
+            std::int64_t size = 0;
+            int status = drives.recordCount(channel, size);
+            if (status == 0) status = drives.readBlock(channel, 1, size, bytes);
+            return status;
+        },
+        false);
+}
+
+// Writes the journal's records where they belong. NotThisRegister when one of them would lie
+// beyond the record after the end of the file.
+int writeRecords(Drives& drives, char drive, int channel, const RegisterJournal& journal,
+                 std::int64_t& recordsAfter, bool& fits) {
+    return withRandomFile(drives, drive, channel, kRegisterFile,
+                          static_cast<int>(kTransactionLength), [&] {
+                              int status = drives.recordCount(channel, recordsAfter);
+                              if (status != 0) return status;
+                              std::int64_t reach = recordsAfter;
+                              for (const JournalRecord& entry : journal.records) {
+                                  if (entry.number > reach + 1) fits = false;
+                                  reach = std::max<std::int64_t>(reach, entry.number);
+                              }
+                              if (!fits) return 0;
+                              for (const JournalRecord& entry : journal.records)
+                                  if ((status = drives.writeRecord(channel, entry.number,
+                                                                   entry.record)) != 0)
+                                      return status;
+                              recordsAfter = reach;
+                              return 0;
+                          });
+}
+
+int writeCount(Drives& drives, char drive, int channel, int count) {
+    return withRandomFile(drives, drive, channel, kCountFile,
+                          static_cast<int>(kCounterRecordLength), [&] {
+                              std::string record;
+                              int status = drives.readRecord(channel, 1, record, '\0');
+                              if (status != 0) return status;
+                              if (!setCounterField(record, CounterField::RecordCount, count))
+                                  return error::BadRecordNumber;
+                              return drives.writeRecord(channel, 1, record);
+                          });
+}
+
+int writeBalances(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
+    return withRandomFile(drives, drive, channel, kBalanceFile,
+                          static_cast<int>(kAccountRecordLength), [&] {
+                              for (const JournalBalance& balance : journal.balances) {
+                                  std::string record;
+                                  int status = drives.readRecord(channel, balance.slot, record);
+                                  if (status != 0) return status;
+                                  setAccountBalance(record, balance.slot, balance.cents,
+                                                    balance.shownDate);
+                                  if ((status = drives.writeRecord(channel, balance.slot,
+                                                                   record)) != 0)
+                                      return status;
+                              }
+                              return 0;
+                          });
+}
+
+int replay(Drives& drives, char drive, int channel, const RegisterJournal& journal,
+           JournalOutcome& outcome) {
+    std::int64_t recordsAfter = 0;
+    bool fits = true;
+    if (!journal.records.empty() || journal.recordCount) {
+        if (int status = writeRecords(drives, drive, channel, journal, recordsAfter, fits))
+            return status;
+    }
+    if (!fits) {
+        outcome = JournalOutcome::NotThisRegister;
+        return 0;
+    }
+    // The count is held to the records the file holds.
+    if (journal.recordCount)
+        if (int status = writeCount(drives, drive, channel,
+                                    static_cast<int>(std::min<std::int64_t>(
+                                        *journal.recordCount, recordsAfter))))
+            return status;
+    if (!journal.balances.empty())
+        if (int status = writeBalances(drives, drive, channel, journal)) return status;
+    outcome = JournalOutcome::Replayed;
+    return 0;
+}
+
+}  // namespace
+
+int writeJournalFile(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
+    int status = drives.open(channel, drive, kJournalFile, OpenMode::Output);
+    if (status != 0) return status;
+    status = drives.print(channel, encodeJournal(journal), false);
+    // Closing puts the whole, durable file in place; after a failed write nothing is.
+    const int closed = drives.close(channel);
+    return status != 0 ? status : closed;
+}
+
+int removeJournalFile(Drives& drives, char drive) {
+    const int status = drives.remove(drive, kJournalFile);
+    return status == error::FileNotFound ? 0 : status;
+}
+
+int settleJournalFile(Drives& drives, char drive, int channel, JournalOutcome& outcome) {
+    outcome = JournalOutcome::None;
+    int status = drives.exists(drive, kJournalFile);
+    if (status == error::FileNotFound) return 0;
+    if (status != 0) return status;
+    std::string bytes;
+    if ((status = readJournalBytes(drives, drive, channel, bytes)) != 0) return status;
+    const JournalRead read = decodeJournal(bytes);
+    JournalOutcome settled = JournalOutcome::Dropped;
+    if (read.state == JournalState::Whole &&
+        (status = replay(drives, drive, channel, read.journal, settled)) != 0)
+        return status;
+    if ((status = removeJournalFile(drives, drive)) != 0) return status;
+    outcome = settled;
+    return 0;
+}
+
+bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use) {
+    JournalOutcome outcome = JournalOutcome::None;
+    const int status = settleJournalFile(context.drives, disk::driveLetter(context, DriveIndex::Data),
+                                         channel, outcome);
+    if (status == 0) return true;
+    // A reader writes nothing it cannot: it reads the register as the disk holds it.
+    if (use == RegisterUse::Read) return true;
+    return trap(context, status);
+}
+
+RegisterJournal batchJournal(const ProgramContext& context,
+                             const std::vector<PendingWrite>& entries, const int* recordCount,
+                             const AccountTable* accounts) {
+    RegisterJournal journal;
+    for (const PendingWrite& entry : entries)
+        journal.records.push_back({entry.recordNumber, entry.record});
+    if (recordCount) journal.recordCount = *recordCount;
+    if (accounts)
+        for (int slot = 1; slot <= kAccountSlotCount; ++slot)
+            if (accounts->slot(slot).changed)
+                journal.balances.push_back(
+                    {slot, accounts->balance(slot), context.state.displayDate});
+    return journal;
+}
+
+}  // namespace homefin

@@ -1,0 +1,157 @@
+#include "formats/register_journal.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "formats/transaction_record.h"
+
+namespace homefin {
+namespace {
+
+constexpr std::string_view kMark = "HFJ1";
+constexpr std::size_t kLengthWidth = 10;
+constexpr std::size_t kChecksumWidth = 8;
+constexpr std::size_t kHeaderLength = kMark.size() + kLengthWidth + kChecksumWidth;
+constexpr std::size_t kNumberWidth = 5;
+constexpr std::size_t kSlotWidth = 2;
+constexpr std::size_t kCentsWidth = 20;
+constexpr std::size_t kDateWidth = 8;
+
+std::string rightAligned(std::string text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string digits(std::int64_t value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+std::string fitted(std::string_view text, std::size_t width) {
+    std::string out(text.substr(0, width));
+    out.resize(width, ' ');
+    return out;
+}
+
+// Reads the body field by field; any field that is missing or does not parse fails it.
+struct BodyReader {
+    std::string_view rest;
+    bool ok = true;
+
+    std::string_view take(std::size_t width) {
+        if (!ok || rest.size() < width) {
+            ok = false;
+            return {};
+        }
+        std::string_view field = rest.substr(0, width);
+        rest.remove_prefix(width);
+        return field;
+    }
+    // A number right-aligned in its field (leading blanks allowed, then an optional sign).
+    std::int64_t number(std::size_t width, std::int64_t low, std::int64_t high) {
+        std::string_view field = take(width);
+        while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
+        std::int64_t value = 0;
+        const char* end = field.data() + field.size();
+        auto [at, failure] = std::from_chars(field.data(), end, value);
+        if (field.empty() || failure != std::errc{} || at != end || value < low || value > high)
+            ok = false;
+        return value;
+    }
+};
+
+bool readBody(std::string_view body, RegisterJournal& journal) {
+    BodyReader reader{body};
+    const std::string_view count = reader.rest.substr(0, kNumberWidth);
+    if (count.size() == kNumberWidth && count == std::string(kNumberWidth, ' '))
+        reader.take(kNumberWidth);
+    else
+        journal.recordCount = static_cast<int>(reader.number(kNumberWidth, 0, 32767));
+    const std::int64_t records = reader.number(kNumberWidth, 0, 32767);
+    for (std::int64_t i = 0; reader.ok && i < records; ++i) {
+        JournalRecord entry;
+        entry.number = static_cast<int>(reader.number(kNumberWidth, 1, 32767));
+        entry.record = std::string(reader.take(kTransactionLength));
+        journal.records.push_back(std::move(entry));
+    }
+    const std::int64_t balances = reader.number(kSlotWidth, 0, 15);
+    for (std::int64_t i = 0; reader.ok && i < balances; ++i) {
+        JournalBalance balance;
+        balance.slot = static_cast<int>(reader.number(kSlotWidth, 1, 15));
+        balance.cents = reader.number(kCentsWidth, INT64_MIN + 1, INT64_MAX);
+        balance.shownDate = std::string(reader.take(kDateWidth));
+        journal.balances.push_back(std::move(balance));
+    }
+    return reader.ok && reader.rest.empty();
+}
+
+}  // namespace
+
+std::uint32_t crc32(std::string_view bytes) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t value = n;
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+            entries[n] = value;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string encodeJournal(const RegisterJournal& journal) {
+    std::string body = journal.recordCount ? digits(*journal.recordCount, kNumberWidth)
+                                           : std::string(kNumberWidth, ' ');
+    body += digits(static_cast<std::int64_t>(journal.records.size()), kNumberWidth);
+    for (const JournalRecord& entry : journal.records)
+        body += digits(entry.number, kNumberWidth) + fitted(entry.record, kTransactionLength);
+    body += digits(static_cast<std::int64_t>(journal.balances.size()), kSlotWidth);
+    for (const JournalBalance& balance : journal.balances)
+        body += digits(balance.slot, kSlotWidth) +
+                rightAligned(std::to_string(balance.cents), kCentsWidth) +
+                fitted(balance.shownDate, kDateWidth);
+    char checksum[kChecksumWidth + 1];
+    std::snprintf(checksum, sizeof checksum, "%08X", static_cast<unsigned>(crc32(body)));
+    return std::string(kMark) + digits(static_cast<std::int64_t>(body.size()), kLengthWidth) +
+           checksum + body;
+}
+
+JournalRead decodeJournal(std::string_view bytes) {
+    JournalRead read;
+    // A file cut within its mark or its header was being written when the kill came.
+    if (bytes.size() < kHeaderLength) {
+        read.state = kMark.substr(0, std::min(bytes.size(), kMark.size())) ==
+                             bytes.substr(0, std::min(bytes.size(), kMark.size()))
+                         ? JournalState::CutShort
+                         : JournalState::Damaged;
+        return read;
+    }
+    if (bytes.substr(0, kMark.size()) != kMark) return read;
+    BodyReader header{bytes.substr(kMark.size(), kLengthWidth + kChecksumWidth)};
+    const std::int64_t length = header.number(kLengthWidth, 0, 9999999999);
+    if (!header.ok) return read;
+    std::uint32_t checksum = 0;
+    const std::string_view hex = header.take(kChecksumWidth);
+    auto [at, failure] = std::from_chars(hex.data(), hex.data() + hex.size(), checksum, 16);
+    if (failure != std::errc{} || at != hex.data() + hex.size()) return read;
+    const std::string_view body = bytes.substr(kHeaderLength);
+    if (static_cast<std::int64_t>(body.size()) < length) {
+        read.state = JournalState::CutShort;
+        return read;
+    }
+    if (static_cast<std::int64_t>(body.size()) > length || crc32(body) != checksum) return read;
+    if (!readBody(body, read.journal)) {
+        read.journal = RegisterJournal{};
+        return read;
+    }
+    read.state = JournalState::Whole;
+    return read;
+}
+
+}  // namespace homefin
