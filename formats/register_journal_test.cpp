@@ -78,9 +78,12 @@ TEST(RegisterJournal, AnythingChangedIsDamaged) {
     std::string badLength = bytes;
     badLength[4] = 'x';
     const Case cases[] = {
-        {"a byte of a balance", flipped},  {"a byte of a record", inRecord},
-        {"the checksum", checksum},         {"the mark", mark},
-        {"the length field", badLength},    {"a byte more than its length", bytes + "!"},
+        {"a byte of a balance", flipped},
+        {"a byte of a record", inRecord},
+        {"the checksum", checksum},
+        {"the mark", mark},
+        {"the length field", badLength},
+        {"a byte more than its length", bytes + "!"},
         {"another file's bytes", std::string(200, ' ')},
     };
     for (const Case& c : cases) {

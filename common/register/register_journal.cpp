@@ -43,23 +43,22 @@ int readJournalBytes(Drives& drives, char drive, int channel, std::string& bytes
 // beyond the record after the end of the file.
 int writeRecords(Drives& drives, char drive, int channel, const RegisterJournal& journal,
                  std::int64_t& recordsAfter, bool& fits) {
-    return withRandomFile(drives, drive, channel, kRegisterFile,
-                          static_cast<int>(kTransactionLength), [&] {
-                              int status = drives.recordCount(channel, recordsAfter);
-                              if (status != 0) return status;
-                              std::int64_t reach = recordsAfter;
-                              for (const JournalRecord& entry : journal.records) {
-                                  if (entry.number > reach + 1) fits = false;
-                                  reach = std::max<std::int64_t>(reach, entry.number);
-                              }
-                              if (!fits) return 0;
-                              for (const JournalRecord& entry : journal.records)
-                                  if ((status = drives.writeRecord(channel, entry.number,
-                                                                   entry.record)) != 0)
-                                      return status;
-                              recordsAfter = reach;
-                              return 0;
-                          });
+    return withRandomFile(
+        drives, drive, channel, kRegisterFile, static_cast<int>(kTransactionLength), [&] {
+            int status = drives.recordCount(channel, recordsAfter);
+            if (status != 0) return status;
+            std::int64_t reach = recordsAfter;
+            for (const JournalRecord& entry : journal.records) {
+                if (entry.number > reach + 1) fits = false;
+                reach = std::max<std::int64_t>(reach, entry.number);
+            }
+            if (!fits) return 0;
+            for (const JournalRecord& entry : journal.records)
+                if ((status = drives.writeRecord(channel, entry.number, entry.record)) != 0)
+                    return status;
+            recordsAfter = reach;
+            return 0;
+        });
 }
 
 int writeCount(Drives& drives, char drive, int channel, int count) {
@@ -75,20 +74,18 @@ int writeCount(Drives& drives, char drive, int channel, int count) {
 }
 
 int writeBalances(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
-    return withRandomFile(drives, drive, channel, kBalanceFile,
-                          static_cast<int>(kAccountRecordLength), [&] {
-                              for (const JournalBalance& balance : journal.balances) {
-                                  std::string record;
-                                  int status = drives.readRecord(channel, balance.slot, record);
-                                  if (status != 0) return status;
-                                  setAccountBalance(record, balance.slot, balance.cents,
-                                                    balance.shownDate);
-                                  if ((status = drives.writeRecord(channel, balance.slot,
-                                                                   record)) != 0)
-                                      return status;
-                              }
-                              return 0;
-                          });
+    return withRandomFile(
+        drives, drive, channel, kBalanceFile, static_cast<int>(kAccountRecordLength), [&] {
+            for (const JournalBalance& balance : journal.balances) {
+                std::string record;
+                int status = drives.readRecord(channel, balance.slot, record);
+                if (status != 0) return status;
+                setAccountBalance(record, balance.slot, balance.cents, balance.shownDate);
+                if ((status = drives.writeRecord(channel, balance.slot, record)) != 0)
+                    return status;
+            }
+            return 0;
+        });
 }
 
 int replay(Drives& drives, char drive, int channel, const RegisterJournal& journal,
@@ -105,9 +102,9 @@ int replay(Drives& drives, char drive, int channel, const RegisterJournal& journ
     }
     // The count is held to the records the file holds.
     if (journal.recordCount)
-        if (int status = writeCount(drives, drive, channel,
-                                    static_cast<int>(std::min<std::int64_t>(
-                                        *journal.recordCount, recordsAfter))))
+        if (int status = writeCount(
+                drives, drive, channel,
+                static_cast<int>(std::min<std::int64_t>(*journal.recordCount, recordsAfter))))
             return status;
     if (!journal.balances.empty())
         if (int status = writeBalances(drives, drive, channel, journal)) return status;
@@ -150,8 +147,8 @@ int settleJournalFile(Drives& drives, char drive, int channel, JournalOutcome& o
 
 bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use) {
     JournalOutcome outcome = JournalOutcome::None;
-    const int status = settleJournalFile(context.drives, disk::driveLetter(context, DriveIndex::Data),
-                                         channel, outcome);
+    const int status = settleJournalFile(
+        context.drives, disk::driveLetter(context, DriveIndex::Data), channel, outcome);
     if (status == 0) return true;
     // A reader writes nothing it cannot: it reads the register as the disk holds it.
     if (use == RegisterUse::Read) return true;

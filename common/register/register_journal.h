@@ -19,9 +19,9 @@
 namespace homefin {
 
 enum class JournalOutcome {
-    None,           // no journal on the drive
-    Replayed,       // a whole journal: its batch is on the disk now, the journal removed
-    Dropped,        // cut short or damaged: nothing of it was applied; removed
+    None,             // no journal on the drive
+    Replayed,         // a whole journal: its batch is on the disk now, the journal removed
+    Dropped,          // cut short or damaged: nothing of it was applied; removed
     NotThisRegister,  // its records would leave a gap after the end of TRANSACT.DAT: it cannot
                       // belong to this register (nothing of it is applied; removed)
 };

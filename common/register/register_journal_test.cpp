@@ -34,9 +34,9 @@ struct JournalTest : ::testing::Test {
     ProgramFixture fixture;
 
     void SetUp() override {
-        fixture.drives.write('B', "GENERAL.INF",
-                             accountFile({{1, {"01", "CHECKING", kOpening - 2000}},
-                                          {6, {"06", "VISA", 20000}}}));
+        fixture.drives.write(
+            'B', "GENERAL.INF",
+            accountFile({{1, {"01", "CHECKING", kOpening - 2000}}, {6, {"06", "VISA", 20000}}}));
         fixture.drives.write('B', "TRANSACT.DAT", joinRecords({cheque(1), cheque(2)}));
         fixture.drives.write('B', "TRECORD.CNT", counterFile(2, 7, 1));
     }
@@ -84,7 +84,8 @@ TEST_F(JournalTest, AWholeJournalFinishesItsBatchFromAnyPointItStoppedAt) {
          }},
         {"the records and the count",
          [](testing::TempDrives& d) {
-             d.write('B', "TRANSACT.DAT", joinRecords({cheque(1), cheque(2), cheque(3), cheque(4)}));
+             d.write('B', "TRANSACT.DAT",
+                     joinRecords({cheque(1), cheque(2), cheque(3), cheque(4)}));
              d.write('B', "TRECORD.CNT", counterFile(4, 7, 1));
          }},
     };
@@ -227,30 +228,31 @@ TEST_F(JournaledBatchTest, ADiskTooFullForTheJournalStoresNothingOfTheBatch) {
     const std::string before = disk();
     const pid_t child = fork();
     if (child == 0) try {
-        PendingWrites pending(setup());
-        pending.openFile(fixture.context);
-        storeCheque(pending, 3);
-        storeCheque(pending, 4);
-        const std::size_t journalSize = encodeJournal(batchJournal(
-                                            fixture.context, pending.entries(), &recordCount,
-                                            &accounts))
-                                            .size();
-        testing::FileSizeLimit limit(journalSize - 1);
-        fixture.console.type("{Enter}");  // the error box
-        const FlushResult full = pending.flush(fixture.context);
-        if (full != FlushResult::DiskFull || fixture.drives.exists('B', kJournalFile) ||
-            disk() != before || pending.entries().size() != 2)
-            _exit(1);
-        limit.lift();
-        if (pending.flush(fixture.context) != FlushResult::Written) _exit(2);
-        _exit(0);
-    } catch (...) {
-        _exit(3);
-    }
+            PendingWrites pending(setup());
+            pending.openFile(fixture.context);
+            storeCheque(pending, 3);
+            storeCheque(pending, 4);
+            const std::size_t journalSize =
+                encodeJournal(
+                    batchJournal(fixture.context, pending.entries(), &recordCount, &accounts))
+                    .size();
+            testing::FileSizeLimit limit(journalSize - 1);
+            fixture.console.type("{Enter}");  // the error box
+            const FlushResult full = pending.flush(fixture.context);
+            if (full != FlushResult::DiskFull || fixture.drives.exists('B', kJournalFile) ||
+                disk() != before || pending.entries().size() != 2)
+                _exit(1);
+            limit.lift();
+            if (pending.flush(fixture.context) != FlushResult::Written) _exit(2);
+            _exit(0);
+        } catch (...) {
+            _exit(3);
+        }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the full disk stored something; 2: no retry; 3: an exception";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: the full disk stored something; 2: no retry; 3: an exception";
     EXPECT_EQ(fixture.drives.read('B', "TRANSACT.DAT"),
               joinRecords({cheque(1), cheque(2), cheque(3), cheque(4)}));
     EXPECT_EQ(decodeCounters(fixture.drives.read('B', "TRECORD.CNT")).records, 4);

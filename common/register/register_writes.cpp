@@ -33,14 +33,13 @@ BatchJournal registerJournal(const RegisterWrites& writes) {
         batch->numbers.clear();
         for (const PendingWrite& entry : entries) batch->numbers.push_back(entry.recordNumber);
         const char drive = disk::driveLetter(context, DriveIndex::Data);
-        return trap(context,
-                    writeJournalFile(context.drives, drive, writes.transactionChannel,
-                                     batchJournal(context, entries, writes.recordCount,
-                                                  writes.accounts)));
+        return trap(context, writeJournalFile(context.drives, drive, writes.transactionChannel,
+                                              batchJournal(context, entries, writes.recordCount,
+                                                           writes.accounts)));
     };
     journal.remove = [](ProgramContext& context) {
-        return trap(context,
-                    removeJournalFile(context.drives, disk::driveLetter(context, DriveIndex::Data)));
+        return trap(context, removeJournalFile(context.drives,
+                                               disk::driveLetter(context, DriveIndex::Data)));
     };
     journal.unseen = [batch](const BatchProgress& progress) {
         if (progress.stepsDone > 0) return false;
@@ -54,9 +53,13 @@ BatchJournal registerJournal(const RegisterWrites& writes) {
 }  // namespace
 
 PendingWriteSetup registerPendingWrites(const RegisterWrites& writes) {
-    PendingWriteSetup setup{
-        kTransactionFile, writes.transactionChannel, static_cast<int>(kTransactionLength),
-        writes.capacity,  writes.diskFull,           {}, {}};
+    PendingWriteSetup setup{kTransactionFile,
+                            writes.transactionChannel,
+                            static_cast<int>(kTransactionLength),
+                            writes.capacity,
+                            writes.diskFull,
+                            {},
+                            {}};
     // The records of the batch are durable now; only then does the count include them.
     if (const int* count = writes.recordCount)
         setup.afterBatch.push_back(

@@ -6,6 +6,12 @@
 // A writer joins with one row of kWriters: its program, the disk it starts on, the keys of a
 // session that writes (the program runs with its key script in memory, no terminal), the keys
 // of the session after the kill, and the check of its files.
+//
+// The register's batches go through a redo journal (TRANSACT.JNL): a kill after the journal is
+// whole may leave GENERAL.INF behind the records until the next start, which finishes the
+// batch from the journal; so right after the kill the balances must agree unless a whole
+// journal waits, and after the next session they must agree, with no journal left and every
+// record of the journal's batch counted.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,13 +19,17 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "formats/account_file.h"
+#include "formats/asset_record.h"
 #include "formats/counters.h"
+#include "formats/register_journal.h"
 #include "formats/transaction_record.h"
+#include "tests/support/asset_test_disk.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
 
@@ -102,6 +112,83 @@ std::string checkRegister(const TerminalHome& home, bool& balancesAgree) {
     return "";
 }
 
+// --- the corrections of the register (REGFIND) -----------------------------------------------
+
+constexpr int kFoundCheques = 6;
+
+// Six cheques of 25.00 in the register, all of them the last search's matches.
+void layFoundCheques(TerminalHome& home) {
+    std::vector<std::string> records;
+    for (int n = 1; n <= kFoundCheques; ++n)
+        records.push_back(testing::storedRecord("01", std::to_string(1000 + n), "070426",
+                                                "PAYEE " + std::to_string(n), kChequeAmount,
+                                                kOpening - kChequeAmount * n));
+    testing::layTransactionDisk(
+        home, {{1, {"01", "HOUSEHOLD CHECKING", kOpening - kChequeAmount * kFoundCheques}}},
+        records);
+    std::string found;
+    for (int n = 1; n <= kFoundCheques; ++n) found += encodeSearchEntry(n);
+    home.write('B', "LSTSEARC.DAT", found);
+    home.write('B', "TRECORD.CNT", testing::counterFile(kFoundCheques, 0, kFoundCheques));
+}
+
+// The highlighted match's amount one dollar up (25.00 becomes 26.00), then the match above.
+std::string correction(const std::string& dollars) {
+    return "{Enter}{Down*4}{Home}" + dollars + "{F1}{Up}";
+}
+
+// The records whole, none added or lost, and the balance of GENERAL.INF the opening balance
+// less every amount the register holds: the corrections and their balances went together.
+std::string checkCorrections(const TerminalHome& home, bool& balancesAgree) {
+    const std::string file = home.read('B', "TRANSACT.DAT");
+    if (file.size() != kFoundCheques * kTransactionLength) return "a record cut short or added";
+    if (decodeCounters(home.read('B', "TRECORD.CNT")).records != kFoundCheques)
+        return "TRECORD.CNT changed";
+    std::int64_t balance = kOpening;
+    for (int n = 1; n <= kFoundCheques; ++n) {
+        const std::string record = testing::recordAt(file, n);
+        if (transactionField(record, kPayeeField).rfind("PAYEE " + std::to_string(n), 0) != 0)
+            return "record " + std::to_string(n) + " is not the one stored there";
+        const std::int64_t amount = transactionMoney(record, kAmountField);
+        if (amount < kChequeAmount || amount > kChequeAmount + 200)
+            return "record " + std::to_string(n) + " holds an amount never typed";
+        balance -= amount;
+    }
+    const std::string account = home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength);
+    balancesAgree = accountBalance(account, 1) == balance;
+    return "";
+}
+
+// --- the asset/liability records (HOLDREC) -----------------------------------------------------
+
+std::string assetEntry(const std::string& description) {
+    return "{Enter}" + description + "{F1}";
+}
+
+void layAssets(TerminalHome& home) {
+    testing::layAssetDisk(home, {});
+    home.write('B', "TRANSACT.DAT", "");
+}
+
+// Every record whole, ARECORD.CNT never beyond them, each counted record numbered as its place
+// and stored once. HOLDREC keeps no balances: nothing else could disagree with its records.
+std::string checkAssets(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    if (file.size() % kAssetRecordLength != 0) return "a record cut short";
+    const int onDisk = static_cast<int>(file.size() / kAssetRecordLength);
+    const int counted = decodeCounters(home.read('B', "ARECORD.CNT")).records;
+    if (counted > onDisk) return "ARECORD.CNT names records not on the disk";
+    std::set<std::string> descriptions;
+    for (int n = 1; n <= counted; ++n) {
+        const std::string record = testing::assetRecordAt(file, n);
+        if (assetRecordNumber(record) != n) return "record " + std::to_string(n) + " misnumbered";
+        if (!descriptions.insert(assetField(record, kAssetDescriptionField)).second)
+            return "record " + std::to_string(n) + " stored twice";
+    }
+    return "";
+}
+
 // --- the automatic transactions (REGAUTO) -----------------------------------------------------
 
 std::string autoTemplate(const std::string& payee) {
@@ -148,7 +235,24 @@ const std::vector<Writer> kWriters = {
      autoTemplate("AFTER THE KILL") + "{Esc}", checkTemplates},
     {"REGACCT.PRG", layRegister, "{Down*2}{Enter}NW{Enter}777{F1}{Esc}",
      "{Down*3}{Enter}XX{Enter}888{F1}{Esc}", checkAccounts},
+    // Six corrections: a batch of five, then one on leaving the list.
+    {"REGFIND.PRG", layFoundCheques,
+     correction("26") + correction("26") + correction("26") + correction("26") + correction("26") +
+         correction("26") + "{Esc}N",
+     correction("27") + "{Esc}N", checkCorrections},
+    {"HOLDREC.PRG", layAssets,
+     assetEntry("ITEM 1") + assetEntry("ITEM 2") + assetEntry("ITEM 3") + assetEntry("ITEM 4") +
+         assetEntry("ITEM 5") + assetEntry("ITEM 6") + "{Esc}n",
+     assetEntry("AFTER THE KILL") + "{Esc}n", checkAssets},
 };
+
+// A whole journal on the data drive: the batch it holds, which the next start finishes.
+std::optional<RegisterJournal> pendingJournal(const TerminalHome& home) {
+    if (!fs::exists(home.drive('B') / kJournalFile)) return std::nullopt;
+    JournalRead read = decodeJournal(home.read('B', kJournalFile));
+    if (read.state != JournalState::Whole) return std::nullopt;
+    return read.journal;
+}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> all;
@@ -168,6 +272,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             TerminalHome home;
             home.linkPrograms({writer.program});
             menuStandIn(home, "REGHUB.PRG");
+            menuStandIn(home, "HOLDHUB.PRG");
             writer.lay(home);
             const fs::path log = home.path() / "changes";
             ASSERT_EQ(runHeadless(home, writer.program, writer.session, 0, log), 0);
@@ -181,6 +286,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             TerminalHome home;
             home.linkPrograms({writer.program});
             menuStandIn(home, "REGHUB.PRG");
+            menuStandIn(home, "HOLDHUB.PRG");
             writer.lay(home);
             ASSERT_EQ(
                 runHeadless(home, writer.program, writer.session, static_cast<long>(point), {}),
@@ -188,27 +294,31 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             bool agreeAfterKill = false;
             const std::string afterKill = writer.check(home, agreeAfterKill);
             EXPECT_EQ(afterKill, "") << "after the kill";
+            // Until the next start a whole journal may carry balances the disk does not hold
+            // yet; without one they must agree at once.
+            const std::optional<RegisterJournal> journal = pendingJournal(home);
+            if (!journal) {
+                EXPECT_TRUE(agreeAfterKill) << "the stored balances disagree with the records";
+            }
             ASSERT_EQ(runHeadless(home, writer.program, writer.after, 0, {}), 0);
             bool agree = false;
             const std::string afterRestart = writer.check(home, agree);
-            // The one place left where a kill costs the balance: after the record count of a
-            // batch is on the disk and before its balances are (two syncs apart). The records
-            // stay whole and the balance forward rebuilds the chain from them.
-            const bool countAheadOfBalances =
-                point >= 2 && (changes[point - 2] == "write TRECORD.CNT" ||
-                               changes[point - 2] == "sync TRECORD.CNT");
-            const bool inWindow = !agreeAfterKill && countAheadOfBalances;
-            if (!inWindow) {
-                EXPECT_TRUE(agreeAfterKill) << "the stored balances disagree with the records";
-                EXPECT_EQ(afterRestart, "") << "after the next session";
-                EXPECT_TRUE(agree) << "the stored balances disagree after the next session";
-            }
-            std::string result = !afterKill.empty()      ? "FAULT: " + afterKill
-                                 : inWindow              ? "records whole; "
-                                                           "GENERAL.INF one batch behind, the next entry "
-                                                           "continues from it (balance forward rebuilds)"
-                                 : !afterRestart.empty() ? "FAULT after restart: " + afterRestart
-                                                         : "sound";
+            EXPECT_EQ(afterRestart, "") << "after the next session";
+            EXPECT_TRUE(agree) << "the stored balances disagree after the next session";
+            EXPECT_FALSE(fs::exists(home.drive('B') / kJournalFile))
+                << "the next session left the journal";
+            std::string lost;
+            if (journal && journal->recordCount &&
+                decodeCounters(home.read('B', "TRECORD.CNT")).records < *journal->recordCount)
+                lost = "the batch of the journal was not finished";
+            EXPECT_EQ(lost, "");
+            const std::string result = !afterKill.empty()            ? "FAULT: " + afterKill
+                                       : !journal && !agreeAfterKill ? "FAULT: balances disagree"
+                                       : !afterRestart.empty()
+                                           ? "FAULT after restart: " + afterRestart
+                                       : !agree        ? "FAULT: balances disagree after restart"
+                                       : !lost.empty() ? "FAULT: " + lost
+                                                       : "sound";
             table += std::string("| ") + writer.program + " | " + where + " | " + result + " |\n";
         }
     }
