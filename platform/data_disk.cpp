@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "formats/register_journal.h"
+
 namespace homefin {
 namespace {
 
@@ -78,6 +80,10 @@ std::vector<std::string> dataDiskFilesPresent(const std::filesystem::path& direc
         std::string name = entry.path().filename().string();
         for (const std::string& dataFile : dataDiskFileNames(type))
             if (upper(name) == dataFile) present.push_back(name);
+        // The journal of a register is never laid on a new disk, but where one lies there is a
+        // register: a new one laid beside it would take its batch.
+        if (type == DataDiskType::Transaction && upper(name) == kJournalFile)
+            present.push_back(name);
     }
     if (error) problem = directory.string() + ": " + error.message();
     return present;

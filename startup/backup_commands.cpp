@@ -61,7 +61,10 @@ int listBackupsCommand(const Settings& settings, std::ostream& out) {
     for (const BackupSummary& backup : backups)
         out << backup.name << "  " << shownDate(backup.name) << "  " << shownSize(backup.bytes)
             << "  " << shownCount(backup.transactions, "transactions") << ", "
-            << shownCount(backup.assetRecords, "asset/liability records") << "\n";
+            << shownCount(backup.assetRecords, "asset/liability records")
+            << (backup.journalWaits ? ", and a batch in TRANSACT.JNL that its next start finishes"
+                                    : "")
+            << "\n";
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "formats/counters.h"
+#include "formats/register_journal.h"
 
 namespace homefin {
 namespace {
@@ -246,6 +247,7 @@ std::vector<BackupSummary> listBackups(const fs::path& backupsDirectory) {
             if (entry.is_regular_file(error)) summary.bytes += entry.file_size(error);
         summary.transactions = countIn(directory / "TRECORD.CNT");
         summary.assetRecords = countIn(directory / "ARECORD.CNT");
+        summary.journalWaits = fs::exists(directory / kJournalFile, error);
         summaries.push_back(summary);
     }
     return summaries;

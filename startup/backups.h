@@ -39,6 +39,9 @@ struct BackupSummary {
     std::uintmax_t bytes = 0;
     int transactions = -1;  // TRECORD.CNT's count, -1 without the file
     int assetRecords = -1;  // ARECORD.CNT's count, -1 without the file
+    // TRANSACT.JNL is in it: a batch a program was stopped in the middle of, carried with the
+    // register it belongs to and finished when the backup is next used.
+    bool journalWaits = false;
 };
 
 // The backups in `backupsDirectory`, oldest first.

@@ -114,8 +114,22 @@ TEST_F(Backups, CopiesTheDataButNotTheLockAndOnlyWhenItChanged) {
     listBackupsCommand(settings, listing);
     EXPECT_NE(listing.str().find(first.made + "  " + first.made.substr(0, 10)), std::string::npos)
         << listing.str();
-    EXPECT_NE(listing.str().find("1 transactions, no asset/liability records"), std::string::npos)
+    EXPECT_NE(listing.str().find("1 transactions, no asset/liability records\n"), std::string::npos)
         << listing.str();
+
+    // A batch a kill left in the journal travels with the register it belongs to.
+    write("TRANSACT.JNL", "a whole journal");
+    BackupResult third = backUpDataDrive(drive, backups, now);
+    ASSERT_NE(third.made, "");
+    EXPECT_EQ(read(backups / third.made / "TRANSACT.JNL"), "a whole journal");
+    std::ostringstream withJournal;
+    listBackupsCommand(settings, withJournal);
+    EXPECT_NE(withJournal.str().find(third.made + "  "), std::string::npos);
+    EXPECT_NE(withJournal.str().find(
+                  "no asset/liability records, and a batch in TRANSACT.JNL that its next start "
+                  "finishes"),
+              std::string::npos)
+        << withJournal.str();
 }
 
 TEST_F(Backups, AFailedBackupIsSaidAndLeavesTheDataAlone) {

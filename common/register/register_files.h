@@ -57,12 +57,13 @@ FormDescription loadFormDescription(ProgramContext& context, int channel);
 // One try at the data-disk check: TRANSACT.DAT is there, a batch a kill left in its journal is
 // settled (see register_journal.h; a program that only reads goes on without that when the
 // disk cannot be written), and TRECORD.CNT can be read.
+// A program that changes the register passes RegisterUse::Write.
 bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
-                          RegisterUse use);
+                          RegisterUse use = RegisterUse::Read);
 // The check with the data-disk prompt and "<Esc> MENU" until it succeeds; false when the user
 // pressed Esc (the program then hands back to its menu).
 bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
-                         RegisterUse use);
+                         RegisterUse use = RegisterUse::Read);
 
 // The index pick list from TRCAT.DAT and ALCAT.DAT on the data drive. Without TRCAT.DAT the
 // list is off and the index help text of `form` is cut. A disk error asks for the data disk
@@ -77,7 +78,7 @@ CategoryNames loadCategoryNames(ProgramContext& context, int channel);
 // program disk, the data-disk check (false when the user gave up with Esc), then the code lists.
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,
                   FormDescription& form, IndexPickList& indexList, RecordCounters& counters,
-                  RegisterUse use);
+                  RegisterUse use = RegisterUse::Read);
 
 // A counted register: the record file and its counter file.
 struct CountedFiles {

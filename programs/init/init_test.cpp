@@ -117,7 +117,9 @@ TEST(Init, ADriveHoldingAFileOfThatKindIsRefusedBeforeAnyQuestion) {
         bool insertedLater;
     } cases[] = {{1, "TRANSACT.DAT", true, false},  {1, "trcat.dat", true, false},
                  {3, "ALGENRL.INF", true, false},   {1, "GENERAL.INF", true, true},
-                 {3, "TRANSACT.DAT", false, false}, {1, "ASSTLIAB.DAT", false, false}};
+                 {3, "TRANSACT.DAT", false, false}, {1, "ASSTLIAB.DAT", false, false},
+                 // A register's journal alone: a new register would take its batch.
+                 {1, "TRANSACT.JNL", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.present);
         InitFixture f(c.item);

@@ -11,6 +11,10 @@ void checkRegister(const DriveFiles& drive, CheckReport& report);
 void checkAccounts(const DriveFiles& drive, CheckReport& report);
 // ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT and ALGENRL.INF.
 void checkAssetRegister(const DriveFiles& drive, CheckReport& report);
+// TRANSACT.JNL, the journal of a batch a program was stopped in the middle of.
+void checkJournal(const DriveFiles& drive, CheckReport& report);
+// True when a whole journal waits: the balances it carries are not on the disk yet.
+bool wholeJournalWaits(const DriveFiles& drive);
 // The small files the programs read: TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF.
 void checkListFiles(const DriveFiles& drive, CheckReport& report);
 

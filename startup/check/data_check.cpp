@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kDataFiles[] = {
     "TRANSACT.DAT", "TRECORD.CNT",  "LSTSEARC.DAT", "GENERAL.INF", "AUTOTR.DAT",
     "TRCAT.DAT",    "ALCAT.DAT",    "MEMO.DAT",     "PAYER.INF",   "ASSTLIAB.DAT",
-    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF"};
+    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF", "TRANSACT.JNL"};
 
 }  // namespace
 
@@ -21,6 +21,7 @@ const std::vector<FileChecker>& dataDriveCheckers() {
         {"TRANSACT.DAT, TRECORD.CNT, LSTSEARC.DAT", checkRegister},
         {"ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT, ALGENRL.INF", checkAssetRegister},
         {"TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF", checkListFiles},
+        {"TRANSACT.JNL", checkJournal},
     };
     return checkers;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "formats/asset_record.h"
+#include "formats/register_journal.h"
 #include "startup/fresh_data_disk.h"
 #include "tests/support/register_test_disk.h"
 
@@ -108,6 +109,20 @@ TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
         {"an asset record out of its place",
          [](SoundDisk& d) { d.replaceAt("ASSTLIAB.DAT", 90, "0001"); },
          {"ASSTLIAB.DAT: record 2: a record number that is not its place in the file"}},
+        {"a batch a kill left in the journal, its balance not yet in GENERAL.INF",
+         [](SoundDisk& d) {
+             RegisterJournal journal;
+             journal.records = {{4, testing::storedRecord("01", "103", "070426", "GAS", 2500,
+                                                          90000)}};
+             journal.recordCount = 4;
+             journal.balances = {{1, 90000, "07/04/26"}};
+             d.write(kJournalFile, encodeJournal(journal));
+             d.replaceAt("GENERAL.INF", 136, "    900.00");
+         },
+         {"TRANSACT.JNL: holds a batch of 1 record and 1 balance that a program was stopped"}},
+        {"a journal cut short",
+         [](SoundDisk& d) { d.write(kJournalFile, encodeJournal(RegisterJournal{}).substr(0, 9)); },
+         {"TRANSACT.JNL: cut short: the batch it was written for never reached the register"}},
         {"a cut asset/liability index list",
          [](SoundDisk& d) { d.write("ALCAT.DAT", "2\r\n\"2001 HOUSE\"\r\n"); },
          {"ALCAT.DAT: ends after 1 of its 20 items"}},

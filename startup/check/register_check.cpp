@@ -97,8 +97,11 @@ void checkRegister(const DriveFiles& drive, CheckReport& report) {
     checkSearchEntries(drive, "LSTSEARC.DAT", "TRECORD.CNT", counters.lastSearch, records, report);
     const std::string& registerBytes = drive.file("TRANSACT.DAT").bytes;
     checkFields(registerBytes, records, report);
+    // A whole journal carries balances the next opening writes: GENERAL.INF is compared with
+    // the register once that is done, not before.
     if (drive.file("GENERAL.INF").read())
-        checkBalanceChain(registerBytes, records, drive.file("GENERAL.INF"), registerWhole, report);
+        checkBalanceChain(registerBytes, records, drive.file("GENERAL.INF"),
+                          registerWhole && !wholeJournalWaits(drive), report);
 }
 
 }  // namespace homefin
