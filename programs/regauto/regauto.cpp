@@ -67,6 +67,27 @@ ListRow loadSlot(Session& session, int slot) {
     return row;
 }
 
+// Before a slot beyond the end of the file is stored, the file is brought up to it with blank
+// slots (as a slot never stored reads) and a cut last slot is filled out with blanks, so that
+// writing the slot leaves no hole of zero bytes in the file.
+void extendTo(Session& session, int slot) {
+    ProgramContext& context = session.context;
+    for (;;) {
+        std::int64_t count = 0;  // slots the file reaches, a cut last one included
+        bool written = disk::recordCount(context, kTemplateChannel, count);
+        if (written && count >= slot) return;
+        std::string last;
+        if (written && count > 0)
+            written = disk::readRecord(context, kTemplateChannel, count, last) &&
+                      disk::writeRecord(context, kTemplateChannel, count, last);
+        for (std::int64_t number = count + 1; written && number < slot; ++number)
+            written = disk::writeRecord(context, kTemplateChannel, number,
+                                        std::string(kTransactionLength, ' '));
+        if (written) return;
+        diskRetryWait(context);
+    }
+}
+
 ListRowLoader loader(Session& session) {
     return [&session](int slot) { return loadSlot(session, slot); };
 }
@@ -127,6 +148,7 @@ void editSlot(Session& session) {
     }
     row.record = templateFromFormValues(entry.values);
     row.line = templateListLine(row.record);
+    extendTo(session, row.recordNumber);
     session.pending.addAndFlushIfFull(context, row.record, row.recordNumber);
     setCurrentLine(context, session.window, row.line);
     backToList(session);

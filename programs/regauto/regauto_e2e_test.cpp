@@ -1,9 +1,11 @@
-// REGAUTO.PRG started on its own in a real terminal: a template is stored in slot 1.
+// REGAUTO.PRG started on its own in a real terminal: a template is stored in slot 1, and one
+// in slot 3 of a disk without templates.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
@@ -15,16 +17,26 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(RegautoInTerminal, StoresATemplateInTheFirstSlot) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+// REGAUTO on a transaction disk with account 01, at its list.
+struct RegautoInTerminal : ::testing::Test {
     testing::TerminalHome home;
-    home.linkPrograms({"REGAUTO.PRG"});
-    home.standInProgram("REGHUB.PRG");
-    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}}, {}, false);
+    std::unique_ptr<TmuxSession> running;
 
-    TmuxSession session((home.drive('A') / "REGAUTO.PRG").string(),
-                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
-    ASSERT_TRUE(session.waitForText("<F1> ADD/MODIFY"));
+    void SetUp() override {
+        if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+        home.linkPrograms({"REGAUTO.PRG"});
+        home.standInProgram("REGHUB.PRG");
+        testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}}, {}, false);
+        running = std::make_unique<TmuxSession>(
+            (home.drive('A') / "REGAUTO.PRG").string(),
+            std::map<std::string, std::string>{{"HOMEFIN_HOME", home.path().string()},
+                                               {"HOMEFIN_DATE", "07-04-26"}});
+        ASSERT_TRUE(running->waitForText("<F1> ADD/MODIFY"));
+    }
+};
+
+TEST_F(RegautoInTerminal, StoresATemplateInTheFirstSlot) {
+    TmuxSession& session = *running;
     EXPECT_TRUE(session.waitForText("********"));
     session.sendKeys({"Enter"});
     ASSERT_TRUE(session.waitForText("<F1> STORE TRANSACTION"));
@@ -45,6 +57,33 @@ TEST(RegautoInTerminal, StoresATemplateInTheFirstSlot) {
     EXPECT_EQ(slots.substr(0, 18), "U011234       RENT");
     EXPECT_EQ(slots.substr(44, 16), "  50000         ");  // the amount; a template has no balance
     EXPECT_EQ(slots.substr(60, 11), "  50000" + std::string("0000"));  // split (a)
+}
+
+// Slot 3 stored first, on a disk without AUTOTR.DAT: slots 1 and 2 are blanks on the disk, and
+// the suite's check of the data drive finds nothing wrong with the file.
+TEST_F(RegautoInTerminal, ASlotStoredFurtherOnLeavesBlankSlotsThatTheCheckAccepts) {
+    TmuxSession& session = *running;
+    session.sendKeysSlowly({"Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("<F1> STORE TRANSACTION"));
+    session.sendText("01");
+    session.sendKeysSlowly({"Enter", "Enter", "Enter"});  // no reference, no date
+    session.sendText("RENT");
+    session.sendKeys({"F1"});
+    ASSERT_TRUE(session.waitForText("<F1> ADD/MODIFY"));
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("MENU REACHED"));
+
+    const std::string slots = home.read('B', "AUTOTR.DAT");
+    ASSERT_EQ(slots.size(), 3u * 128);
+    EXPECT_EQ(slots.substr(0, 256), std::string(256, ' '));
+    EXPECT_EQ(slots.substr(256, 3), "U01");
+
+    int status = -1;
+    const std::string said =
+        testing::runCommand("HOMEFIN_HOME='" + home.path().string() + "' '" +
+                                testing::builtProgram("homefin-startup").string() + "' check",
+                            &status);
+    EXPECT_EQ(status, 0) << said;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/context/default_block.h"
 #include "formats/transaction_record.h"
 #include "platform/console.h"
@@ -81,17 +83,48 @@ TEST_F(RegautoTest, ATemplateIsStoredWithItsSplitsAndUsedByRegadd) {
     EXPECT_EQ(transactionMoney(stored, kBalanceField), 95000);
 }
 
-TEST_F(RegautoTest, SlotEightAloneIsWrittenAndRegaddOffersNothing) {
-    EXPECT_EQ(regauto("{Down*7}{Enter}" + kRent + "{Esc}"), kToMenu);
-    ASSERT_EQ(slots().size(), 8u * 128);
-    EXPECT_EQ(slot(8).substr(0, 8), "U011234 ");
-    for (int number = 1; number <= 7; ++number)
-        EXPECT_EQ(slot(number).find_first_not_of(std::string(" \0", 2)), std::string::npos)
-            << number;
+// A slot stored beyond the end of the file, alone or before a lower one in the same batch:
+// the slots between that were never stored hold blanks on the disk, as a slot never stored
+// reads, never zero bytes; REGADD stops at the first of them.
+TEST_F(RegautoTest, SlotsNeverStoredBelowAStoredOneHoldBlanks) {
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<int> stored;
+        std::string before;      // the file at the start
+        const char* firstOffer;  // the payee of REGADD's first template, nothing for none
+    } cases[] = {
+        {"slot 8 alone", "{Down*7}{Enter}" + kRent + "{Esc}", {8}, "", nullptr},
+        {"slot 3, then slot 1",
+         "{Down*2}{Enter}" + kRent + "{Up*3}{Enter}" + kRent + "{Esc}",
+         {1, 3},
+         "",
+         "RENT"},
+        // A cut slot names account 01: REGADD offers it, then stops at the blank slot 2.
+        {"slot 4 after a cut slot 1", "{Down*3}{Enter}" + kRent + "{Esc}", {4}, "U01", "    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drives.write('B', "AUTOTR.DAT", c.before);
+        EXPECT_EQ(regauto(c.script), kToMenu);
+        const int highest = c.stored.back();
+        ASSERT_EQ(slots().size(), static_cast<std::size_t>(highest) * 128);
+        EXPECT_EQ(slots().find('\0'), std::string::npos);
+        for (int number = 1; number <= highest; ++number) {
+            const bool isStored =
+                std::find(c.stored.begin(), c.stored.end(), number) != c.stored.end();
+            if (isStored)
+                EXPECT_EQ(slot(number).substr(0, 8), "U011234 ") << number;
+            else if (number == 1 && !c.before.empty())
+                EXPECT_EQ(slot(number), fitRecord(c.before, 128));  // as it read
+            else
+                EXPECT_EQ(slot(number), std::string(128, ' ')) << number;
+        }
 
-    regadd("Y{Enter}");
-    EXPECT_EQ(console.text(17, 22, 4), "    ");
-    EXPECT_EQ(helpLine().find("BYPASS"), std::string::npos);
+        regadd("Y{Enter}");
+        EXPECT_EQ(helpLine().find("BYPASS") != std::string::npos, c.firstOffer != nullptr);
+        if (c.firstOffer) EXPECT_EQ(console.text(17, 22, 4), c.firstOffer);
+    }
 }
 
 TEST_F(RegautoTest, PagingStopsAtTheFirstAndTheLastSlot) {

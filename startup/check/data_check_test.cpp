@@ -156,6 +156,33 @@ TEST(DataCheck, ManyFaultyRecordsMakeOneLine) {
         << report.problems[0];
 }
 
+// A template slot never stored reads as empty whether it holds blanks or the zero bytes an
+// earlier REGAUTO left below a slot stored further on; a template with a zero byte in its amount
+// is still named.
+TEST(DataCheck, TemplateSlotsNeverStoredAreNoFault) {
+    std::string rent = testing::storedRecord("01", "1234", "", "RENT", 50000, 0);
+    setTransactionField(rent, kBalanceField, "");
+    std::string broken = rent;
+    broken[45] = '\0';
+    struct Case {
+        std::string slots;
+        int status;
+    } cases[] = {
+        {std::string(128, '\0') + std::string(128, ' ') + rent, 0},
+        {std::string(128, '\0') + broken, 1},
+    };
+    for (const Case& c : cases) {
+        SoundDisk disk;
+        disk.write("AUTOTR.DAT", c.slots);
+        std::string said;
+        EXPECT_EQ(check(disk.directory, said), c.status) << said;
+        if (c.status == 1)
+            EXPECT_NE(said.find("AUTOTR.DAT: template 2: an amount or split that is not a number"),
+                      std::string::npos)
+                << said;
+    }
+}
+
 TEST(DataCheck, WhatCannotBeReadEndsWithStatusTwo) {
     SoundDisk disk;
     std::string said;

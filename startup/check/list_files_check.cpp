@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "formats/auto_transactions.h"
+#include "formats/fixed_fields.h"
 #include "formats/sequential_items.h"
 #include "formats/transaction_record.h"
 #include "startup/check/checkers.h"
@@ -79,6 +80,9 @@ void checkTemplates(const DriveFiles& drive, CheckReport& report) {
         std::min<int>(kTemplateSlots, static_cast<int>(file.bytes.size() / kTransactionLength));
     for (int n = 1; n <= slots; ++n) {
         std::string_view slot(file.bytes.data() + (n - 1) * kTransactionLength, kTransactionLength);
+        // A slot never stored (blanks, or the zero bytes of a hole below a later slot) reads as
+        // the empty template.
+        if (isBlank(slot)) continue;
         for (int field : {5, 7, 9, 11, 13, 15, 17})
             if (!moneyFieldParses(transactionField(slot, field))) {
                 money.add(n);
