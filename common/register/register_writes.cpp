@@ -71,7 +71,8 @@ PendingWriteSetup registerPendingWrites(const RegisterWrites& writes) {
             [accounts, channel = writes.accountChannel](ProgramContext& context, int) {
                 return tryWriteChangedBalances(context, channel, *accounts);
             });
-    setup.journal = registerJournal(writes);
+    // A batch of records alone (REGBAL's marks) has nothing to agree with: no journal.
+    if (writes.recordCount || writes.accounts) setup.journal = registerJournal(writes);
     return setup;
 }
 

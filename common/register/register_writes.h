@@ -5,6 +5,11 @@
 // accounts the batch touched, into GENERAL.INF, the same values the program writes when it is
 // left. A kill between two batches then never leaves stored balances that disagree with the
 // stored records, and the next entry continues the balance chain of the records on disk.
+//
+// A batch that brings a count or balances is wrapped in the register's journal
+// (register_journal.h): written before the records, removed after the balances, so that a kill
+// anywhere between leaves a batch the next opening finishes whole, and the count and the
+// balances never disagree with the records for longer than until then.
 
 #include <cstddef>
 

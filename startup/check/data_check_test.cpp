@@ -112,8 +112,8 @@ TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
         {"a batch a kill left in the journal, its balance not yet in GENERAL.INF",
          [](SoundDisk& d) {
              RegisterJournal journal;
-             journal.records = {{4, testing::storedRecord("01", "103", "070426", "GAS", 2500,
-                                                          90000)}};
+             journal.records = {
+                 {4, testing::storedRecord("01", "103", "070426", "GAS", 2500, 90000)}};
              journal.recordCount = 4;
              journal.balances = {{1, 90000, "07/04/26"}};
              d.write(kJournalFile, encodeJournal(journal));
