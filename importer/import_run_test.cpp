@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "common/register/register_journal.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
+#include "formats/register_journal.h"
 #include "formats/transaction_record.h"
 #include "importer/import_log.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/temp_drives.h"
 
@@ -168,6 +171,57 @@ TEST_F(ImportFixture, AnImportCutShortBeforeItsCountIsFinishedByTheNextWithoutDo
     EXPECT_EQ(drives.read('B', "TRANSACT.DAT"), testing::recordAt(finished, 1, 3 * 128));
     EXPECT_EQ(balance(1), 344250);
     EXPECT_NE(report.find("already imported: 1\n"), std::string::npos) << report;
+}
+
+// A cheque entered by hand whose batch a kill left in the journal: its record is on the disk,
+// its count and balance are only in the journal.
+void leaveJournaledCheque(testing::TempDrives& drives) {
+    const std::string cheque = storedRecord("CH", "555", "120126", "HAND", 1000, 99000);
+    drives.write('B', "TRANSACT.DAT", fitTransaction(cheque));
+    RegisterJournal journal;
+    journal.records = {{1, cheque}};
+    journal.recordCount = 1;
+    journal.balances = {{1, 99000, "12/01/26"}};
+    drives.write('B', kJournalFile, encodeJournal(journal));
+}
+
+TEST_F(ImportFixture, ABatchLeftInTheJournalIsFinishedBeforeTheImportAndADryRunWaitsForIt) {
+    leaveJournaledCheque(drives);
+    const std::string before = everything();
+    EXPECT_EQ(run(sample("checking.ofx"), "", true), 1) << report;
+    EXPECT_NE(report.find("TRANSACT.JNL"), std::string::npos) << report;
+    EXPECT_EQ(everything(), before);
+    EXPECT_TRUE(drives.exists('B', kJournalFile));
+
+    ASSERT_EQ(run(sample("checking.ofx")), 0) << report;
+    EXPECT_FALSE(drives.exists('B', kJournalFile));
+    ASSERT_EQ(records(), 4);
+    EXPECT_EQ(transactionField(record(1), kPayeeField).substr(0, 4), "HAND");
+    EXPECT_EQ(record(2), expectedRecord("CH", "1001", "120326", "City Water", 4500, 94500));
+    EXPECT_EQ(balance(1), 99000 - 4500 + 250000 - 1250);
+}
+
+// The import's own writes go through the journal: one stopped after its records and count
+// leaves a journal that the next opening of the register finishes.
+TEST_F(ImportFixture, AnImportStoppedBeforeItsBalanceIsFinishedFromItsJournal) {
+    // A GENERAL.INF its user cannot write (a real fault: a read-only file as a normal user).
+    const testing::Child ran = testing::inChild([&] {
+        testing::asNormalUser(drives.root());
+        const fs::path accounts = drives.directory('B') / "GENERAL.INF";
+        fs::permissions(accounts, fs::perms::owner_read);
+        EXPECT_EQ(run(sample("checking.ofx")), 2) << report;
+        EXPECT_NE(report.find("stopped while writing GENERAL.INF"), std::string::npos) << report;
+        EXPECT_TRUE(drives.exists('B', kJournalFile));
+        EXPECT_EQ(records(), 3);
+        EXPECT_EQ(balance(1), 100000);
+        fs::permissions(accounts, fs::perms::owner_read | fs::perms::owner_write);
+        JournalOutcome outcome = JournalOutcome::None;
+        ASSERT_EQ(settleJournalFile(drives.drives(), 'B', 1, outcome), 0);
+        EXPECT_EQ(outcome, JournalOutcome::Replayed);
+        EXPECT_EQ(balance(1), 344250);
+        EXPECT_FALSE(drives.exists('B', kJournalFile));
+    });
+    if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
 }
 
 TEST_F(ImportFixture, NothingIsWrittenWhenTheImportIsRefusedOrOnlyTried) {

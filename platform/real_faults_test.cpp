@@ -17,6 +17,7 @@
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
 #include "platform/signal_handling.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin {
@@ -24,38 +25,9 @@ namespace {
 
 using testing::TempDrives;
 
-constexpr uid_t kNobody = 65534;
-
-enum class Child { Ran, Skipped };
-
-// Runs `body` in a child process; the test fails when an expectation in the child failed or
-// the child died. The child exits with 77 when what it needs cannot be had here.
-Child inChild(const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return Child::Skipped;
-    EXPECT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "see the child's failures above";
-    return Child::Ran;
-}
-
-// Becomes a user the file permissions bind (root: nobody, owning the test's drives).
-void asNormalUser(const std::filesystem::path& root) {
-    if (::geteuid() != 0) return;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(77);
-    if (::chown(root.c_str(), kNobody, kNobody) != 0) _exit(77);
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(77);
-}
-
-std::string records(int count, char fill = 'r') {
-    return std::string(static_cast<std::size_t>(count) * 128, fill);
-}
+using testing::asNormalUser;
+using testing::Child;
+using testing::inChild;
 
 // A write over the file-size limit fails like a full disk (no SIGXFSZ), and what it wrote of
 // the record is cut back: the file ends on the last whole record.

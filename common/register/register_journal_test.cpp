@@ -10,6 +10,7 @@
 #include "platform/error_numbers.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
 
 namespace homefin {
@@ -173,6 +174,30 @@ TEST_F(JournalTest, OnAWriteProtectedDiskAReaderGoesOnAndAWriterAsksForTheDisk) 
     EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
     EXPECT_EQ(counters.records, 4);
     EXPECT_FALSE(fixture.drives.exists('B', kJournalFile));
+}
+
+// The same on a real fault: the data drive's directory and files read-only for a user they bind.
+TEST_F(JournalTest, OnAReadOnlyDriveAReaderWritesNothingAndReadsTheRegisterAsItIs) {
+    ASSERT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, batch()), 0);
+    const std::string before = disk();
+    const std::string journal = fixture.drives.read('B', kJournalFile);
+    const testing::Child ran = testing::inChild([&] {
+        testing::asNormalUser(fixture.drives.root());
+        namespace fs = std::filesystem;
+        const fs::path drive = fixture.drives.directory('B');
+        for (const auto& entry : fs::directory_iterator(drive))
+            fs::permissions(entry.path(), fs::perms::owner_read);
+        fs::permissions(drive, fs::perms::owner_read | fs::perms::owner_exec);
+        fixture.context.state.quiet = 1;
+        RecordCounters counters;
+        EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Read));
+        EXPECT_EQ(counters.records, 2);
+        EXPECT_FALSE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
+        EXPECT_EQ(disk(), before);
+        EXPECT_EQ(fixture.drives.read('B', kJournalFile), journal);
+        fs::permissions(drive, fs::perms::owner_all);
+    });
+    if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
 }
 
 // --- the journal around the batches of the programs that write the register -------------------

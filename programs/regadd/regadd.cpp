@@ -89,7 +89,9 @@ namespace {
 
 // The disk is full: the notice, then straight back to the menu. What is still in the buffer
 // and the balances in memory are not written: the disk has no room for them, and the balance
-// forward rebuilds the balances from what is stored.
+// forward rebuilds the balances from what is stored. (A batch of which something already shows
+// on the disk, a count or a record rewritten in place, keeps its journal instead: the next
+// opening of the register writes the rest of it.)
 NextProgram stopOnFullDisk(Session& session) {
     showDiskFullNotice(session.context);
     return returnToMenu(session.context);

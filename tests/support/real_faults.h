@@ -1,0 +1,44 @@
+#pragma once
+// Real faults for a test, each in a child process so that a change of user, a limit or a mount
+// stays there: inChild runs the body in a child and fails the test when an expectation in the
+// child failed or the child died; asNormalUser makes the child a user the file permissions bind.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace homefin::testing {
+
+constexpr uid_t kNobody = 65534;
+
+enum class Child { Ran, Skipped };
+
+// Runs `body` in a child process. The child exits with 77 when what it needs cannot be had
+// here (then Skipped).
+inline Child inChild(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return Child::Skipped;
+    EXPECT_TRUE(WIFEXITED(status)) << "the child died of signal " << WTERMSIG(status);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "see the child's failures above";
+    return Child::Ran;
+}
+
+// Becomes a user the file permissions bind (root: nobody, owning everything under `root`).
+inline void asNormalUser(const std::filesystem::path& root) {
+    if (::geteuid() != 0) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(77);
+    if (::chown(root.c_str(), kNobody, kNobody) != 0) _exit(77);
+    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(77);
+}
+
+}  // namespace homefin::testing
