@@ -1,8 +1,7 @@
 #include "programs/holdhub/holdhub.h"
 
-#include "common/disk/disk_access.h"
-#include "common/program/handover.h"
 #include "common/program/module_exit.h"
+#include "common/program/module_menu.h"
 #include "common/program/program_start.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -16,18 +15,12 @@ namespace {
 
 const std::string kUpdateQuestion = "WANT TO UPDATE CURRENT AMOUNTS?(Y/N)";
 
-// Every program HOLDHUB starts is on program disk 2.
-std::optional<NextProgram> handOverTo(ProgramContext& context, const std::string& name) {
-    if (handOverFromMenu(context, name, 2)) return NextProgram::handOver(name);
-    return std::nullopt;
-}
-
 std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
     switch (item) {
         case 1:
-            return handOverTo(context, "HOLDREC.PRG");
+            return handOverToModuleProgram(context, "HOLDREC.PRG");
         case 2:
-            return handOverTo(context, "HOLDRPT.PRG");
+            return handOverToModuleProgram(context, "HOLDRPT.PRG");
         case 3:
             reorganizeRecords(context);
             clearWorkArea(context);
@@ -71,9 +64,9 @@ std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
         case 1:
             return functionsEntry(context, item);
         case 2:
-            return handOverTo(context, "HOLDREC.PRG");
+            return handOverToModuleProgram(context, "HOLDREC.PRG");
         case 3:
-            return handOverTo(context, "HOLDRPT.PRG");
+            return handOverToModuleProgram(context, "HOLDRPT.PRG");
         case 4:
             return runModuleExitEntry(context, item);
     }
@@ -87,11 +80,7 @@ NextProgram runHoldhub(ProgramContext& context) {
     // Returning from one of its work programs, HOLDHUB goes straight to the menu it was left on.
     const bool returning = context.block.menuPositionKept == 1;
     return startProgram(context, [returning](ProgramContext& c) {
-        MenuBar bar = buildMenus(assetMenuDescription());
-        // The screen of the program before is no part of this one.
-        scrollWindow(c, 6, 0, 0, 0, 23, 79);
-        drawTitleFrame(c, bar.programTitle);
-        disk::closeAll(c);
+        const MenuBar bar = startModuleMenu(c, assetMenuDescription());
         if (!returning) {
             c.block.menuPositionKept = 1;
             c.block.handoverMenu = 1;
@@ -102,12 +91,7 @@ NextProgram runHoldhub(ProgramContext& context) {
                 if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
             }
         }
-        for (;;) {
-            showMenuHome(c, bar);
-            if (!menuLoop(c, bar)) return NextProgram::end();
-            showChoice(c, bar);
-            if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
-        }
+        return runModuleMenu(c, bar, runMenuEntry);
     });
 }
 

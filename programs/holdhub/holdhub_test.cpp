@@ -4,26 +4,16 @@
 
 #include "common/screen/colours.h"
 #include "common/screen/messages.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/module_menu_fixture.h"
 
 namespace homefin {
 namespace {
 
-struct HoldhubFixture : testing::ProgramFixture {
-    HoldhubFixture() : BasicProgramFixture(ProgramId::Holdhub) {
-        installPrograms({"HOLDREC.PRG", "HOLDRPT.PRG", "FINHUB.PRG"});
+struct HoldhubFixture : testing::ModuleMenuFixture {
+    HoldhubFixture()
+        : ModuleMenuFixture(ProgramId::Holdhub, runHoldhub, holdhub::assetMenuDescription(),
+                            {"HOLDREC.PRG", "HOLDRPT.PRG", "FINHUB.PRG"}) {
         block.menuPositionKept = 1;
-    }
-    void runUntilScriptEnds(const std::string& script) {
-        console.type(script);
-        EXPECT_THROW(runHoldhub(context), KeyScriptEnded);
-    }
-    int highlightedMenu() const {
-        const int columns[] = {5, 18, 35, 44};
-        int found = 0;
-        for (int menu = 1; menu <= 4; ++menu)
-            if (console.attribute(2, columns[menu - 1]) == kReverse) found = found ? -1 : menu;
-        return found;
     }
 };
 

@@ -1,8 +1,7 @@
 #include "programs/reghub/reghub.h"
 
-#include "common/disk/disk_access.h"
-#include "common/program/handover.h"
 #include "common/program/module_exit.h"
+#include "common/program/module_menu.h"
 #include "common/program/program_start.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -13,22 +12,16 @@ namespace homefin {
 namespace reghub {
 namespace {
 
-// Every program REGHUB starts is on program disk 2.
-std::optional<NextProgram> handOverTo(ProgramContext& context, const std::string& name) {
-    if (handOverFromMenu(context, name, 2)) return NextProgram::handOver(name);
-    return std::nullopt;
-}
-
 std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
     switch (item) {
         case 1:
-            return handOverTo(context, "REGADD.PRG");
+            return handOverToModuleProgram(context, "REGADD.PRG");
         case 2:
         case 3:
         case 4:
-            return handOverTo(context, "REGBAL.PRG");
+            return handOverToModuleProgram(context, "REGBAL.PRG");
         case 5:
-            return handOverTo(context, "REGAUTO.PRG");
+            return handOverToModuleProgram(context, "REGAUTO.PRG");
         case 6:
             viewDirectory(context);
             return std::nullopt;
@@ -37,16 +30,16 @@ std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
 }
 
 std::optional<NextProgram> searchEntry(ProgramContext& context, int item) {
-    if (item == 1) return handOverTo(context, "REGACCT.PRG");
-    return handOverTo(context, "REGFIND.PRG");
+    if (item == 1) return handOverToModuleProgram(context, "REGACCT.PRG");
+    return handOverToModuleProgram(context, "REGFIND.PRG");
 }
 
 std::optional<NextProgram> printEntry(ProgramContext& context, int item) {
     if (item == 2) {
         if (!askSearchScope(context)) return std::nullopt;
-        return handOverTo(context, "REGCAT.PRG");
+        return handOverToModuleProgram(context, "REGCAT.PRG");
     }
-    return handOverTo(context, "REGPRINT.PRG");
+    return handOverToModuleProgram(context, "REGPRINT.PRG");
 }
 
 }  // namespace
@@ -97,17 +90,8 @@ std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
 NextProgram runReghub(ProgramContext& context) {
     using namespace reghub;
     return startProgram(context, [](ProgramContext& c) {
-        MenuBar bar = buildMenus(transactionMenuDescription());
-        // The screen of the program before is no part of this one.
-        scrollWindow(c, 6, 0, 0, 0, 23, 79);
-        drawTitleFrame(c, bar.programTitle);
-        disk::closeAll(c);
-        for (;;) {
-            showMenuHome(c, bar);
-            if (!menuLoop(c, bar)) return NextProgram::end();
-            showChoice(c, bar);
-            if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
-        }
+        const MenuBar bar = startModuleMenu(c, transactionMenuDescription());
+        return runModuleMenu(c, bar, runMenuEntry);
     });
 }
 

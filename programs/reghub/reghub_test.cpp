@@ -4,31 +4,16 @@
 
 #include "common/screen/colours.h"
 #include "common/screen/messages.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/module_menu_fixture.h"
 
 namespace homefin {
 namespace {
 
-using testing::ProgramFixture;
-
-struct ReghubFixture : ProgramFixture {
-    ReghubFixture() : ProgramFixture(ProgramId::Reghub) {
-        installPrograms({"REGACCT.PRG", "REGADD.PRG", "REGFIND.PRG", "REGBAL.PRG", "REGAUTO.PRG",
-                         "REGPRINT.PRG", "REGCAT.PRG", "FINHUB.PRG"});
-    }
-    // Runs REGHUB until the script is used up (it then waits in its menu).
-    void runUntilScriptEnds(const std::string& script) {
-        console.type(script);
-        EXPECT_THROW(runReghub(context), KeyScriptEnded);
-    }
-    // The menu whose title is shown in reverse video on the bar.
-    int highlightedMenu() const {
-        const int columns[] = {5, 18, 35, 44};
-        int found = 0;
-        for (int menu = 1; menu <= 4; ++menu)
-            if (console.attribute(2, columns[menu - 1]) == kReverse) found = found ? -1 : menu;
-        return found;
-    }
+struct ReghubFixture : testing::ModuleMenuFixture {
+    ReghubFixture()
+        : ModuleMenuFixture(ProgramId::Reghub, runReghub, reghub::transactionMenuDescription(),
+                            {"REGACCT.PRG", "REGADD.PRG", "REGFIND.PRG", "REGBAL.PRG",
+                             "REGAUTO.PRG", "REGPRINT.PRG", "REGCAT.PRG", "FINHUB.PRG"}) {}
 };
 
 TEST(Reghub, ArrivingFromTheMainProgramOpensOnTheFirstMenu) {
