@@ -51,20 +51,7 @@ std::string formatMoneyField(std::int64_t cents, std::size_t width) {
     return rightAlign(text, width);
 }
 
-std::int64_t readMoney(std::string_view text) {
-    // Every pass over the register reads an amount from each record: the usual field (blanks,
-    // a sign, digits to its end) is read in one straight loop.
-    std::size_t first = 0;
-    while (first < text.size() && text[first] == ' ') ++first;
-    const bool minus = first < text.size() && text[first] == '-';
-    const std::size_t digits = first + (minus ? 1 : 0);
-    if (digits < text.size() && text.size() - digits <= 15) {
-        std::int64_t value = 0;
-        std::size_t i = digits;
-        for (; i < text.size() && isDigit(text[i]); ++i) value = value * 10 + (text[i] - '0');
-        if (i == text.size()) return minus ? -value : value;
-    }
-
+std::int64_t readMoneyText(std::string_view text) {
     const char* at = text.data();
     const char* const end = at + text.size();
     auto ignored = [](char c) { return isBlankChar(c) || c == '.'; };

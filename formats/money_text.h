@@ -29,7 +29,43 @@ std::string formatMoneyField(std::int64_t cents, std::size_t width);
 // The value of a money field or of a shown money text: blanks and the "." are ignored, an
 // optional sign and the digits after it are read up to the first other character (so "***"
 // and all blanks read as 0).
-std::int64_t readMoney(std::string_view text);
+std::int64_t readMoneyText(std::string_view text);
+// The same, with the usual field (blanks, a sign, digits to its end) read in one straight loop
+// in place: every pass over the register reads amounts from each record.
+// The usual field (blanks, an optional minus, digits to its end) in one pass of its length,
+// without a branch that depends on the characters; false for any other text.
+inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t& cents) {
+    std::int64_t value = 0;
+    bool good = true;
+    bool minus = false;
+    int phase = 0;  // 0: leading blanks, 1: after the minus, 2: in the digits
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = text[i];
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        const bool isDigit = digit <= 9;
+        const bool isSign = c == '-';
+        good &= isDigit | ((c == ' ' || isSign) & (phase == 0));
+        minus |= isSign;
+        phase = isDigit ? 2 : (isSign ? 1 : phase);
+        value = isDigit ? value * 10 + digit : value;
+    }
+    cents = minus ? -value : value;
+    return good && phase == 2;
+}
+
+inline std::int64_t readMoney(std::string_view text) {
+    std::int64_t cents = 0;
+    if (text.size() <= 16 && readWrittenMoney(text.data(), text.size(), cents)) return cents;
+    return readMoneyText(text);
+}
+
+// A field of a width known where it is read (an amount of a record: kAmountWidth).
+template <std::size_t Width>
+inline std::int64_t readMoneyField(const char* text) {
+    std::int64_t cents = 0;
+    if (readWrittenMoney(text, Width, cents)) return cents;
+    return readMoneyText(std::string_view(text, Width));
+}
 
 // The shown form of a record field: one character wider, "." before the last two digits.
 // "    000" shows as "    0.00", "   -005" as "   -0.05". A field that holds no number (the

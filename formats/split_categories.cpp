@@ -12,8 +12,7 @@ bool balanceForwardRecord(std::string_view record) {
             record.substr(payee.offset, kTransferredPayee.size()) == kTransferredPayee);
 }
 
-int splitCategory(std::string_view record, int split) {
-    // Read in place: this runs six times for every record of the register.
+int splitCategoryText(std::string_view record, int split) {
     const FieldSpan& index = kTransactionFields[splitIndexField(split)];
     if (record.size() < index.offset + index.length)
         return categorySequence(splitIndex(record, split));

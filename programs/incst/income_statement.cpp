@@ -1,34 +1,39 @@
 #include "programs/incst/income_statement.h"
 
-#include "common/register/range_criteria.h"
 #include "common/register/transaction_classes.h"
 #include "formats/dates.h"
+#include "formats/money_text.h"
 #include "formats/split_categories.h"
 #include "formats/transaction_record.h"
 
 namespace homefin::incst {
 namespace {
 
-int monthNumber(std::string_view shown) {
-    const int month = (shown[0] - '0') * 10 + (shown[1] - '0');
-    const int year = calendarYear((shown[6] - '0') * 10 + (shown[7] - '0'));
-    return year * 12 + month - 1;
+// A date MMDDYY as YYYYMMDD; -1 when it is not six digits or names no month.
+int dayNumber(std::string_view date) {
+    int digits[6];
+    for (int i = 0; i < 6; ++i) {
+        const unsigned d = static_cast<unsigned>(date[static_cast<std::size_t>(i)] - '0');
+        if (d > 9) return -1;
+        digits[i] = static_cast<int>(d);
+    }
+    const int month = digits[0] * 10 + digits[1];
+    if (month < 1 || month > 12) return -1;
+    return calendarYear(digits[4] * 10 + digits[5]) * 10000 + month * 100 + digits[2] * 10 +
+           digits[3];
 }
 
-int digit(std::uint64_t order, int position) {
-    return static_cast<int>((order >> (8 * (7 - position))) & 0xFF) - '0';
+int monthNumber(int day) {
+    return day / 10000 * 12 + day / 100 % 100 - 1;
 }
 
 }  // namespace
 
-int StatementPeriod::monthOf(std::uint64_t order) const {
-    if (order < from || order > to) return -1;
-    // The order holds "YYYYMMDD" a character a byte.
-    const int year = digit(order, 0) * 1000 + digit(order, 1) * 100 + digit(order, 2) * 10 +
-                     digit(order, 3);
-    const int month = digit(order, 4) * 10 + digit(order, 5);
-    if (month < 1 || month > 12) return -1;
-    return year * 12 + month - 1 - firstMonth;
+int StatementPeriod::monthOf(std::string_view recordDate) const {
+    if (recordDate.size() < 6) return -1;
+    const int day = dayNumber(recordDate);
+    if (day < from || day > to) return -1;
+    return monthNumber(day) - firstMonth;
 }
 
 std::optional<StatementPeriod> statementPeriod(std::string_view fromShown,
@@ -37,11 +42,11 @@ std::optional<StatementPeriod> statementPeriod(std::string_view fromShown,
     StatementPeriod period;
     period.fromShown = std::string(fromShown.substr(0, 8));
     period.toShown = std::string(toShown.substr(0, 8));
-    period.from = dateOrder(recordDate(period.fromShown));
-    period.to = dateOrder(recordDate(period.toShown));
+    period.from = dayNumber(recordDate(period.fromShown));
+    period.to = dayNumber(recordDate(period.toShown));
     if (period.to < period.from) return std::nullopt;
-    period.firstMonth = monthNumber(period.fromShown);
-    period.monthCount = monthNumber(period.toShown) - period.firstMonth + 1;
+    period.firstMonth = monthNumber(period.from);
+    period.monthCount = monthNumber(period.to) - period.firstMonth + 1;
     return period;
 }
 
@@ -86,7 +91,7 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     statement.lastRecordNumber = recordNumber;
     if (record.size() != kTransactionLength || balanceForwardRecord(record)) return;
     const auto& date = kTransactionFields[kDateField];
-    const int month = statement.period.monthOf(dateOrder(record.substr(date.offset, date.length)));
+    const int month = statement.period.monthOf(record.substr(date.offset, date.length));
     if (month < 0) return;
     const char reference = record[kTransactionFields[kReferenceField].offset];
     const bool income = isIncome(slots.slotOf(record), reference);
@@ -94,7 +99,8 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     for (int split = 0; split < kSplitCount; ++split) {
         const int sequence = splitCategory(record, split);
         if (sequence == 0) continue;
-        const std::int64_t cents = transactionMoney(record, splitAmountField(split));
+        const std::int64_t cents = readMoneyField<kAmountWidth>(
+            record.data() + kTransactionFields[splitAmountField(split)].offset);
         Amounts& category = statement.categories[static_cast<std::size_t>(sequence - 1)];
         (income ? category.income : category.expenses) += cents;
         statement.counted[static_cast<std::size_t>(sequence - 1)] |= income ? 1 : 2;

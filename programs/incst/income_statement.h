@@ -22,15 +22,16 @@ namespace homefin::incst {
 constexpr int kChartMonths = 12;
 
 struct StatementPeriod {
-    std::string fromShown;   // MM/DD/YY
-    std::string toShown;     // MM/DD/YY
-    std::uint64_t from = 0;  // the days as the date order of the searches has them
-    std::uint64_t to = 0;
-    int firstMonth = 0;      // calendar year * 12 + month - 1 of the first day
-    int monthCount = 0;      // the months the period touches
+    std::string fromShown;  // MM/DD/YY
+    std::string toShown;    // MM/DD/YY
+    int from = 0;           // the days as YYYYMMDD, the two-digit years windowed
+    int to = 0;
+    int firstMonth = 0;     // calendar year * 12 + month - 1 of the first day
+    int monthCount = 0;     // the months the period touches
 
-    // The month 0, 1, ... of the period a date order lies in (-1 outside the period).
-    int monthOf(std::uint64_t order) const;
+    // The month 0, 1, ... of the period a record date MMDDYY lies in; -1 outside the period,
+    // and for a date that is not six digits or names no month (blank, or damaged).
+    int monthOf(std::string_view recordDate) const;
 };
 
 // The period from two typed dates MM/DD/YY: nothing when one is no calendar date or the second

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/register/range_criteria.h"
 #include "programs/incst/statement_lines.h"
 #include "tests/support/register_test_disk.h"
 
@@ -37,18 +36,20 @@ TEST(IncomeStatement, ThePeriodFromTwoDates) {
     const auto year = statementPeriod("01/01/26", "12/31/26");
     ASSERT_TRUE(year);
     EXPECT_EQ(year->monthCount, 12);
-    EXPECT_EQ(year->monthOf(dateOrder("010126")), 0);
-    EXPECT_EQ(year->monthOf(dateOrder("123126")), 11);
-    EXPECT_EQ(year->monthOf(dateOrder("123125")), -1);
-    EXPECT_EQ(year->monthOf(dateOrder("010127")), -1);
-    EXPECT_EQ(year->monthOf(dateOrder("      ")), -1);  // no date: outside every period
+    EXPECT_EQ(year->monthOf("010126"), 0);
+    EXPECT_EQ(year->monthOf("123126"), 11);
+    EXPECT_EQ(year->monthOf("123125"), -1);
+    EXPECT_EQ(year->monthOf("010127"), -1);
+    EXPECT_EQ(year->monthOf("      "), -1);  // no date: outside every period
 
     // Across the turn of the century and over more than a year.
     const auto turn = statementPeriod("11/15/99", "02/10/01");
     ASSERT_TRUE(turn);
     EXPECT_EQ(turn->monthCount, 16);
-    EXPECT_EQ(turn->monthOf(dateOrder("011500")), 2);
-    EXPECT_EQ(turn->monthOf(dateOrder("021101")), -1);
+    EXPECT_EQ(turn->monthOf("011500"), 2);
+    EXPECT_EQ(turn->monthOf("021101"), -1);
+    for (const char* damaged : {"130100", "0115 0", "01-500", "01150"})
+        EXPECT_EQ(turn->monthOf(damaged), -1) << damaged;
 
     for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{
              {"12/31/26", "01/01/26"},  // the second before the first
