@@ -1,0 +1,149 @@
+// The update's rules over a varied register, compared line by line with the outcome recorded in
+// update_pass_expected.txt: which splits move which record by how much, which are listed and how,
+// and the values at the end. The register mixes included, left-out, unknown, blank and damaged
+// account IDs, every kind of reference, index texts at and beyond the edges 2000/2999/3000/3999/
+// 4000, damaged amounts, marked, balance-forward and short records; the asset records have
+// duplicate, deleted, blank and out-of-range indexes and values near the field's limits.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/asset_record.h"
+#include "formats/money_text.h"
+#include "formats/transaction_record.h"
+#include "programs/holdrpt/update_rules.h"
+
+namespace homefin::holdrpt {
+namespace {
+
+// A fixed sequence of choices, the same on every machine.
+struct Choices {
+    std::uint32_t state = 20260101u;
+    std::uint32_t next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    std::size_t below(std::size_t count) { return next() % count; }
+    template <typename T, std::size_t N>
+    const T& among(const T (&items)[N]) {
+        return items[below(N)];
+    }
+    bool percent(int chance) { return static_cast<int>(below(100)) < chance; }
+};
+
+const char* const kIndexTexts[] = {"0000", "1999", "2000", "2001", "2999", "3000",
+                                   "3001", "3999", "4000", "4001", "9999", "    ",
+                                   " 21 ", "-300", "2a00", "+250", "3 99", "0020"};
+
+// Mostly the index of some asset record, else any index or an edge or damaged text.
+std::string indexText(Choices& choices, const std::vector<std::string>& assets) {
+    if (choices.percent(50))
+        return assetField(assets[choices.below(assets.size())], kAssetIndexField);
+    if (choices.percent(30)) return std::to_string(2000 + choices.below(2000));
+    return choices.among(kIndexTexts);
+}
+
+std::vector<std::string> assetRecords(Choices& choices) {
+    std::vector<std::string> records;
+    const char* const indexes[] = {"2000", "2999", "3000", "3999", "4000", "1999",
+                                   "4001", "0000", "    ", "21a0", "2100", "3100"};
+    const std::int64_t values[] = {0, 1, -1, 99999999, 99999000, -9999999, -9990000, 123456};
+    for (int k = 1; k <= 80; ++k) {
+        std::string record = newAssetRecord(k, "010126");
+        setAssetField(record, kAssetIndexField,
+                      choices.percent(50) ? std::to_string(2000 + choices.below(2000))
+                                          : std::string(choices.among(indexes)));
+        setAssetMoney(record, kAssetValueField, choices.among(values));
+        records.push_back(choices.percent(15) ? deletedAssetRecord(record) : record);
+    }
+    return records;
+}
+
+std::string transactionRecord(Choices& choices, const std::vector<std::string>& assets) {
+    const char* const ids[] = {"CH", "CH", "VI", "MC", "SA", "  ", "  ", "ZZ", "C ", "ch"};
+    const char* const references[] = {"1001", "d", "b", "p", "c",    "w",
+                                      "t",    "",  "x", "D", "  12", " d"};
+    const char* const amountTexts[] = {"  12.34", "       ", "-      ", "12 34  ", "abcdefg"};
+    std::string record = blankTransaction("120126");
+    setTransactionField(record, kAccountIdField, choices.among(ids));
+    setTransactionField(record, kReferenceField, choices.among(references));
+    for (int split = 0; split < kSplitCount; ++split) {
+        if (choices.percent(20)) continue;  // left as the blank record has it: 0 at 0000
+        setTransactionField(record, splitIndexField(split), indexText(choices, assets));
+        if (choices.percent(8))
+            setTransactionField(record, splitAmountField(split), choices.among(amountTexts));
+        else {
+            const auto cents = static_cast<std::int64_t>(choices.below(2000000));
+            setTransactionMoney(record, splitAmountField(split),
+                                choices.percent(30) ? cents - 1000000 : cents);
+        }
+    }
+    if (choices.percent(8)) setRecordMark(record, kAppliedMark);
+    if (choices.percent(5)) setRecordMark(record, kBalanceForwardMark);
+    if (choices.percent(4)) record.resize(choices.below(kTransactionLength));
+    return record;
+}
+
+// Slot 1 "CH", slot 2 "SA" left out, slot 6 and 7 both "VI" (the first is found), slot 9 "MC",
+// empty slots with blank IDs, and line 16 the cash transactions.
+AccountLines accountLines() {
+    AccountLines lines;
+    for (int line = 1; line <= 16; ++line) {
+        const std::string id = line == 1                ? "CH"
+                               : line == 2              ? "SA"
+                               : line == 6 || line == 7 ? "VI"
+                               : line == 9              ? "MC"
+                                                        : "  ";
+        lines.ids.push_back(id);
+        lines.included.push_back(line == 16 || (id != "  " && line != 2));
+    }
+    return lines;
+}
+
+// The outcome of every transaction, then the records' values.
+std::string outcome() {
+    Choices choices;
+    const std::vector<std::string> assets = assetRecords(choices);
+    AssetValues values = AssetValues::fromRecords(assets);
+    const AccountLines lines = accountLines();
+    std::ostringstream out;
+    for (int number = 1; number <= 600; ++number) {
+        const TransactionUpdate update =
+            applyTransaction(number, transactionRecord(choices, assets), lines, values);
+        out << number << (update.applied ? " applied" : "");
+        for (const auto& [target, cents] : update.amounts) out << " " << target << ":" << cents;
+        out << "\n";
+        for (const ListedSplit& split : update.listed) out << listLine(split) << "\n";
+    }
+    for (std::size_t k = 0; k < values.values.size(); ++k)
+        out << "record " << k + 1 << " index " << values.indexes[k] << " value " << values.values[k]
+            << (values.changed[k] ? " changed" : "") << "\n";
+    return out.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(UpdatePass, AVariedRegisterGivesTheRecordedOutcome) {
+    std::ifstream in(std::string(HOMEFIN_SOURCE_DIR) + "/programs/holdrpt/update_pass_expected.txt",
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "update_pass_expected.txt not found";
+    const std::vector<std::string> expected =
+        linesOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const std::vector<std::string> actual = linesOf(outcome());
+    for (std::size_t line = 0; line < std::min(expected.size(), actual.size()); ++line)
+        ASSERT_EQ(actual[line], expected[line]) << "line " << line + 1;
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+}  // namespace
+}  // namespace homefin::holdrpt
