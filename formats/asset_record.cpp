@@ -31,6 +31,8 @@ void setAssetField(std::string& record, int field, std::string_view value) {
 }
 
 std::int64_t assetMoney(std::string_view record, int field) {
+    if (validField(field) && holdsField(record, kAssetFields[field]))
+        return readMoney(record.substr(kAssetFields[field].offset, kAssetFields[field].length));
     return readMoney(assetField(record, field));
 }
 
@@ -40,6 +42,8 @@ void setAssetMoney(std::string& record, int field, std::int64_t cents) {
 }
 
 int assetIndex(std::string_view record) {
+    const FieldSpan span = kAssetFields[kAssetIndexField];
+    if (holdsField(record, span)) return readIndexCode(record.substr(span.offset, span.length));
     return readIndexCode(assetField(record, kAssetIndexField));
 }
 

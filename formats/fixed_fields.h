@@ -21,6 +21,11 @@ bool isBlank(std::string_view text);
 
 // The text of a field; bytes missing from a short record read as blanks.
 std::string fieldText(std::string_view record, FieldSpan span);
+// Whether the record holds all of the field, which can then be read where it stands: the passes
+// over a file read fields of every record without making a text of each.
+constexpr bool holdsField(std::string_view record, FieldSpan span) {
+    return record.size() >= span.offset + span.length;
+}
 // Writes `value` into the field, cut or blank-padded to the field's length. A record too short
 // to hold the field is first padded with blanks.
 void putField(std::string& record, FieldSpan span, std::string_view value);

@@ -1,6 +1,8 @@
 #include "formats/money_text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 
 #include "formats/fixed_fields.h"
@@ -12,10 +14,19 @@ namespace {
 // stopping here keeps the arithmetic far from overflow.
 constexpr std::int64_t kReadLimit = 1'000'000'000'000'000;  // 10^15
 
-std::int64_t powerOfTen(std::size_t exponent) {
+// 10^0 to 10^18: every amount read or written is held to its field's limits.
+constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
+    std::array<std::int64_t, 19> powers{};
     std::int64_t value = 1;
-    for (std::size_t i = 0; i < std::min<std::size_t>(exponent, 18); ++i) value *= 10;
-    return value;
+    for (std::int64_t& power : powers) {
+        power = value;
+        if (value <= INT64_MAX / 10) value *= 10;
+    }
+    return powers;
+}();
+
+std::int64_t powerOfTen(std::size_t exponent) {
+    return kPowersOfTen[std::min<std::size_t>(exponent, kPowersOfTen.size() - 1)];
 }
 
 bool isDigit(char c) {

@@ -36,8 +36,7 @@ std::int64_t transactionMoney(std::string_view record, int field) {
     // Read in place where the record holds the whole field: the passes over the register read
     // an amount from every record.
     const FieldSpan span = kTransactionFields[field];
-    if (record.size() >= span.offset + span.length)
-        return readMoney(record.substr(span.offset, span.length));
+    if (holdsField(record, span)) return readMoney(record.substr(span.offset, span.length));
     return readMoney(transactionField(record, field));
 }
 
@@ -48,6 +47,9 @@ void setTransactionMoney(std::string& record, int field, std::int64_t cents) {
 
 int splitIndex(std::string_view record, int split) {
     if (split < 0 || split >= kSplitCount) return kNoIndex;
+    // Read in place where the record holds the whole field, as the amounts are.
+    const FieldSpan span = kTransactionFields[splitIndexField(split)];
+    if (holdsField(record, span)) return readIndexCode(record.substr(span.offset, span.length));
     return readIndexCode(transactionField(record, splitIndexField(split)));
 }
 
