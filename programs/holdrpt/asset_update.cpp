@@ -189,12 +189,13 @@ void listLineOut(ProgramContext& context, ListOutput& list, const std::string& l
     listToScreen(context, list, line);
 }
 
-void listSplit(ProgramContext& context, ListOutput& list, const ListedSplit& split) {
+void listSplit(ProgramContext& context, ListOutput& list, int number, std::string_view record,
+               const ListedSplit& split) {
     if (!list.headingDone) {
         list.headingDone = true;
         for (const std::string& heading : listHeading()) listLineOut(context, list, heading);
     }
-    listLineOut(context, list, listLine(split));
+    listLineOut(context, list, listLine(number, record, split));
 }
 
 // --- one transaction data disk ----------------------------------------------------------------
@@ -309,6 +310,8 @@ void passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& l
     if (takeUpEarlierPass(context, run, journal))
         while (!disk::commit(context, kWorkChannel)) diskRetryWait(context, DataDiskKind::Transaction);
 
+    const AccountLineTable table(lines);
+    TransactionUpdate update;
     std::vector<std::pair<int, std::string>> marked;
     std::string block;
     for (int first = 1; first <= count; first += kBlockRecords) {
@@ -325,8 +328,9 @@ void passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& l
             const std::string_view record =
                 std::string_view(block).substr(static_cast<std::size_t>(i) * kTransactionLength,
                                                kTransactionLength);
-            const TransactionUpdate update = applyTransaction(number, record, lines, run.values);
-            for (const ListedSplit& split : update.listed) listSplit(context, list, split);
+            applyTransaction(number, record, table, run.values, update);
+            for (const ListedSplit& split : update.listed)
+                listSplit(context, list, number, record, split);
             if (!update.applied) continue;
             marked.emplace_back(number, std::string(record));
             journal.marks.push_back(number);

@@ -76,9 +76,12 @@ void updatePass(benchmark::State& state) {
     }
     for (auto _ : state) {
         holdrpt::AssetValues values = holdrpt::AssetValues::fromRecords(assets);
+        const holdrpt::AccountLineTable table(lines);
+        holdrpt::TransactionUpdate update;
         int applied = 0;
         readInBlocks(file.path, [&](int number, std::string_view record) {
-            applied += holdrpt::applyTransaction(number, record, lines, values).applied;
+            holdrpt::applyTransaction(number, record, table, values, update);
+            applied += update.applied;
         });
         benchmark::DoNotOptimize(applied);
     }

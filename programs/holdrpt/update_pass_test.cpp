@@ -110,15 +110,17 @@ std::string outcome() {
     Choices choices;
     const std::vector<std::string> assets = assetRecords(choices);
     AssetValues values = AssetValues::fromRecords(assets);
-    const AccountLines lines = accountLines();
+    const AccountLineTable lines(accountLines());
+    TransactionUpdate update;
     std::ostringstream out;
     for (int number = 1; number <= 600; ++number) {
-        const TransactionUpdate update =
-            applyTransaction(number, transactionRecord(choices, assets), lines, values);
+        const std::string record = transactionRecord(choices, assets);
+        applyTransaction(number, record, lines, values, update);
         out << number << (update.applied ? " applied" : "");
         for (const auto& [target, cents] : update.amounts) out << " " << target << ":" << cents;
         out << "\n";
-        for (const ListedSplit& split : update.listed) out << listLine(split) << "\n";
+        for (const ListedSplit& split : update.listed)
+            out << listLine(number, record, split) << "\n";
     }
     for (std::size_t k = 0; k < values.values.size(); ++k)
         out << "record " << k + 1 << " index " << values.indexes[k] << " value " << values.values[k]

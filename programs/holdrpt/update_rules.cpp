@@ -4,6 +4,7 @@
 
 #include "common/register/transaction_classes.h"
 #include "formats/asset_record.h"
+#include "formats/index_codes.h"
 #include "formats/money_text.h"
 #include "formats/reference_codes.h"
 #include "formats/transaction_record.h"
@@ -16,14 +17,32 @@ constexpr int kHighestIndex = 4000;
 constexpr int kFirstLiabilityIndex = 3000;
 constexpr int kCashLine = 16;
 
+// The values a record's field holds: an amount that would take a value beyond them is listed.
+const std::int64_t kLowestValue = moneyFieldMin(kAssetFields[kAssetValueField].length);
+const std::int64_t kHighestValue = moneyFieldMax(kAssetFields[kAssetValueField].length);
+
 bool blank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::size_t idKey(std::string_view id) {
+    return static_cast<std::size_t>(static_cast<unsigned char>(id[0])) << 8 |
+           static_cast<unsigned char>(id[1]);
+}
+
+// A field of a whole record, where it stands.
+inline std::string_view inPlace(std::string_view record, int field) {
+    const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
+    return std::string_view(record.data() + span.offset, span.length);
 }
 
 }  // namespace
 
 AssetValues AssetValues::fromRecords(const std::vector<std::string>& records) {
     AssetValues values;
+    values.indexes.reserve(records.size());
+    values.values.reserve(records.size());
+    values.changed.reserve(records.size());
     for (std::size_t k = 0; k < records.size(); ++k) {
         const std::string& record = records[k];
         // A deleted record keeps its place but never receives an amount.
@@ -44,33 +63,36 @@ int AssetValues::recordFor(int index) const {
     return firstRecordOfIndex[index - kLowestIndex];
 }
 
-int AccountLines::lineOf(std::string_view accountId) const {
-    for (std::size_t line = 0; line < ids.size(); ++line)
-        if (included[line] && ids[line] == accountId) return static_cast<int>(line) + 1;
-    return 0;
+AccountLineTable::AccountLineTable(const AccountLines& lines) : lineOfId_(1 << 16, 0) {
+    // Filled from the last line up, so that the first included line with an ID wins.
+    for (std::size_t line = lines.ids.size(); line-- > 0;)
+        if (lines.included[line] && lines.ids[line].size() == 2)
+            lineOfId_[idKey(lines.ids[line])] = static_cast<std::uint8_t>(line + 1);
 }
 
-TransactionUpdate applyTransaction(int number, std::string_view record, const AccountLines& lines,
-                                   AssetValues& values) {
-    TransactionUpdate update;
+int AccountLineTable::lineOf(std::string_view accountId) const {
+    return accountId.size() == 2 ? lineOfId_[idKey(accountId)] : 0;
+}
+
+void applyTransaction(int number, std::string_view record, const AccountLineTable& lines,
+                      AssetValues& values, TransactionUpdate& update) {
+    update.applied = false;
+    update.amounts.clear();
+    update.listed.clear();
+    // A short record reads as if padded with blanks; every field is then read in place.
+    if (record.size() < kTransactionLength)
+        return applyTransaction(number, fitTransaction(record), lines, values, update);
     // The applied mark and the balance-forward mark share the last byte: a balance-forward
     // record is never applied, so that it keeps its mark.
-    if (recordMark(record) == kAppliedMark || isBalanceForward(record)) return update;
-    const std::string accountId = transactionField(record, kAccountIdField);
-    const int line = lines.lineOf(accountId);
-    if (line == 0) return update;
-    const std::string reference = transactionField(record, kReferenceField);
-    const TransactionClass& kind =
-        classifyTransaction(line == kCashLine ? 0 : line, referenceCode(reference));
+    if (recordMark(record) == kAppliedMark || isBalanceForward(record)) return;
+    const int line = lines.lineOf(inPlace(record, kAccountIdField));
+    if (line == 0) return;
+    const TransactionClass& kind = classifyTransaction(
+        line == kCashLine ? 0 : line, referenceCode(inPlace(record, kReferenceField)));
     for (int split = 0; split < kSplitCount; ++split) {
-        const int index = splitIndex(record, split);
-        const std::int64_t amount = transactionMoney(record, splitAmountField(split));
-        // Only a split that is listed needs its texts.
-        auto list = [&](bool overflow) {
-            update.listed.push_back({number, accountId, reference,
-                                     transactionField(record, splitAmountField(split)),
-                                     transactionField(record, splitIndexField(split)), overflow});
-        };
+        const int index = readIndexCode(inPlace(record, splitIndexField(split)));
+        const std::int64_t amount = readMoney(inPlace(record, splitAmountField(split)));
+        auto list = [&](bool overflow) { update.listed.push_back({split, overflow}); };
         if (index == 0) {
             if (amount != 0) list(false);
             continue;
@@ -83,7 +105,7 @@ TransactionUpdate applyTransaction(int number, std::string_view record, const Ac
             continue;
         }
         const std::int64_t value = values.values[target - 1] + sign * amount;
-        if (!moneyFits(value, 8)) {
+        if (value < kLowestValue || value > kHighestValue) {
             list(true);
             continue;
         }
@@ -92,7 +114,6 @@ TransactionUpdate applyTransaction(int number, std::string_view record, const Ac
         update.amounts.emplace_back(target, sign * amount);
         update.applied = true;
     }
-    return update;
 }
 
 const std::vector<std::string>& listHeading() {
@@ -104,12 +125,14 @@ const std::vector<std::string>& listHeading() {
     return heading;
 }
 
-std::string listLine(const ListedSplit& split) {
-    char number[8];
-    std::snprintf(number, sizeof number, "%04d", split.transaction % 10000);
-    std::string line = std::string(19, ' ') + number + std::string(6, ' ') + split.accountId +
-                       std::string(4, ' ') + split.reference + std::string(4, ' ') +
-                       displayMoneyField(split.amount) + std::string(5, ' ') + split.index;
+std::string listLine(int number, std::string_view record, const ListedSplit& split) {
+    char shown[8];
+    std::snprintf(shown, sizeof shown, "%04d", number % 10000);
+    std::string line = std::string(19, ' ') + shown + std::string(6, ' ') +
+                       transactionField(record, kAccountIdField) + std::string(4, ' ') +
+                       transactionField(record, kReferenceField) + std::string(4, ' ') +
+                       displayMoneyField(transactionField(record, splitAmountField(split.split))) +
+                       std::string(5, ' ') + transactionField(record, splitIndexField(split.split));
     if (split.overflow) line += " *OVERFLOW*";
     return line;
 }

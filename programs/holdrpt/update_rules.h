@@ -26,13 +26,9 @@ struct AssetValues {
     int recordFor(int index) const;
 };
 
-// A split that cannot be applied, as the list shows it.
+// A split that cannot be applied: the list shows it with the texts of its record.
 struct ListedSplit {
-    int transaction = 0;
-    std::string accountId;
-    std::string reference;  // the 5-character field
-    std::string amount;     // the split amount's 7-character field
-    std::string index;      // the 4-character index code
+    int split = 0;  // 0 to 5
     bool overflow = false;
 };
 
@@ -44,23 +40,36 @@ struct TransactionUpdate {
     std::vector<ListedSplit> listed;
 };
 
-// The account line of the selection (1-15 a slot, 16 "Cash Transactions") that the record
-// belongs to, or 0 when its account takes no part (or is unknown).
+// The account lines of the selection: 1-15 a slot, 16 "Cash Transactions".
 struct AccountLines {
     std::vector<std::string> ids;  // 16 IDs, line 16 two blanks
     std::vector<bool> included;
+};
+
+// The selection as a pass looks it up: the line of every account ID in a table made once for
+// the pass, so that finding a record's line is one table read.
+class AccountLineTable {
+  public:
+    explicit AccountLineTable(const AccountLines& lines);
+
+    // The first included line with the ID, or 0 when its account takes no part (or is
+    // unknown).
     int lineOf(std::string_view accountId) const;
+
+  private:
+    std::vector<std::uint8_t> lineOfId_;  // by the two bytes of an ID; 0 for none
 };
 
 // Works out a transaction record (number `number`) against the values and applies it to
 // them: values change, and `changed` is set, only for the splits that were applied. A record
 // already marked applied, a balance-forward record and one of no included account change
-// nothing and list nothing.
-TransactionUpdate applyTransaction(int number, std::string_view record,
-                                   const AccountLines& lines, AssetValues& values);
+// nothing and list nothing. `update` is cleared first; its storage serves the next record.
+void applyTransaction(int number, std::string_view record, const AccountLineTable& lines,
+                      AssetValues& values, TransactionUpdate& update);
 
-// The list's heading lines and one list line.
+// The list's heading lines, and the line of a split of transaction record `record` (number
+// `number`).
 const std::vector<std::string>& listHeading();
-std::string listLine(const ListedSplit& split);
+std::string listLine(int number, std::string_view record, const ListedSplit& split);
 
 }  // namespace homefin::holdrpt

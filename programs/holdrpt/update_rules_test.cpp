@@ -31,6 +31,14 @@ std::string transaction(const std::string& id, const std::string& reference,
     return record;
 }
 
+// One transaction worked out on its own.
+TransactionUpdate applyTransaction(int number, const std::string& record, const AccountLines& lines,
+                                   AssetValues& values) {
+    TransactionUpdate update;
+    holdrpt::applyTransaction(number, record, AccountLineTable(lines), values, update);
+    return update;
+}
+
 struct UpdateRules : ::testing::Test {
     // Slot 1 checking "CH", slot 6 charge "VI", line 16 the cash transactions.
     AccountLines lines = [] {
@@ -83,26 +91,26 @@ TEST_F(UpdateRules, SplitsThatCannotBeAppliedAreListedOrIgnored) {
     TransactionUpdate update = applyTransaction(12, record, lines, values);
     EXPECT_FALSE(update.applied);
     ASSERT_EQ(update.listed.size(), 3u);  // 0000 with an amount, 2500 without a record, 2200 deleted
-    EXPECT_EQ(update.listed[0].index, "0000");
-    EXPECT_EQ(update.listed[1].index, "2500");
-    EXPECT_EQ(update.listed[2].index, "2200");
-    EXPECT_EQ(listLine(update.listed[0]),
+    EXPECT_EQ(update.listed[0].split, 0);
+    EXPECT_EQ(update.listed[1].split, 2);
+    EXPECT_EQ(update.listed[2].split, 3);
+    EXPECT_EQ(listLine(12, record, update.listed[0]),
               std::string(19, ' ') + "0012" + std::string(6, ' ') + "CH" + std::string(4, ' ') +
                   "1001 " + std::string(4, ' ') + "   25.00" + std::string(5, ' ') + "0000");
     EXPECT_EQ(values.values[0], 100000);  // 1500 is no asset: nothing moved
 }
 
 TEST_F(UpdateRules, OnlyTheFirstRecordOfAnIndexReceivesAndAnOverflowIsListed) {
-    TransactionUpdate update =
-        applyTransaction(3, transaction("VI", "p", {{1000, 2100}, {99999, 3900}}), lines, values);
+    const std::string record = transaction("VI", "p", {{1000, 2100}, {99999, 3900}});
+    TransactionUpdate update = applyTransaction(3, record, lines, values);
     EXPECT_TRUE(update.applied);
     EXPECT_EQ(values.values[0], 99000);  // record 1, not record 3
     EXPECT_EQ(values.values[2], 7);
     ASSERT_EQ(update.listed.size(), 1u);
     EXPECT_TRUE(update.listed[0].overflow);
     EXPECT_EQ(values.values[4], 99999000);
-    EXPECT_EQ(listLine(update.listed[0]).substr(listLine(update.listed[0]).size() - 11),
-              " *OVERFLOW*");
+    const std::string line = listLine(3, record, update.listed[0]);
+    EXPECT_EQ(line.substr(line.size() - 11), " *OVERFLOW*");
 }
 
 TEST_F(UpdateRules, MarkedLeftOutAndBalanceForwardRecordsChangeNothing) {
