@@ -29,9 +29,9 @@ struct TransactionFormTest : ::testing::Test {
         form = loadFormDescription(fixture.context, 3);
         fixture.drives.write('B', "TRCAT.DAT", shippedFile("TRCAT.DAT"));
         indexList = loadCodeLists(fixture.context, 3, form);
-        accounts.slots[0] = {"01", "01 FIRST CHECKING", 100000, false};
-        accounts.slots[1] = {"02", "02 SECOND CHECKING", 50000, false};
-        accounts.slots[5] = {"06", "06 VISA", 20000, false};
+        accounts.slots[0] = {"01", "01 FIRST CHECKING", 100000, false, ""};
+        accounts.slots[1] = {"02", "02 SECOND CHECKING", 50000, false, ""};
+        accounts.slots[5] = {"06", "06 VISA", 20000, false, ""};
     }
 
     TransactionFormSetup setup(FormMode mode = FormMode::NewEntry) {
@@ -264,7 +264,7 @@ TEST_F(TransactionFormTest, ModifyTakesTheOldAmountOffItsAccount) {
     accounts.slots[0].balance = 97500;
     TransactionEntry entry = startEntry(formValuesFromRecord(record));
     TransactionFormSetup modify = setup(FormMode::Modify);
-    modify.origin = {1, -2500};
+    modify.origin = {1, -2500, 0, ""};
     EXPECT_EQ(run("{Enter}{Enter}{Enter}{Enter}{Home}30{F1}", entry, modify), FormEnd::Store);
     EXPECT_EQ(entry.newBalance, 97000);
 

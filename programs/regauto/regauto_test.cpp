@@ -123,7 +123,9 @@ TEST_F(RegautoTest, SlotsNeverStoredBelowAStoredOneHoldBlanks) {
 
         regadd("Y{Enter}");
         EXPECT_EQ(helpLine().find("BYPASS") != std::string::npos, c.firstOffer != nullptr);
-        if (c.firstOffer) EXPECT_EQ(console.text(17, 22, 4), c.firstOffer);
+        if (c.firstOffer) {
+            EXPECT_EQ(console.text(17, 22, 4), c.firstOffer);
+        }
     }
 }
 

@@ -176,10 +176,11 @@ TEST(DataCheck, TemplateSlotsNeverStoredAreNoFault) {
         disk.write("AUTOTR.DAT", c.slots);
         std::string said;
         EXPECT_EQ(check(disk.directory, said), c.status) << said;
-        if (c.status == 1)
+        if (c.status == 1) {
             EXPECT_NE(said.find("AUTOTR.DAT: template 2: an amount or split that is not a number"),
                       std::string::npos)
                 << said;
+        }
     }
 }
 
