@@ -19,9 +19,7 @@
 #include "platform/keys.h"
 #include "programs/regprint/cheque_layout.h"
 #include "programs/regprint/regprint.h"
-#include "tests/support/key_checkpoints.h"
-#include "tests/support/program_fixture.h"
-#include "tests/support/register_test_disk.h"
+#include "programs/regprint/regprint_test_fixture.h"
 
 namespace homefin::regprint {
 namespace {
@@ -52,44 +50,17 @@ std::vector<std::string> registerOf(int count) {
     return records;
 }
 
-class ChequeTest : public ::testing::Test {
+class ChequeTest : public testing::RegprintTestBase<ChequeConsole> {
   protected:
-    ChequeTest() {
+    ChequeTest() : RegprintTestBase(3, {{1, {"01", "CHECKING", 0}}}) {
         fixture.installPrograms({"REGHUB.PRG"});
-        fixture.drives.write('A', "DEFAULT.WKS", testing::shippedFile("DEFAULT.WKS"));
-        fixture.block.handoverMenu = 3;
-        fixture.block.handoverItem = 3;
         printTo(fixture.drives.root() / "printer.txt");
         layRegister(registerOf(4));
     }
     void printTo(const std::filesystem::path& file) {
         fixture.drives.drives().setPrinter("LPT1:", {PrinterTarget::Kind::File, file, ""});
     }
-    void layRegister(const std::vector<std::string>& records, std::vector<int> lastSearch = {}) {
-        testing::layTransactionDisk(fixture.drives, {{1, {"01", "CHECKING", 0}}}, records);
-        std::string search;
-        for (int number : lastSearch) search += encodeSearchEntry(number);
-        fixture.drives.write('B', "LSTSEARC.DAT", search);
-        fixture.drives.write('B', "TRECORD.CNT",
-                             testing::counterFile(static_cast<int>(records.size()), 0,
-                                                  static_cast<int>(lastSearch.size())));
-    }
-    NextProgram run(const std::string& script) {
-        return fixture.runFresh(runRegprint, ProgramId::Regprint, script);
-    }
-    void at(const std::string& prefix, std::function<void()> check) {
-        checkpoints.at(prefix, std::move(check));
-    }
-    void TearDown() override {
-        EXPECT_EQ(checkpoints.reached(), checkpoints.set()) << "checks not reached";
-    }
     std::string row(int number) { return fixture.console.row(number); }
-    std::string message() {
-        std::string text = row(2);
-        text = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-        while (!text.empty() && text.back() == ' ') text.pop_back();
-        return text;
-    }
     std::string printed() {
         std::ifstream in(fixture.drives.root() / "printer.txt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -101,9 +72,6 @@ class ChequeTest : public ::testing::Test {
             if (fixture.console.attribute(7 + line, 2) == kFieldHighlight) return line;
         return -1;
     }
-
-    testing::BasicProgramFixture<ChequeConsole> fixture{ProgramId::Regprint};
-    testing::KeyCheckpoints checkpoints{fixture.console};
 };
 
 std::string printerText(const std::vector<std::string>& lines) {
@@ -267,7 +235,9 @@ TEST_F(ChequeTest, AChequeThatDidNotGoOutWholeLeavesNoMark) {
         EXPECT_EQ(transactions(), before) << c.what;
         const std::string text = printed();
         EXPECT_EQ(!text.empty(), c.printedSomething) << c.what;
-        if (c.printedSomething) EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << c.what;
+        if (c.printedSomething) {
+            EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << c.what;
+        }
     }
 }
 

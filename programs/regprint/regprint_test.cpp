@@ -8,10 +8,8 @@
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/key_script.h"
+#include "programs/regprint/regprint_test_fixture.h"
 #include "programs/regprint/transaction_columns.h"
-#include "tests/support/key_checkpoints.h"
-#include "tests/support/program_fixture.h"
-#include "tests/support/register_test_disk.h"
 #include "tests/support/spreadsheet.h"
 
 namespace homefin {
@@ -60,44 +58,16 @@ std::vector<std::string> sampleRegister() {
     };
 }
 
-class RegprintTest : public ::testing::Test {
+class RegprintTest : public testing::RegprintTestBase<QuietPollConsole> {
   protected:
-    RegprintTest() {
+    RegprintTest() : RegprintTestBase(1, kAccounts) {
         fixture.installPrograms({"REGHUB.PRG", "REGPRINT.PRG"});
-        fixture.drives.write('A', "DEFAULT.WKS", testing::shippedFile("DEFAULT.WKS"));
-        fixture.block.handoverMenu = 3;
-        fixture.block.handoverItem = 1;
-    }
-    void layRegister(const std::vector<std::string>& records, std::vector<int> lastSearch = {}) {
-        testing::layTransactionDisk(fixture.drives, kAccounts, records);
-        std::string search;
-        for (int number : lastSearch) search += encodeSearchEntry(number);
-        fixture.drives.write('B', "LSTSEARC.DAT", search);
-        fixture.drives.write('B', "TRECORD.CNT",
-                             testing::counterFile(static_cast<int>(records.size()), 0,
-                                                  static_cast<int>(lastSearch.size())));
-    }
-    NextProgram run(const std::string& script) {
-        return fixture.runFresh(runRegprint, ProgramId::Regprint, script);
-    }
-    void at(const std::string& prefix, std::function<void()> check) {
-        checkpoints.at(prefix, std::move(check));
-    }
-    void TearDown() override {
-        EXPECT_EQ(checkpoints.reached(), checkpoints.set()) << "checks not reached";
     }
     std::string row(int number) {
         std::string text = fixture.console.row(number);
         while (!text.empty() && text.back() == ' ') text.pop_back();
         return text;
     }
-    std::string message() {
-        std::string text = row(2);
-        return text.substr(std::min(text.size(), text.find_first_not_of(' ')));
-    }
-
-    testing::BasicProgramFixture<QuietPollConsole> fixture{ProgramId::Regprint};
-    testing::KeyCheckpoints checkpoints{fixture.console};
 };
 
 TEST(TransactionColumns, TextsOfEachColumn) {
