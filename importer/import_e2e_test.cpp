@@ -11,6 +11,7 @@
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_walks.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
@@ -33,8 +34,9 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
     // An opening balance of 1000.00 carried by record 1, and cheque 1001 entered by hand.
     std::string opening = storedRecord("CH", "", "120126", "OPENING BALANCE", 0, 100000);
     setRecordMark(opening, kBalanceForwardMark);
-    testing::layTransactionDisk(home, {{1, {"CH", "FAMILY CHECKING", 95500}}},
-                                {opening, storedRecord("CH", "1001", "120226", "WATER", 4500, 95500)});
+    testing::layTransactionDisk(
+        home, {{1, {"CH", "FAMILY CHECKING", 95500}}},
+        {opening, storedRecord("CH", "1001", "120226", "WATER", 4500, 95500)});
     std::string accounts = home.read('B', "GENERAL.INF");
     accounts.replace(2, 20, "12-3456-78          ");
     home.write('B', "GENERAL.INF", accounts);
@@ -53,9 +55,11 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
 
     // SEARCH/MODIFY / Transaction Search for the payee ACME.
     session.sendKeysSlowly({"Right", "Enter", "Down", "Enter"});
-    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR SEARCH?(A/S)")) << testing::screenText(session);
+    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR SEARCH?(A/S)"))
+        << testing::screenText(session);
     session.sendKeysSlowly({"s", "Enter", "Enter", "Enter", "Enter", "A", "C", "M", "E", "F1"});
-    ASSERT_TRUE(session.waitForText("SEARCH BY CLEARANCE STATUS?(Y/N)")) << testing::screenText(session);
+    ASSERT_TRUE(session.waitForText("SEARCH BY CLEARANCE STATUS?(Y/N)"))
+        << testing::screenText(session);
     session.sendKeysSlowly({"n"});
     ASSERT_TRUE(session.waitForText("<F1> MODIFY TRANSACTION")) << testing::screenText(session);
     EXPECT_TRUE(session.waitForText("Payroll ACME")) << testing::screenText(session);
@@ -66,16 +70,7 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
 
     // FUNCTIONS / Monthly Reconciliation: nothing outstanding, the bank's 3442.50 balances.
     session.sendKeysSlowly({"Left", "Enter", "Down", "Down", "Enter"});
-    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
-        << testing::screenText(session);
-    session.sendKeysSlowly({"a"});
-    ASSERT_TRUE(session.waitForText("CLEARED/OUTSTANDING")) << testing::screenText(session);
-    session.sendKeysSlowly({"F1"});
-    ASSERT_TRUE(session.waitForText("SELECT ACCOUNT TO BE RECONCILED")) << testing::screenText(session);
-    session.sendKeysSlowly({"Enter"});
-    ASSERT_TRUE(session.waitForText("ENTER BANK BALANCE")) << testing::screenText(session);
-    session.sendText("3442.50");
-    session.sendKeysSlowly({"Enter"});
+    ASSERT_TRUE(testing::reconcileFirstAccount(session, {}, "3442.50"));
     ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
         << testing::screenText(session);
     session.sendKeysSlowly({"n"});

@@ -8,6 +8,7 @@
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_walks.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
@@ -36,32 +37,17 @@ TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForwa
     session.sendKeysSlowly({"Right", "Enter", "Enter"});
     ASSERT_TRUE(session.waitForText("Transaction Entry"));
 
-    // From the question: all records, the marks (keys in the list), F1, account 01 and the bank
-    // balance of the statement.
-    auto reconcile = [&](const std::vector<std::string>& marks) {
-        ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
-            << testing::screenText(session);
-        session.sendKeysSlowly({"a"});
-        ASSERT_TRUE(session.waitForText("CLEARED/OUTSTANDING"));
-        session.sendKeysSlowly(marks);
-        session.sendKeysSlowly({"F1"});
-        ASSERT_TRUE(session.waitForText("SELECT ACCOUNT TO BE RECONCILED"));
-        session.sendKeysSlowly({"Enter"});
-        ASSERT_TRUE(session.waitForText("ENTER BANK BALANCE"));
-        session.sendText("974.50");
-        session.sendKeysSlowly({"Enter"});
-    };
-
-    // FUNCTIONS / Monthly Reconciliation; the bank has already paid cheque 1002.
+    // FUNCTIONS / Monthly Reconciliation of account 01 against the statement's 974.50; the bank
+    // has already paid cheque 1002.
     session.sendKeysSlowly({"Enter", "Down", "Down", "Enter"});
-    reconcile({});
+    ASSERT_TRUE(testing::reconcileFirstAccount(session, {}, "974.50"));
     ASSERT_TRUE(session.waitForText("CHECKBOOK OUT OF BALANCE")) << testing::screenText(session);
     EXPECT_TRUE(session.waitForText("1 MARK 0004 1002 03/03/26 25.50"))
         << testing::screenText(session);
 
     // Start over, mark cheque 1002 (one row up from the last) and reconcile again.
     session.sendKeysSlowly({"Escape"});
-    reconcile({"Up", "Enter"});
+    ASSERT_TRUE(testing::reconcileFirstAccount(session, {"Up", "Enter"}, "974.50"));
     ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
         << testing::screenText(session);
     session.sendKeysSlowly({"n"});
