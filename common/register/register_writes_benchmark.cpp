@@ -4,7 +4,9 @@
 // file written whole (write, sync, rename) and removed, each with its directory synced.
 
 #include "common/context/default_block.h"
+#include "common/disk/disk_access.h"
 #include "common/register/register_writes.h"
+#include "formats/counters.h"
 #include "platform/memory_console.h"
 #include "tests/support/benchmark_table.h"
 #include "tests/support/register_test_disk.h"
@@ -37,6 +39,16 @@ void writeBatches(benchmark::State& state, bool journaled) {
     pending.openFile(context);
     std::int64_t balance = accounts.balance(1);
     for (auto _ : state) {
+        // The register starts again before it would pass the last record number.
+        if (recordCount + kBatch > kMaxRecordNumber) {
+            state.PauseTiming();
+            disk::close(context, 1);
+            drives.write('B', "TRANSACT.DAT", "");
+            drives.write('B', "TRECORD.CNT", testing::counterFile(0));
+            recordCount = 0;
+            pending.openFile(context);
+            state.ResumeTiming();
+        }
         for (int n = 0; n < kBatch; ++n) {
             balance -= 2500;
             pending.add(testing::storedRecord("01", "1001", "070426", "PAYEE", 2500, balance),
