@@ -23,6 +23,12 @@ class PrintedPages {
     std::vector<std::string> after();
     // True while a page is begun and its footer not yet printed.
     bool pageOpen() const { return lineCounter_ != 0; }
+    // The body lines the page begun still takes (a whole page when none is begun): a block of
+    // lines kept together starts a new page when it does not fit.
+    int bodyLinesLeft() const {
+        return pageOpen() ? bodyLines_ + static_cast<int>(header_.size()) - lineCounter_
+                          : bodyLines_;
+    }
     // The pages from the next one on carry this header.
     void setHeader(std::vector<std::string> header) { header_ = std::move(header); }
 

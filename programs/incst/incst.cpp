@@ -90,10 +90,15 @@ std::vector<TextPage> screenPages(const IncomeStatement& statement, const Catego
                                   RecordScope scope) {
     const std::vector<std::string> header = statementHeader(statement.period, scope);
     const int bodyRows = kTextPageRows - static_cast<int>(header.size());
+    const std::vector<std::string> body = statementBody(statement, names);
+    const auto totals = body.end() - kTotalsLines;
+    std::vector<TextPage> bodies = cutIntoPages({body.begin(), totals}, bodyRows);
+    if (static_cast<int>(bodies.back().size()) + kTotalsLines > bodyRows) bodies.emplace_back();
+    bodies.back().insert(bodies.back().end(), totals, body.end());
     std::vector<TextPage> pages;
-    for (TextPage& body : cutIntoPages(statementBody(statement, names), bodyRows)) {
+    for (TextPage& lines : bodies) {
         TextPage page = header;
-        page.insert(page.end(), body.begin(), body.end());
+        page.insert(page.end(), lines.begin(), lines.end());
         pages.push_back(std::move(page));
     }
     TextPage chart = chartHeader(statement.period, scope);
@@ -122,8 +127,12 @@ void printStatement(ProgramContext& context, const IncomeStatement& statement,
     };
     PrintedPages pages(printedHeader(statementHeader(statement.period, scope)));
     bool going = true;
-    for (const std::string& line : statementBody(statement, names))
-        if (going) going = send(pages.set(line));
+    const std::vector<std::string> body = statementBody(statement, names);
+    for (std::size_t line = 0; line < body.size() && going; ++line) {
+        if (line + kTotalsLines == body.size() && pages.bodyLinesLeft() < kTotalsLines)
+            going = send(pages.finishPage());
+        if (going) going = send(pages.set(body[line]));
+    }
     if (going) going = send(pages.finishPage());
     pages.setHeader(printedHeader(chartHeader(statement.period, scope)));
     for (const std::string& line : chartBody(statement))

@@ -52,13 +52,15 @@ TEST(IncomeStatementProgram, TheYearOnTheScreenWithItsChart) {
     f.expectOnScreen({"INCOME STATEMENT", "01/01/26 TO 12/31/26", "1301  Salary/Wages",
                       "3,000.00", "1304  Interest Earned", "1309  Refunds", "Total INCOME",
                       "3,060.00", "0101  Rent/Mortgage", "1,200.00", "0301  Groceries", "80.00",
-                      "0302  Restaurants", "70.99", "Total FOOD", "150.99", "TOTAL INCOME",
+                      "0302  Restaurants", "70.99", "Total FOOD", "150.99",
                       "PAGE 1 OF 3 - <PgDn> NEXT PAGE"});
     EXPECT_EQ(f.screen().find("99.99"), std::string::npos);  // the cheque of 2025
+    // The totals and the net stay together on the next page.
+    EXPECT_EQ(f.screen().find("TOTAL INCOME"), std::string::npos) << f.screen();
 
     EXPECT_EQ(f.run("{Enter}{Enter}as{PgDn}"), NextProgram::end());
-    f.expectOnScreen({"INCOME STATEMENT", "TOTAL EXPENSES", "1,350.99", "NET INCOME", "1,709.01",
-                      "PAGE 2 OF 3"});
+    f.expectOnScreen({"INCOME STATEMENT", "TOTAL INCOME", "3,060.00", "TOTAL EXPENSES", "1,350.99",
+                      "NET INCOME", "1,709.01", "PAGE 2 OF 3"});
     EXPECT_EQ(f.run("{Enter}{Enter}as{PgDn}{PgDn}"), NextProgram::end());
     f.expectOnScreen({"INCOME AND EXPENSES BY MONTH", "JAN 26      3,050.00", "FEB 26",
                       "1,305.00", "MAR 26         10.00         45.99", "DEC 26",

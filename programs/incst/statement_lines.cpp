@@ -58,7 +58,7 @@ void addSide(std::vector<std::string>& lines, const IncomeStatement& statement,
         for (int item = 1; item <= kCategoriesPerPage; ++item) {
             const std::size_t at = static_cast<std::size_t>((group - 1) * kCategoriesPerPage + item - 1);
             if ((statement.counted[at] & side) == 0) continue;
-            if (!shown) lines.push_back("  " + padded(groupTitle(names, group), 40));
+            if (!shown) lines.push_back("  " + groupTitle(names, group));
             shown = true;
             const std::int64_t cents =
                 income ? statement.categories[at].income : statement.categories[at].expenses;

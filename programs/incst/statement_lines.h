@@ -28,6 +28,8 @@ inline constexpr char kLowerHalfBlock = '\xDC';
 std::vector<std::string> statementHeader(const StatementPeriod& period, RecordScope scope);
 std::vector<std::string> chartHeader(const StatementPeriod& period, RecordScope scope);
 
+// The body ends with the totals and the net, kTotalsLines lines that are kept on one page.
+constexpr int kTotalsLines = 4;
 std::vector<std::string> statementBody(const IncomeStatement& statement,
                                        const CategoryNames& names);
 std::vector<std::string> chartBody(const IncomeStatement& statement);
