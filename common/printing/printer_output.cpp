@@ -70,6 +70,13 @@ bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::s
     return false;
 }
 
+bool sendLines(ProgramContext& context, PrinterOutput& printer,
+               const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (!printer.send(line) || escapeTyped(context)) return false;
+    return true;
+}
+
 ReportDestination askScreenOrPrinter(ProgramContext& context) {
     showMessage(context, "SCREEN OR PRINTER?(S/P)");
     showHelpLine(context, help::kMenu);

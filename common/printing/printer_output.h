@@ -6,6 +6,7 @@
 // caller, which asks again or stops; nothing ends the program.
 
 #include <string>
+#include <vector>
 
 #include "common/context/program_context.h"
 
@@ -52,6 +53,11 @@ class PrinterOutput {
 // False when the user answered no (nothing is open then).
 bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::string& helpText,
                    OtherKeys others);
+
+// Sends the lines in order, with Esc read between them: false when a line did not go out (its
+// error box has been shown) or Esc was typed, and the rest is not sent.
+bool sendLines(ProgramContext& context, PrinterOutput& printer,
+               const std::vector<std::string>& lines);
 
 // "SCREEN OR PRINTER?(S/P)" with "<Esc> MENU" on the help line, for a report that can go to
 // either: S or P (either case); None after Esc or the terminate key. Other keys are ignored.

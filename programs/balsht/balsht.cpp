@@ -5,6 +5,7 @@
 
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
+#include "common/printing/printed_pages.h"
 #include "common/printing/printer_output.h"
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
@@ -91,8 +92,15 @@ void printSheet(ProgramContext& context, const std::vector<std::string>& lines) 
     PrinterOutput printer(context);
     if (!openWhenReady(context, printer, help::kMenu, OtherKeys::WaitAgain)) return;
     showHelpLine(context, help::kEscape);
+    // On pages of 66 lines, as the other printed reports: the sheet heads its own first page.
+    PrintedPages pages({});
+    auto send = [&](const std::vector<std::string>& paged) {
+        return sendLines(context, printer, paged);
+    };
+    bool going = true;
     for (const std::string& line : lines)
-        if (!printer.send(line) || escapeTyped(context)) break;
+        if (going) going = send(pages.set(line));
+    if (going) send(pages.finishPage());
     printer.close();
 }
 

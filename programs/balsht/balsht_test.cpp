@@ -88,6 +88,13 @@ TEST(BalanceSheet, ToThePrinter) {
     EXPECT_EQ(printed.substr(0, 30), "BALANCE SHEET AS OF 07/04/26\r\n");
     EXPECT_NE(printed.find("NET WORTH"), std::string::npos);
     EXPECT_NE(printed.find("81,149.50\r\n"), std::string::npos);
+    // One page of 66 lines, numbered.
+    std::size_t lines = 0;
+    for (std::size_t at = printed.find("\r\n"); at != std::string::npos;
+         at = printed.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 66u);
+    EXPECT_NE(printed.find(std::string(37, ' ') + "-1-\r\n"), std::string::npos);
 }
 
 // A stored balance the transactions do not give: the message line warns before the sheet, and

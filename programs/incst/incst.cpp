@@ -114,10 +114,9 @@ void printStatement(ProgramContext& context, const IncomeStatement& statement,
     PrinterOutput printer(context);
     if (!openWhenReady(context, printer, help::kMenu, OtherKeys::WaitAgain)) return;
     showHelpLine(context, help::kEscape);
-    auto send = [&](const std::vector<std::string>& lines) {
-        for (const std::string& line : lines)
-            if (!printer.send(cp437TextToUtf8(line)) || escapeTyped(context)) return false;
-        return true;
+    auto send = [&](std::vector<std::string> lines) {
+        for (std::string& line : lines) line = cp437TextToUtf8(line);
+        return sendLines(context, printer, lines);
     };
     // Five lines of header, as the other printed reports have.
     auto printedHeader = [](std::vector<std::string> header) {
