@@ -25,11 +25,6 @@ int partValue(std::string_view part) {
 
 }  // namespace
 
-int calendarYear(int twoDigitYear) {
-    int yy = ((twoDigitYear % 100) + 100) % 100;
-    return yy < 50 ? 2000 + yy : 1900 + yy;
-}
-
 bool isLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

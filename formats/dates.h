@@ -15,7 +15,10 @@ namespace homefin {
 using DayTable = std::array<int, 12>;
 constexpr DayTable kDayTable{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-int calendarYear(int twoDigitYear);
+inline int calendarYear(int twoDigitYear) {
+    const int yy = ((twoDigitYear % 100) + 100) % 100;
+    return yy < 50 ? 2000 + yy : 1900 + yy;
+}
 bool isLeapYear(int year);
 int daysInMonth(int month, int year);  // 0 for a month outside 1-12
 

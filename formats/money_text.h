@@ -32,30 +32,53 @@ std::string formatMoneyField(std::int64_t cents, std::size_t width);
 std::int64_t readMoneyText(std::string_view text);
 // The same, with the usual field (blanks, a sign, digits to its end) read in one straight loop
 // in place: every pass over the register reads amounts from each record.
-// The usual field (blanks, an optional minus, digits to its end) in one pass of its length,
-// without a branch that depends on the characters; false for any other text.
+// The usual field (blanks, an optional minus, digits to its end; at most 16 characters) read in
+// one pass of its length whose steps do not wait on one another; false for any other text.
 inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t& cents) {
+    constexpr std::int64_t kPowers[16] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000};
+    if (length == 0 || length > 16) return false;
+    std::uint32_t digits = 0;
+    std::uint32_t blanks = 0;
+    std::uint32_t signs = 0;
     std::int64_t value = 0;
-    bool good = true;
-    bool minus = false;
-    int phase = 0;  // 0: leading blanks, 1: after the minus, 2: in the digits
     for (std::size_t i = 0; i < length; ++i) {
         const char c = text[i];
         const unsigned digit = static_cast<unsigned>(c - '0');
-        const bool isDigit = digit <= 9;
-        const bool isSign = c == '-';
-        good &= isDigit | ((c == ' ' || isSign) & (phase == 0));
-        minus |= isSign;
-        phase = isDigit ? 2 : (isSign ? 1 : phase);
-        value = isDigit ? value * 10 + digit : value;
+        const std::uint32_t bit = 1u << i;
+        digits |= digit <= 9 ? bit : 0;
+        blanks |= c == ' ' ? bit : 0;
+        signs |= c == '-' ? bit : 0;
+        value += digit <= 9 ? digit * kPowers[length - 1 - i] : 0;
     }
-    cents = minus ? -value : value;
-    return good && phase == 2;
+    // The digits run to the end; a minus, if any, stands just before them; blanks fill the rest.
+    const std::uint32_t lowestDigit = digits & (0u - digits);
+    // (No more than 15 digits: the general reading holds a longer number to its limit.)
+    const bool run = digits != 0 && digits + lowestDigit == (1u << length) &&
+                     (length < 16 || (digits & 1u) == 0);
+    const bool sign = signs == 0 || signs == (lowestDigit >> 1);
+    const bool blanksBefore = (blanks | signs) == lowestDigit - 1;
+    cents = signs != 0 ? -value : value;
+    return run && sign && blanksBefore;
 }
 
 inline std::int64_t readMoney(std::string_view text) {
     std::int64_t cents = 0;
-    if (text.size() <= 16 && readWrittenMoney(text.data(), text.size(), cents)) return cents;
+    if (readWrittenMoney(text.data(), text.size(), cents)) return cents;
     return readMoneyText(text);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace homefin {
 namespace {
@@ -167,6 +169,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAmount,
                                            TypedCase{"0.995", 100}, TypedCase{"99999.99", 9999999},
                                            TypedCase{"-9999.99", -999999},
                                            TypedCase{"1 500", 150000}, TypedCase{"1500.", 150000}));
+
+// The quick reading of the usual field gives what the general reading gives, for every text of
+// up to six characters over the characters a money field can hold (and a few it should not).
+TEST(MoneyText, TheQuickReadingAgreesWithTheGeneralOne) {
+    const std::string alphabet = " -05.+x";
+    for (std::size_t length = 1; length <= 6; ++length) {
+        std::vector<std::size_t> at(length, 0);
+        for (;;) {
+            std::string text;
+            for (std::size_t i : at) text += alphabet[i];
+            ASSERT_EQ(readMoney(text), readMoneyText(text)) << "\"" << text << "\"";
+            std::size_t i = 0;
+            while (i < length && ++at[i] == alphabet.size()) at[i++] = 0;
+            if (i == length) break;
+        }
+    }
+    for (const char* text : {"9999999999999999", "-999999999999999", "  -12345678901234"})
+        EXPECT_EQ(readMoney(text), readMoneyText(text)) << text;
+}
+
 
 }  // namespace
 }  // namespace homefin

@@ -11,16 +11,16 @@ namespace {
 
 // A date MMDDYY as YYYYMMDD; -1 when it is not six digits or names no month.
 int dayNumber(std::string_view date) {
-    int digits[6];
+    unsigned digits[6];
+    unsigned bad = 0;
     for (int i = 0; i < 6; ++i) {
-        const unsigned d = static_cast<unsigned>(date[static_cast<std::size_t>(i)] - '0');
-        if (d > 9) return -1;
-        digits[i] = static_cast<int>(d);
+        digits[i] = static_cast<unsigned>(date[static_cast<std::size_t>(i)] - '0');
+        bad |= digits[i] > 9 ? 1u : 0u;
     }
-    const int month = digits[0] * 10 + digits[1];
-    if (month < 1 || month > 12) return -1;
-    return calendarYear(digits[4] * 10 + digits[5]) * 10000 + month * 100 + digits[2] * 10 +
-           digits[3];
+    const int month = static_cast<int>(digits[0] * 10 + digits[1]);
+    if (bad != 0 || month < 1 || month > 12) return -1;
+    return calendarYear(static_cast<int>(digits[4] * 10 + digits[5])) * 10000 + month * 100 +
+           static_cast<int>(digits[2] * 10 + digits[3]);
 }
 
 int monthNumber(int day) {
@@ -95,6 +95,8 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     if (month < 0) return;
     const char reference = record[kTransactionFields[kReferenceField].offset];
     const bool income = isIncome(slots.slotOf(record), reference);
+    const std::uint8_t side = income ? 1 : 2;
+    std::int64_t recordTotal = 0;
     bool counted = false;
     for (int split = 0; split < kSplitCount; ++split) {
         const int sequence = splitCategory(record, split);
@@ -103,12 +105,13 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
             record.data() + kTransactionFields[splitAmountField(split)].offset);
         Amounts& category = statement.categories[static_cast<std::size_t>(sequence - 1)];
         (income ? category.income : category.expenses) += cents;
-        statement.counted[static_cast<std::size_t>(sequence - 1)] |= income ? 1 : 2;
-        if (month < kChartMonths) {
-            Amounts& inMonth = statement.months[static_cast<std::size_t>(month)];
-            (income ? inMonth.income : inMonth.expenses) += cents;
-        }
+        statement.counted[static_cast<std::size_t>(sequence - 1)] |= side;
+        recordTotal += cents;
         counted = true;
+    }
+    if (counted && month < kChartMonths) {
+        Amounts& inMonth = statement.months[static_cast<std::size_t>(month)];
+        (income ? inMonth.income : inMonth.expenses) += recordTotal;
     }
     if (counted) ++statement.transactions;
 }

@@ -13,8 +13,10 @@ IncomeStatement collectStatement(ProgramContext& context, int channel, const Rec
         IncomeStatement statement;
         statement.period = period;
         const int retries = reader.retries();
-        for (int position = 1; position <= source.size(); ++position) {
-            const int number = source.recordNumber(position);
+        const int count = source.size();
+        const bool whole = source.scope == RecordScope::All;
+        for (int position = 1; position <= count; ++position) {
+            const int number = whole ? position : source.recordNumber(position);
             const std::string_view record = reader.record(number);
             if (reader.retries() != retries) break;
             addRecord(statement, slots, number, record);
