@@ -11,7 +11,14 @@
 //   the record count after the batch (5 digits, or 5 blanks when the batch changes no count),
 //   the number of records (5 digits), each record as its number (5 digits) and its 128 bytes,
 //   the number of balances (2 digits), each as its slot (2 digits), the balance in cents
-//   (20 characters, a sign and digits, right-aligned) and the date of the change (MM/DD/YY).
+//   (20 characters, a sign and digits, right-aligned) and the date of the change (MM/DD/YY, or
+//   8 blanks: the date stays as it is), then, only for a batch that replaces the register whole,
+//   "R", the new register's length (10 digits) and its CRC-32 (8 hex digits).
+//
+// A batch that replaces the register whole (the balance forward) first writes the new register
+// as TRANSACT.NEW, whole and durable, then the journal; putting TRANSACT.NEW in the place of
+// TRANSACT.DAT is its first step. The length and the checksum name the register the balances
+// belong to: they are written only over that one.
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +29,7 @@
 namespace homefin {
 
 inline constexpr const char* kJournalFile = "TRANSACT.JNL";
+inline constexpr const char* kStagedRegisterFile = "TRANSACT.NEW";
 
 struct JournalRecord {
     int number = 0;
@@ -31,13 +39,21 @@ struct JournalRecord {
 struct JournalBalance {
     int slot = 0;  // 1-15
     std::int64_t cents = 0;
-    std::string shownDate;  // MM/DD/YY
+    std::string shownDate;  // MM/DD/YY; empty or blank: the stored date is kept
+};
+
+// The new register of a batch that replaces TRANSACT.DAT whole, as it waits in
+// TRANSACT.NEW.
+struct JournalReplacement {
+    std::int64_t length = 0;
+    std::uint32_t checksum = 0;  // crc32 of its bytes
 };
 
 struct RegisterJournal {
     std::vector<JournalRecord> records;
     std::optional<int> recordCount;  // TRECORD.CNT's count after the batch, when it appends
     std::vector<JournalBalance> balances;
+    std::optional<JournalReplacement> replacement;
 };
 
 // The bytes of the file. A record is padded with blanks (or cut) to the record length, as the

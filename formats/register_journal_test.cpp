@@ -31,13 +31,26 @@ void expectSame(const RegisterJournal& read, const RegisterJournal& written) {
         EXPECT_EQ(read.balances[i].cents, written.balances[i].cents);
         EXPECT_EQ(read.balances[i].shownDate, written.balances[i].shownDate);
     }
+    ASSERT_EQ(read.replacement.has_value(), written.replacement.has_value());
+    if (read.replacement) {
+        EXPECT_EQ(read.replacement->length, written.replacement->length);
+        EXPECT_EQ(read.replacement->checksum, written.replacement->checksum);
+    }
+}
+
+// A register replaced whole: no records, balances whose date is kept, the new register named.
+RegisterJournal replacing() {
+    RegisterJournal journal;
+    journal.balances = {{1, 5000, "        "}, {6, -1, "        "}};
+    journal.replacement = JournalReplacement{4194176, 0xFEDCBA98u};
+    return journal;
 }
 
 TEST(RegisterJournal, ReadsBackWhatWasWritten) {
     RegisterJournal noCount = sample();
     noCount.recordCount.reset();  // a batch of corrections changes no count
     RegisterJournal empty;
-    for (const RegisterJournal& journal : {sample(), noCount, empty}) {
+    for (const RegisterJournal& journal : {sample(), noCount, empty, replacing()}) {
         const JournalRead read = decodeJournal(encodeJournal(journal));
         ASSERT_EQ(read.state, JournalState::Whole);
         expectSame(read.journal, journal);
@@ -102,9 +115,36 @@ TEST(RegisterJournal, ABodyWhoseChecksumAgreesButDoesNotParseIsDamaged) {
     EXPECT_EQ(decodeJournal(header + body).state, JournalState::Damaged);
 }
 
+TEST(RegisterJournal, AReplacementCutOrChangedIsNotTaken) {
+    const std::string bytes = encodeJournal(replacing());
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_EQ(decodeJournal(std::string_view(bytes).substr(0, length)).state,
+                  JournalState::CutShort)
+            << "cut at " << length;
+    std::string checksum = bytes;
+    checksum[bytes.size() - 1] = checksum[bytes.size() - 1] == 'A' ? 'B' : 'A';
+    EXPECT_EQ(decodeJournal(checksum).state, JournalState::Damaged);
+}
+
 TEST(RegisterJournal, ChecksumIsTheStandardCrc32) {
     EXPECT_EQ(crc32(""), 0u);
     EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    // Eight bytes a step and one at a time agree for every length and alignment.
+    auto bitByBit = [](std::string_view bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char byte : bytes) {
+            crc ^= byte;
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    std::string bytes;
+    for (int n = 0; n < 64; ++n) bytes += static_cast<char>(n * 37 + 11);
+    for (std::size_t start = 0; start < 8; ++start)
+        for (std::size_t length = 0; start + length <= bytes.size(); ++length) {
+            const std::string_view part = std::string_view(bytes).substr(start, length);
+            EXPECT_EQ(crc32(part), bitByBit(part)) << start << "+" << length;
+        }
 }
 
 }  // namespace

@@ -610,6 +610,9 @@ int Drives::replace(char driveLetter, std::string_view from, std::string_view to
             (sameFile(channel->path, source) || sameFile(channel->path, target)))
             return error::FileAlreadyOpen;
     if (target == source) return 0;
+    // As for an Output file: a file its owner made read-only is not replaced.
+    if (found == 0 && ::access(target.c_str(), W_OK) != 0) return lastError();
+    beforeFileChange("rename", source);
     if (::rename(source.c_str(), target.c_str()) != 0) return lastError();
     return syncDirectory(directory);
 }

@@ -102,7 +102,7 @@ public:
     int rename(char drive, std::string_view from, std::string_view to);
     // Puts `from` in the place of `to` in one step: a kill at any moment leaves either the old
     // `to` or the new one, never neither. `to` keeps its spelling when it exists; the caller
-    // has made `from` durable first.
+    // has made `from` durable first. A `to` its owner made read-only is not replaced.
     int replace(char drive, std::string_view from, std::string_view to);
     int list(char drive, std::vector<std::string>& names);  // file names, sorted
     // The path of an existing file on a drive (case-insensitive match).

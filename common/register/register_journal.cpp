@@ -27,9 +27,11 @@ int withRandomFile(Drives& drives, char drive, int channel, const std::string& n
     return status != 0 ? status : closed;
 }
 
-int readJournalBytes(Drives& drives, char drive, int channel, std::string& bytes) {
+// The bytes of a whole file.
+int readWholeFile(Drives& drives, char drive, int channel, const std::string& name,
+                  std::string& bytes) {
     return withRandomFile(
-        drives, drive, channel, kJournalFile, 1,
+        drives, drive, channel, name, 1,
         [&] {
             std::int64_t size = 0;
             int status = drives.recordCount(channel, size);
@@ -80,7 +82,10 @@ int writeBalances(Drives& drives, char drive, int channel, const RegisterJournal
                 std::string record;
                 int status = drives.readRecord(channel, balance.slot, record);
                 if (status != 0) return status;
-                setAccountBalance(record, balance.slot, balance.cents, balance.shownDate);
+                if (balance.shownDate.find_first_not_of(' ') == std::string::npos)
+                    setAccountBalanceOnly(record, balance.slot, balance.cents);
+                else
+                    setAccountBalance(record, balance.slot, balance.cents, balance.shownDate);
                 if ((status = drives.writeRecord(channel, balance.slot, record)) != 0)
                     return status;
             }
@@ -88,10 +93,46 @@ int writeBalances(Drives& drives, char drive, int channel, const RegisterJournal
         });
 }
 
+bool isRegister(const std::string& bytes, const JournalReplacement& replacement) {
+    return static_cast<std::int64_t>(bytes.size()) == replacement.length &&
+           crc32(bytes) == replacement.checksum;
+}
+
+// Puts the staged register in the place of TRANSACT.DAT, unless it took it already. `fits` is
+// cleared when neither file is the register the journal names. `written`: the bytes this
+// process staged a moment ago, when it did (they need not be read back).
+int putReplacementInPlace(Drives& drives, char drive, int channel,
+                          const JournalReplacement& replacement, const std::string* written,
+                          bool& fits) {
+    int status = drives.exists(drive, kStagedRegisterFile);
+    if (status != 0 && status != error::FileNotFound) return status;
+    const bool staged = status == 0;
+    std::string bytes;
+    if (staged && written) {
+        fits = isRegister(*written, replacement);
+    } else {
+        if ((status = readWholeFile(drives, drive, channel,
+                                    staged ? kStagedRegisterFile : kRegisterFile, bytes)) != 0)
+            return status;
+        fits = isRegister(bytes, replacement);
+    }
+    if (!fits || !staged) return 0;
+    return drives.replace(drive, kStagedRegisterFile, kRegisterFile);
+}
+
 int replay(Drives& drives, char drive, int channel, const RegisterJournal& journal,
-           JournalOutcome& outcome) {
+           const std::string* written, JournalOutcome& outcome) {
     std::int64_t recordsAfter = 0;
     bool fits = true;
+    if (journal.replacement) {
+        if (int status =
+                putReplacementInPlace(drives, drive, channel, *journal.replacement, written, fits))
+            return status;
+        if (!fits) {
+            outcome = JournalOutcome::NotThisRegister;
+            return 0;
+        }
+    }
     if (!journal.records.empty() || journal.recordCount) {
         if (int status = writeRecords(drives, drive, channel, journal, recordsAfter, fits))
             return status;
@@ -112,37 +153,80 @@ int replay(Drives& drives, char drive, int channel, const RegisterJournal& journ
     return 0;
 }
 
-}  // namespace
-
-int writeJournalFile(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
-    int status = drives.open(channel, drive, kJournalFile, OpenMode::Output);
+// Writes a file whole: it takes its name only once it is whole and durable; after a failed
+// write the old one stays.
+int writeWholeFile(Drives& drives, char drive, int channel, const std::string& name,
+                   std::string_view bytes) {
+    int status = drives.open(channel, drive, name, OpenMode::Output);
     if (status != 0) return status;
-    status = drives.print(channel, encodeJournal(journal), false);
-    // Closing puts the whole, durable file in place; after a failed write nothing is.
+    status = drives.print(channel, bytes, false);
     const int closed = drives.close(channel);
     return status != 0 ? status : closed;
 }
 
-int removeJournalFile(Drives& drives, char drive) {
-    const int status = drives.remove(drive, kJournalFile);
+int removeIfThere(Drives& drives, char drive, const std::string& name) {
+    const int status = drives.remove(drive, name);
     return status == error::FileNotFound ? 0 : status;
 }
 
-int settleJournalFile(Drives& drives, char drive, int channel, JournalOutcome& outcome) {
+// Settles the journal (see settleJournalFile); `written` as for putReplacementInPlace.
+int settle(Drives& drives, char drive, int channel, const std::string* written,
+           JournalOutcome& outcome) {
     outcome = JournalOutcome::None;
     int status = drives.exists(drive, kJournalFile);
-    if (status == error::FileNotFound) return 0;
+    // A staged register without its journal was left before its batch began: nothing of it
+    // is on the register.
+    if (status == error::FileNotFound) return removeIfThere(drives, drive, kStagedRegisterFile);
     if (status != 0) return status;
     std::string bytes;
-    if ((status = readJournalBytes(drives, drive, channel, bytes)) != 0) return status;
+    if ((status = readWholeFile(drives, drive, channel, kJournalFile, bytes)) != 0) return status;
     const JournalRead read = decodeJournal(bytes);
     JournalOutcome settled = JournalOutcome::Dropped;
     if (read.state == JournalState::Whole &&
-        (status = replay(drives, drive, channel, read.journal, settled)) != 0)
+        (status = replay(drives, drive, channel, read.journal, written, settled)) != 0)
         return status;
-    if ((status = removeJournalFile(drives, drive)) != 0) return status;
+    if ((status = removeIfThere(drives, drive, kJournalFile)) != 0) return status;
     outcome = settled;
-    return 0;
+    return removeIfThere(drives, drive, kStagedRegisterFile);
+}
+
+}  // namespace
+
+int writeJournalFile(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
+    return writeWholeFile(drives, drive, channel, kJournalFile, encodeJournal(journal));
+}
+
+int removeJournalFile(Drives& drives, char drive) {
+    return removeIfThere(drives, drive, kJournalFile);
+}
+
+int settleJournalFile(Drives& drives, char drive, int channel, JournalOutcome& outcome) {
+    return settle(drives, drive, channel, nullptr, outcome);
+}
+
+int replaceRegisterFile(Drives& drives, char drive, int channel, const std::string* newRegister,
+                        const std::vector<JournalBalance>& balances) {
+    RegisterJournal journal;
+    journal.balances = balances;
+    int status = 0;
+    if (newRegister) {
+        journal.replacement =
+            JournalReplacement{static_cast<std::int64_t>(newRegister->size()), crc32(*newRegister)};
+        status = writeWholeFile(drives, drive, channel, kStagedRegisterFile, *newRegister);
+    }
+    if (status == 0) status = writeJournalFile(drives, drive, channel, journal);
+    if (status != 0) return status;
+    // From here on the batch is what a kill would leave: the journal is settled as the next
+    // start would settle it.
+    JournalOutcome outcome = JournalOutcome::None;
+    status = settle(drives, drive, channel, newRegister, outcome);
+    if (status == 0) return 0;
+    // While the new register waits beside the old one nothing of the batch shows: it is given
+    // up whole (journal first). Once it has taken its place the journal waits for a new try.
+    if (newRegister && drives.exists(drive, kStagedRegisterFile) == 0 &&
+        removeJournalFile(drives, drive) == 0)
+        removeIfThere(drives, drive, kStagedRegisterFile);
+    return status;
 }
 
 bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use) {

@@ -31,9 +31,18 @@ enum class JournalOutcome {
 int writeJournalFile(Drives& drives, char drive, int channel, const RegisterJournal& journal);
 // Removes TRANSACT.JNL; 0 also when there is none.
 int removeJournalFile(Drives& drives, char drive);
-// Settles a journal left on the drive, using `channel` for each file in turn. 0 or the error
-// number of the operation that failed; then the journal stays for the next try.
+// Settles a journal left on the drive, using `channel` for each file in turn, and removes a
+// staged register no journal names. 0 or the error number of the operation that failed; then
+// the journal stays for the next try.
 int settleJournalFile(Drives& drives, char drive, int channel, JournalOutcome& outcome);
+
+// A batch that replaces TRANSACT.DAT whole with `newRegister` (when set) and writes `balances`
+// (the balance forward): the new register is staged as TRANSACT.NEW, whole and durable, then
+// the journal is written and settled. 0 or an error number. A failure before the new register
+// took its place leaves neither on the drive (the old register and balances stand); one after
+// leaves the journal for the next opening, or the next try, to finish.
+int replaceRegisterFile(Drives& drives, char drive, int channel, const std::string* newRegister,
+                        const std::vector<JournalBalance>& balances);
 
 // How a program uses the register it opens.
 enum class RegisterUse {

@@ -200,6 +200,147 @@ TEST_F(JournalTest, OnAReadOnlyDriveAReaderWritesNothingAndReadsTheRegisterAsItI
     if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
 }
 
+// --- a register replaced whole, with its balances (the balance forward) -----------------------
+
+// The register of JournalTest with new balance fields, and the balance of account 01 that goes
+// with them; the date of the last change stays.
+struct ReplacementTest : JournalTest {
+    std::string oldDisk;
+    std::string newRegister;
+    const std::vector<JournalBalance> balances{{1, 12345, ""}};
+
+    void SetUp() override {
+        JournalTest::SetUp();
+        oldDisk = disk();
+        std::string first = cheque(1), second = cheque(2);
+        setTransactionField(first, kBalanceField, "     1111");
+        setTransactionField(second, kBalanceField, "    12345");
+        newRegister = joinRecords({first, second});
+    }
+    RegisterJournal journal() const {
+        RegisterJournal made;
+        made.balances = balances;
+        made.replacement =
+            JournalReplacement{static_cast<std::int64_t>(newRegister.size()), crc32(newRegister)};
+        return made;
+    }
+    bool leftovers() {
+        return fixture.drives.exists('B', kJournalFile) ||
+               fixture.drives.exists('B', kStagedRegisterFile);
+    }
+};
+
+// The batch itself, and every state a kill can leave in it, end on the new register with its
+// balance; before the journal is whole, on the old disk untouched.
+TEST_F(ReplacementTest, TheNewRegisterAndItsBalancesArriveTogetherFromAnyPointItStopped) {
+    const std::string dateBefore =
+        lastChangeDate(recordAt(fixture.drives.read('B', "GENERAL.INF"), 1, 146), 1);
+    ASSERT_EQ(replaceRegisterFile(fixture.drives.drives(), 'B', 2, &newRegister, balances), 0);
+    EXPECT_FALSE(leftovers());
+    EXPECT_EQ(fixture.drives.read('B', "TRANSACT.DAT"), newRegister);
+    EXPECT_EQ(storedBalance(1), 12345);
+    EXPECT_EQ(lastChangeDate(recordAt(fixture.drives.read('B', "GENERAL.INF"), 1, 146), 1),
+              dateBefore);
+    EXPECT_EQ(storedBalance(6), 20000);
+    const std::string newDisk = disk();
+
+    struct Point {
+        const char* what;
+        bool staged, journal, inPlace, balanceWritten;
+        JournalOutcome outcome;
+        bool ending;  // true: the new disk; false: the old one
+    };
+    const Point points[] = {
+        {"the new register staged, no journal yet", true, false, false, false, JournalOutcome::None,
+         false},
+        {"staged and journaled", true, true, false, false, JournalOutcome::Replayed, true},
+        {"in place, the balance not written", false, true, true, false, JournalOutcome::Replayed,
+         true},
+        {"in place and the balance written", false, true, true, true, JournalOutcome::Replayed,
+         true},
+    };
+    for (const Point& point : points) {
+        SCOPED_TRACE(point.what);
+        SetUp();
+        if (point.staged) fixture.drives.write('B', kStagedRegisterFile, newRegister);
+        if (point.journal)
+            ASSERT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, journal()), 0);
+        if (point.inPlace) fixture.drives.write('B', "TRANSACT.DAT", newRegister);
+        if (point.balanceWritten) {
+            std::string accounts = fixture.drives.read('B', "GENERAL.INF");
+            accounts.replace(136, 10, "    123.45");
+            fixture.drives.write('B', "GENERAL.INF", accounts);
+        }
+        EXPECT_EQ(settle(), point.outcome);
+        EXPECT_FALSE(leftovers());
+        EXPECT_EQ(disk(), point.ending ? newDisk : oldDisk);
+    }
+}
+
+// The balances are written only over the register the journal names: a staged file that is
+// not it, or a register put in place by hand, leaves both files as they are.
+TEST_F(ReplacementTest, TheBalancesGoOnlyWithTheRegisterTheJournalNames) {
+    std::string damaged = newRegister;
+    damaged[200] ^= 0x01;
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a staged register that is not the one journaled",
+         [&] { fixture.drives.write('B', kStagedRegisterFile, damaged); }},
+        {"a staged register cut short",
+         [&] { fixture.drives.write('B', kStagedRegisterFile, newRegister.substr(0, 200)); }},
+        {"none staged and another register in place", [] {}},
+    };
+    for (const auto& [what, lay] : cases) {
+        SCOPED_TRACE(what);
+        SetUp();
+        lay();
+        ASSERT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, journal()), 0);
+        EXPECT_EQ(settle(), JournalOutcome::NotThisRegister);
+        EXPECT_FALSE(leftovers());
+        EXPECT_EQ(disk(), oldDisk);
+    }
+}
+
+// Real faults for a user the permissions bind. A register its owner made read-only is not
+// replaced: nothing of the batch is left behind. A read-only GENERAL.INF stops the batch after
+// the new register took its place: the journal waits, and the next settling finishes it.
+TEST_F(ReplacementTest, AFailedReplacementLeavesTheOldDiskOrAJournalThatFinishesIt) {
+    namespace fs = std::filesystem;
+    const fs::path drive = fixture.drives.directory('B');
+    const testing::Child ran = testing::inChild([&] {
+        testing::asNormalUser(fixture.drives.root());
+        fs::permissions(drive / "TRANSACT.DAT", fs::perms::owner_read);
+        EXPECT_EQ(replaceRegisterFile(fixture.drives.drives(), 'B', 2, &newRegister, balances),
+                  error::PermissionDenied);
+        EXPECT_FALSE(leftovers());
+        EXPECT_EQ(disk(), oldDisk);
+        fs::permissions(drive / "TRANSACT.DAT", fs::perms::owner_read | fs::perms::owner_write);
+
+        fs::permissions(drive / "GENERAL.INF", fs::perms::owner_read);
+        EXPECT_EQ(replaceRegisterFile(fixture.drives.drives(), 'B', 2, &newRegister, balances),
+                  error::PermissionDenied);
+        EXPECT_TRUE(fixture.drives.exists('B', kJournalFile));
+        EXPECT_EQ(fixture.drives.read('B', "TRANSACT.DAT"), newRegister);
+        EXPECT_EQ(storedBalance(1), kOpening - 2000);
+        fs::permissions(drive / "GENERAL.INF", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(settle(), JournalOutcome::Replayed);
+        EXPECT_EQ(storedBalance(1), 12345);
+        EXPECT_FALSE(leftovers());
+    });
+    if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
+}
+
+// Balances alone (the register unchanged) go through the journal too, the date kept.
+TEST_F(ReplacementTest, BalancesAloneKeepTheDateOfTheLastChange) {
+    const std::string dateBefore =
+        lastChangeDate(recordAt(fixture.drives.read('B', "GENERAL.INF"), 1, 146), 1);
+    ASSERT_EQ(replaceRegisterFile(fixture.drives.drives(), 'B', 2, nullptr, balances), 0);
+    EXPECT_FALSE(leftovers());
+    EXPECT_EQ(storedBalance(1), 12345);
+    EXPECT_EQ(lastChangeDate(recordAt(fixture.drives.read('B', "GENERAL.INF"), 1, 146), 1),
+              dateBefore);
+    EXPECT_EQ(fixture.drives.read('B', "TRANSACT.DAT"), joinRecords({cheque(1), cheque(2)}));
+}
+
 // --- the journal around the batches of the programs that write the register -------------------
 
 struct JournaledBatchTest : JournalTest {

@@ -9,6 +9,7 @@
 #include "common/register/balance_chain.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
+#include "common/register/register_journal.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
@@ -96,17 +97,19 @@ void showLastProcessed(ProgramContext& context, const std::string& bytes, int co
     if (count > 0) showTransaction(context, count, recordOf(bytes, count));
 }
 
-// Steps 1 to 5: the walk over the register held in memory, then one write of the whole file.
-Step walkRegister(Session& session, BalanceForwardResult& result) {
+// Steps 1 to 5: the walk over the register held in memory. A batch a kill left is finished
+// first, so that the walk starts from the register and balances it left.
+Step walkRegister(Session& session, std::string& bytes, BalanceForwardResult& result) {
     ProgramContext& context = session.context;
     clearWorkArea(context);
     standBy(context);
+    if (!settleRegisterJournal(context, kTransactionChannel, RegisterUse::Write))
+        return askAgain(context);
     AccountTable accounts;
     if (loadAccounts(context, accounts) == Step::Leave) return Step::Leave;
     drawScreen(context);
     rereadCounters(session);
 
-    std::string bytes;
     if (!readWholeFile(context, kTransactionChannel, kTransactionFile,
                        static_cast<int>(kTransactionLength), bytes))
         return askAgain(context);
@@ -120,53 +123,48 @@ Step walkRegister(Session& session, BalanceForwardResult& result) {
         context.console.refresh();
     });
     showLastProcessed(context, bytes, session.recordCount);
-
-    // An unchanged register is not written again: the same bytes, and no disk touched.
-    if (result.changed &&
-        !disk::replaceFile(context, kTransactionChannel, DriveIndex::Data, kTransactionFile, bytes))
-        return askAgain(context);
     return Step::Done;
 }
 
-// Step 6: the final balances of the accounts that have records, the rest of GENERAL.INF as it
-// was (the date of the last change included), written whole.
-Step storeBalances(ProgramContext& context, const BalanceForwardResult& result) {
-    for (;;) {
-        std::string bytes;
-        bool ok = readWholeFile(context, kWorkChannel, kAccountFile,
-                                static_cast<int>(kAccountRecordLength), bytes);
-        if (ok) {
-            const std::string before = bytes;
-            for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
-                if (!result.touched[slot]) continue;
-                const std::size_t offset =
-                    static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
-                if (bytes.size() < offset + kAccountRecordLength)
-                    bytes.resize(offset + kAccountRecordLength, ' ');
-                std::string record = bytes.substr(offset, kAccountRecordLength);
-                setAccountBalanceOnly(record, slot, result.balances[slot]);
-                bytes.replace(offset, kAccountRecordLength, record);
-            }
-            if (bytes == before) return Step::Done;
-            ok = disk::replaceFile(context, kWorkChannel, DriveIndex::Data, kAccountFile, bytes);
-        }
-        if (ok) return Step::Done;
-        if (askAgain(context) == Step::Leave) return Step::Leave;
+// Step 6 and the rewrite of step 4 as one batch through the journal: the new register and the
+// final balances of the accounts that have records (the date of the last change kept) reach
+// the disk together, or neither does. What is unchanged is not written again.
+Step storeResult(ProgramContext& context, const std::string& bytes,
+                 const BalanceForwardResult& result) {
+    std::string accountFile;
+    if (!readWholeFile(context, kWorkChannel, kAccountFile, static_cast<int>(kAccountRecordLength),
+                       accountFile))
+        return askAgain(context);
+    std::vector<JournalBalance> balances;
+    for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
+        if (!result.touched[slot]) continue;
+        const std::size_t offset = static_cast<std::size_t>(slot - 1) * kAccountRecordLength;
+        std::string record =
+            accountFile.substr(std::min(offset, accountFile.size()), kAccountRecordLength);
+        const std::string stored = record;
+        setAccountBalanceOnly(record, slot, result.balances[slot]);
+        if (record != stored) balances.push_back({slot, result.balances[slot], ""});
     }
+    if (!result.changed && balances.empty()) return Step::Done;
+    standBy(context);
+    const int status =
+        replaceRegisterFile(context.drives, disk::driveLetter(context, DriveIndex::Data),
+                            kTransactionChannel, result.changed ? &bytes : nullptr, balances);
+    return trap(context, status) ? Step::Done : askAgain(context);
 }
 
 }  // namespace
 
 void carryBalancesForward(Session& session) {
     ProgramContext& context = session.context;
-    BalanceForwardResult result;
     for (;;) {
-        const Step walked = walkRegister(session, result);
-        if (walked == Step::Leave) return;
-        if (walked == Step::Done) break;
+        std::string bytes;
+        BalanceForwardResult result;
+        Step step = walkRegister(session, bytes, result);
+        if (step == Step::Done) step = storeResult(context, bytes, result);
+        if (step == Step::Leave) return;
+        if (step == Step::Done) break;
     }
-    standBy(context);
-    if (storeBalances(context, result) == Step::Leave) return;
     showMessage(context, kCompleted);
     showHelpLine(context, help::kMenu);
     while (!leavesBack(getKey(context))) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "common/register/record_display.h"
+#include "common/register/register_journal.h"
 #include "programs/regbal/regbal_test_fixture.h"
 
 namespace homefin::regbal {
@@ -190,6 +191,9 @@ TEST_F(BalanceForwardTest, RealFaultsKeepTheOldRegister) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(transactions(), before);
     EXPECT_EQ(homefin::testing::recordAt(transactions(), 2), homefin::testing::recordAt(before, 2));
+    // Nothing of the batch is left behind for a later start to finish.
+    EXPECT_FALSE(drives.exists('B', kJournalFile));
+    EXPECT_FALSE(drives.exists('B', kStagedRegisterFile));
 }
 
 TEST_F(BalanceForwardTest, AMissingAccountFileIsAskedForInsteadOfZeroingEveryBalance) {
@@ -209,7 +213,8 @@ TEST_F(BalanceForwardTest, AMissingAccountFileIsAskedForInsteadOfZeroingEveryBal
 }
 
 // A real kill -9 at many points of the walk and the rewrite: TRANSACT.DAT always holds all the
-// old balance fields or all the new ones, and GENERAL.INF is the old file or the new one.
+// old balance fields or all the new ones, and GENERAL.INF is the old file or the new one; once
+// the next opening has settled what the kill left, the two belong together.
 TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
     std::vector<std::string> records;
     for (int number = 1; number <= 20000; ++number)
@@ -248,6 +253,10 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
         const std::string accountsNow = drives.read('B', "GENERAL.INF");
         ASSERT_TRUE(registerNow == oldRegister || registerNow == newRegister) << attempt;
         ASSERT_TRUE(accountsNow == oldAccounts || accountsNow == newAccounts) << attempt;
+        JournalOutcome outcome = JournalOutcome::None;
+        ASSERT_EQ(settleJournalFile(drives.drives(), 'B', 1, outcome), 0);
+        ASSERT_EQ(transactions() == newRegister, drives.read('B', "GENERAL.INF") == newAccounts)
+            << attempt;
         if (registerNow == oldRegister)
             ++killedBefore;
         else

@@ -9,9 +9,9 @@ namespace {
 
 // Every file a checker may read, for telling a drive without data files.
 constexpr const char* kDataFiles[] = {
-    "TRANSACT.DAT", "TRECORD.CNT",  "LSTSEARC.DAT", "GENERAL.INF", "AUTOTR.DAT",
-    "TRCAT.DAT",    "ALCAT.DAT",    "MEMO.DAT",     "PAYER.INF",   "ASSTLIAB.DAT",
-    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF", "TRANSACT.JNL"};
+    "TRANSACT.DAT", "TRECORD.CNT",  "LSTSEARC.DAT", "GENERAL.INF",  "AUTOTR.DAT",
+    "TRCAT.DAT",    "ALCAT.DAT",    "MEMO.DAT",     "PAYER.INF",    "ASSTLIAB.DAT",
+    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF",  "TRANSACT.JNL", "TRANSACT.NEW"};
 
 }  // namespace
 

@@ -120,6 +120,22 @@ TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
              d.replaceAt("GENERAL.INF", 136, "    900.00");
          },
          {"TRANSACT.JNL: holds a batch of 1 record and 1 balance that a program was stopped"}},
+        {"a Balance Forward a kill left with its new register in place",
+         [](SoundDisk& d) {
+             const std::string rebuilt = d.read("TRANSACT.DAT");
+             RegisterJournal journal;
+             journal.balances = {{1, 92500, ""}};
+             journal.replacement =
+                 JournalReplacement{static_cast<std::int64_t>(rebuilt.size()), crc32(rebuilt)};
+             d.write(kJournalFile, encodeJournal(journal));
+             d.replaceAt("GENERAL.INF", 136, "    900.00");
+         },
+         {"TRANSACT.JNL: holds a Balance Forward that was stopped in the middle: its new register "
+          "and 1 balance"}},
+        {"a new register staged without its journal",
+         [](SoundDisk& d) { d.write(kStagedRegisterFile, d.read("TRANSACT.DAT")); },
+         {"TRANSACT.NEW: a new register left by a Balance Forward that was stopped before it "
+          "used"}},
         {"a journal cut short",
          [](SoundDisk& d) { d.write(kJournalFile, encodeJournal(RegisterJournal{}).substr(0, 9)); },
          {"TRANSACT.JNL: cut short: the batch it was written for never reached the register"}},

@@ -15,7 +15,15 @@ bool wholeJournalWaits(const DriveFiles& drive) {
 
 void checkJournal(const DriveFiles& drive, CheckReport& report) {
     const FileRead& file = drive.file(kJournalFile);
-    if (!file.read()) return;
+    if (!file.read()) {
+        // A new register staged by a Balance Forward that was stopped before its journal.
+        if (drive.file(kStagedRegisterFile).read())
+            report.problem(kStagedRegisterFile,
+                           "a new register left by a Balance Forward that was stopped before "
+                           "it used it: the register was not changed; the next start of a "
+                           "transaction program removes it.");
+        return;
+    }
     const JournalRead read = decodeJournal(file.bytes);
     if (read.state != JournalState::Whole) {
         report.problem(kJournalFile,
@@ -26,6 +34,16 @@ void checkJournal(const DriveFiles& drive, CheckReport& report) {
     }
     const std::size_t records = read.journal.records.size();
     const std::size_t balances = read.journal.balances.size();
+    if (read.journal.replacement) {
+        report.problem(kJournalFile,
+                       "holds a Balance Forward that was stopped in the middle: its new register "
+                       "and " +
+                           std::to_string(balances) + (balances == 1 ? " balance" : " balances") +
+                           "; the next start of a transaction program puts the register in "
+                           "place and writes the balances, and GENERAL.INF is compared with the "
+                           "register after that.");
+        return;
+    }
     report.problem(kJournalFile,
                    "holds a batch of " + std::to_string(records) +
                        (records == 1 ? " record" : " records") + " and " +

@@ -24,11 +24,13 @@
 #include <string>
 #include <vector>
 
+#include "common/context/default_block.h"
 #include "formats/account_file.h"
 #include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/register_journal.h"
 #include "formats/transaction_record.h"
+#include "platform/process.h"
 #include "tests/support/asset_test_disk.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
@@ -39,14 +41,27 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TerminalHome;
 
-// Runs a program with a key script and no terminal; its exit status (128 + n after signal n).
+// The hand-over block of a program started from its menu entry `item`.
+std::string blockOfItem(const TerminalHome& home, int item) {
+    Settings settings = defaultSettings(home.path());
+    settings.date = "07-04-26";
+    HandoverBlock block = defaultBlock(settings);
+    block.handoverMenu = 1;
+    block.handoverItem = static_cast<std::int16_t>(item);
+    return serializeBlock(block);
+}
+
+// Runs a program with a key script and no terminal, started from its menu entry `item` when it
+// is set; its exit status (128 + n after signal n).
 int runHeadless(const TerminalHome& home, const std::string& program, const std::string& keys,
-                long killAt, const fs::path& changeLog) {
+                long killAt, const fs::path& changeLog, int item = 0) {
+    const std::string block = item > 0 ? blockOfItem(home, item) : "";
     const pid_t child = fork();
     if (child == 0) {
         setenv("HOMEFIN_HOME", home.path().c_str(), 1);
         setenv("HOMEFIN_DATE", "07-04-26", 1);
         setenv("HOMEFIN_HEADLESS_KEYS", ("keys:" + keys).c_str(), 1);
+        if (!block.empty()) setenv(kBlockVariable, block.c_str(), 1);
         if (killAt > 0) setenv("HOMEFIN_TEST_KILL_AT", std::to_string(killAt).c_str(), 1);
         if (!changeLog.empty()) setenv("HOMEFIN_TEST_CHANGE_LOG", changeLog.c_str(), 1);
         const std::string path = (home.drive('A') / program).string();
@@ -74,6 +89,8 @@ struct Writer {
     std::string session;  // the keys of the session that is killed
     std::string after;    // the keys of the session after the kill
     Check check;
+    int item = 0;       // the menu entry the killed session is started from (0: none)
+    int afterItem = 0;  // the same for the session after the kill
 };
 
 // --- the transaction register (REGADD) --------------------------------------------------------
@@ -159,6 +176,49 @@ std::string checkCorrections(const TerminalHome& home, bool& balancesAgree) {
     return "";
 }
 
+// --- the balance forward (REGBAL) ------------------------------------------------------------
+
+// A register whose balance fields are stale: record 1 carries 1000.00 forward, then five
+// cheques whose fields were written for 25.00 each, though the third was corrected to 30.00.
+// GENERAL.INF holds the last record's 875.00. The balance forward rebuilds the fields as 975,
+// 945, 920, 895, 870 and stores 870.00: both files change.
+constexpr int kCarriedCheques = 5;
+const std::vector<std::int64_t> kStaleChain = {100000, 97500, 95000, 92500, 90000, 87500};
+const std::vector<std::int64_t> kRebuiltChain = {100000, 97500, 94500, 92000, 89500, 87000};
+
+void layStaleChain(TerminalHome& home) {
+    std::string opening = testing::storedRecord("01", "", "070126", "OPENING BALANCE", 0, kOpening);
+    setRecordMark(opening, kBalanceForwardMark);
+    std::vector<std::string> records{opening};
+    for (int n = 1; n <= kCarriedCheques; ++n)
+        records.push_back(testing::storedRecord("01", std::to_string(1000 + n), "070426",
+                                                "PAYEE " + std::to_string(n),
+                                                n == 2 ? 3000 : kChequeAmount, kStaleChain[n]));
+    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", kStaleChain.back()}}},
+                                records);
+}
+
+// The records whole and as they were but for their balance fields, which are all the old ones
+// or all the rebuilt ones; GENERAL.INF agrees when it holds the last field of the register.
+std::string checkCarriedForward(const TerminalHome& home, bool& balancesAgree) {
+    const std::string file = home.read('B', "TRANSACT.DAT");
+    if (file.size() != (kCarriedCheques + 1) * kTransactionLength)
+        return "a record cut short or added";
+    std::vector<std::int64_t> chain;
+    for (int n = 1; n <= kCarriedCheques + 1; ++n) {
+        const std::string record = testing::recordAt(file, n);
+        const std::string payee = n == 1 ? "OPENING BALANCE" : "PAYEE " + std::to_string(n - 1);
+        if (transactionField(record, kPayeeField).rfind(payee, 0) != 0)
+            return "record " + std::to_string(n) + " is not the one stored there";
+        chain.push_back(transactionMoney(record, kBalanceField));
+    }
+    if (chain != kStaleChain && chain != kRebuiltChain)
+        return "the balance fields mix the old chain and the rebuilt one";
+    const std::string account = home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength);
+    balancesAgree = accountBalance(account, 1) == chain.back();
+    return "";
+}
+
 // --- the asset/liability records (HOLDREC) -----------------------------------------------------
 
 std::string assetEntry(const std::string& description) {
@@ -240,6 +300,9 @@ const std::vector<Writer> kWriters = {
      correction("26") + correction("26") + correction("26") + correction("26") + correction("26") +
          correction("26") + "{Esc}N",
      correction("27") + "{Esc}N", checkCorrections},
+    // Balance Forward, then the analysis as the next session (its start finishes a batch a kill
+    // left; it changes nothing itself).
+    {"REGBAL.PRG", layStaleChain, "", "", checkCarriedForward, 4, 2},
     {"HOLDREC.PRG", layAssets,
      assetEntry("ITEM 1") + assetEntry("ITEM 2") + assetEntry("ITEM 3") + assetEntry("ITEM 4") +
          assetEntry("ITEM 5") + assetEntry("ITEM 6") + "{Esc}n",
@@ -275,7 +338,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             menuStandIn(home, "HOLDHUB.PRG");
             writer.lay(home);
             const fs::path log = home.path() / "changes";
-            ASSERT_EQ(runHeadless(home, writer.program, writer.session, 0, log), 0);
+            ASSERT_EQ(runHeadless(home, writer.program, writer.session, 0, log, writer.item), 0);
             std::ifstream in(log);
             changes = lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         }
@@ -288,9 +351,9 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             menuStandIn(home, "REGHUB.PRG");
             menuStandIn(home, "HOLDHUB.PRG");
             writer.lay(home);
-            ASSERT_EQ(
-                runHeadless(home, writer.program, writer.session, static_cast<long>(point), {}),
-                128 + SIGKILL);
+            ASSERT_EQ(runHeadless(home, writer.program, writer.session, static_cast<long>(point),
+                                  {}, writer.item),
+                      128 + SIGKILL);
             bool agreeAfterKill = false;
             const std::string afterKill = writer.check(home, agreeAfterKill);
             EXPECT_EQ(afterKill, "") << "after the kill";
@@ -300,13 +363,15 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             if (!journal) {
                 EXPECT_TRUE(agreeAfterKill) << "the stored balances disagree with the records";
             }
-            ASSERT_EQ(runHeadless(home, writer.program, writer.after, 0, {}), 0);
+            ASSERT_EQ(runHeadless(home, writer.program, writer.after, 0, {}, writer.afterItem), 0);
             bool agree = false;
             const std::string afterRestart = writer.check(home, agree);
             EXPECT_EQ(afterRestart, "") << "after the next session";
             EXPECT_TRUE(agree) << "the stored balances disagree after the next session";
             EXPECT_FALSE(fs::exists(home.drive('B') / kJournalFile))
                 << "the next session left the journal";
+            EXPECT_FALSE(fs::exists(home.drive('B') / kStagedRegisterFile))
+                << "the next session left a new register beside the old one";
             std::string lost;
             if (journal && journal->recordCount &&
                 decodeCounters(home.read('B', "TRECORD.CNT")).records < *journal->recordCount)
