@@ -1,6 +1,7 @@
 #include "formats/dates.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "formats/fixed_fields.h"
 
@@ -41,9 +42,19 @@ std::string recordDate(std::string_view shownDate) {
 }
 
 std::string displayDate(std::string_view recordDateText) {
-    std::string date = fitText(recordDateText, 6);
-    char separator = isBlankChar(date[2]) ? ' ' : '/';
-    return date.substr(0, 2) + separator + date.substr(2, 2) + separator + date.substr(4, 2);
+    std::string text(kDisplayDateLength, ' ');
+    writeDisplayDate(text.data(), recordDateText);
+    return text;
+}
+
+void writeDisplayDate(char* out, std::string_view recordDateText) {
+    char date[6];
+    for (std::size_t i = 0; i < 6; ++i)
+        date[i] = i < recordDateText.size() ? recordDateText[i] : ' ';
+    const char separator = isBlankChar(date[2]) ? ' ' : '/';
+    const char shown[kDisplayDateLength] = {date[0], date[1],   separator, date[2],
+                                            date[3], separator, date[4],   date[5]};
+    std::memcpy(out, shown, sizeof shown);
 }
 
 std::string displayDateFromHandover(std::string_view handoverDate) {

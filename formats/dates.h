@@ -28,6 +28,9 @@ std::string recordDate(std::string_view shownDate);
 // "MMDDYY" to the 8 characters shown: "/" separators, or blanks when the first day character
 // is a blank (so a blank date shows as 8 blanks).
 std::string displayDate(std::string_view recordDate);
+// The same written to `out` (kDisplayDateLength characters).
+constexpr std::size_t kDisplayDateLength = 8;
+void writeDisplayDate(char* out, std::string_view recordDate);
 // The hand-over block's "MM-DD-YY" as shown ("MM/DD/YY").
 std::string displayDateFromHandover(std::string_view handoverDate);
 

@@ -504,11 +504,16 @@ int Drives::writeQuoted(int channel, std::string_view text) {
 int Drives::print(int channel, std::string_view text, bool newline) {
     Channel* c = openChannel(channel);
     if (c == nullptr) return error::BadFileNumber;
-    std::string bytes(text);
-    if (newline) bytes += "\r\n";
-    if (c->job) return c->job->write(bytes);
+    // Only a line that takes its line end is copied: a report file is printed in large pieces.
+    std::string line;
+    if (newline) {
+        line.reserve(text.size() + 2);
+        line.append(text).append("\r\n");
+        text = line;
+    }
+    if (c->job) return c->job->write(text);
     if (c->mode != OpenMode::Output && c->mode != OpenMode::Append) return error::BadFileMode;
-    return channelWrite(*c, bytes, -1);
+    return channelWrite(*c, text, -1);
 }
 
 int Drives::commit(int channel) {

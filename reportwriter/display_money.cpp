@@ -47,10 +47,24 @@ std::string groupedDigits(std::uint64_t whole, bool commas) {
 }  // namespace
 
 std::string displayMoney(std::string_view field, TextStyle style) {
+    std::string shown;
+    appendDisplayMoney(shown, field, style);
+    return shown;
+}
+
+void appendDisplayMoney(std::string& shown, std::string_view field, TextStyle style) {
+    char text[kMaxDisplayMoney];
+    shown.append(text, writeDisplayMoney(text, field, style));
+}
+
+std::size_t writeDisplayMoney(char* out, std::string_view field, TextStyle style) {
     field = field.substr(0, std::min<std::size_t>(field.size(), 10));
     const std::size_t width = field.size();
     const std::size_t shownWidth = width == 9 ? width + 3 : width + 2;
-    if (allBlank(field)) return std::string(shownWidth, ' ');
+    if (allBlank(field)) {
+        std::memset(out, ' ', shownWidth);
+        return shownWidth;
+    }
     ShownText text;
     const std::size_t whole = width - std::min<std::size_t>(width, 2);
     std::memcpy(text.characters, field.data(), whole);
@@ -59,9 +73,10 @@ std::string displayMoney(std::string_view field, TextStyle style) {
     text.length = width + 1;
     if (text.length > 6) thousandsStep(text, text.length - 6, style);
     if (width == 9) thousandsStep(text, 1, style);
-    std::string shown(shownWidth > text.length ? shownWidth - text.length : 0, ' ');
-    shown.append(text.characters, text.length);
-    return shown;
+    const std::size_t blanks = shownWidth > text.length ? shownWidth - text.length : 0;
+    std::memset(out, ' ', blanks);
+    std::memcpy(out + blanks, text.characters, text.length);
+    return blanks + text.length;
 }
 
 std::string pictureAmount(std::int64_t cents, std::string_view picture) {

@@ -18,6 +18,11 @@ enum class TextStyle { Printed, Cells };
 
 // Width 7 gives 9 characters, 8 gives 10 and 9 gives 12 (an all-blank field: as many blanks).
 std::string displayMoney(std::string_view field, TextStyle style);
+// The same appended to `text`, or written to `out` (room for kMaxDisplayMoney characters),
+// giving the number of characters written.
+void appendDisplayMoney(std::string& text, std::string_view field, TextStyle style);
+constexpr std::size_t kMaxDisplayMoney = 16;
+std::size_t writeDisplayMoney(char* out, std::string_view field, TextStyle style);
 
 // A value of cents in a picture such as "  ##,###,###.##" or "$###,###,###.##": the characters
 // before the first "#" are printed as they stand, the rest is a right-aligned number field

@@ -43,7 +43,8 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText) {
     std::string line;
-    appendRecordLine(line, placedEntries(catalogue, format), columnText);
+    appendRecordLine(line, placedEntries(catalogue, format),
+                     [&](std::string& text, int column) { text += columnText(column); });
     return line;
 }
 

@@ -37,15 +37,17 @@ std::vector<std::string> blockHeader(const Catalogue& catalogue, const ReportFor
 // spacer's blanks.
 std::string recordLine(const Catalogue& catalogue, const ReportFormat& format,
                        const std::function<std::string(int column)>& columnText);
-// The same over the entries placed once for a whole report, appended to `line`.
-template <typename ColumnText>
+// The same over the entries placed once for a whole report, appended to `line`:
+// `appendColumn(line, column)` appends a data column's text, which is then cut or padded to the
+// column's width.
+template <typename AppendColumn>
 void appendRecordLine(std::string& line, const std::vector<PlacedEntry>& entries,
-                      ColumnText&& columnText) {
+                      AppendColumn&& appendColumn) {
     for (const PlacedEntry& entry : entries) {
         if (entry.kind == EntryKind::Column) {
-            const std::string text = columnText(entry.code);
-            line.append(text, 0, entry.width);
-            if (text.size() < entry.width) line.append(entry.width - text.size(), ' ');
+            const std::size_t start = line.size();
+            appendColumn(line, entry.code);
+            line.resize(start + entry.width, ' ');
         } else if (entry.kind == EntryKind::Spacer) {
             line.append(entry.width, ' ');
         }

@@ -56,13 +56,30 @@ class ReportHost {
     // Starts reading the records of a source in report order, and ends it.
     virtual void openRecords(ProgramContext& context, RecordSource source) = 0;
     virtual void closeRecords(ProgramContext& context) = 0;
-    // The next record of the source (records the report leaves out are skipped here); false
-    // when none is left.
+    // The next record of the source (records the report leaves out are skipped here) into
+    // `record`, which may still hold an earlier one; false when none is left.
     virtual bool nextRecord(ProgramContext& context, ReportRecord& record) = 0;
     // Adds a record that is output to the totals; `totalsWanted` is the format's totals flag.
     virtual void addToTotals(const ReportRecord& record, Totals& totals, bool totalsWanted) = 0;
-    // The text of data column 1..N for a record, exactly as wide as the column.
-    virtual std::string columnText(int column, const ReportRecord& record, TextStyle style) = 0;
+    // Appends the text of data column 1..N for a record to `text`, exactly as wide as the
+    // column: a report appends the columns of each record straight into its line.
+    virtual void appendColumnText(std::string& text, int column, const ReportRecord& record,
+                                  TextStyle style) = 0;
+    // The same text on its own.
+    std::string columnText(int column, const ReportRecord& record, TextStyle style) {
+        std::string text;
+        appendColumnText(text, column, record, style);
+        return text;
+    }
+    // Appends the line of a record: each data column's text cut or padded to its width, each
+    // spacer's blanks. It is made column by column here; a host that can make a whole line at
+    // once does so instead.
+    virtual void appendRecordLine(std::string& line, const std::vector<PlacedEntry>& entries,
+                                  const ReportRecord& record, TextStyle style) {
+        report::appendRecordLine(line, entries, [&](std::string& text, int column) {
+            appendColumnText(text, column, record, style);
+        });
+    }
 };
 
 // What the report writer keeps for the rest of the program run.

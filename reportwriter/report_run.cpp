@@ -1,5 +1,7 @@
 #include "reportwriter/report_run.h"
 
+#include <utility>
+
 #include "platform/keys.h"
 
 namespace homefin::report {
@@ -23,31 +25,28 @@ ReportRun::~ReportRun() {
 }
 
 bool ReportRun::recordsLeft() {
-    if (ahead_) return true;
+    if (haveAhead_) return true;
     if (ended_) return false;
-    ReportRecord record;
-    if (!host_.nextRecord(context_, record)) {
+    if (!host_.nextRecord(context_, ahead_)) {
         ended_ = true;
         return false;
     }
-    ahead_ = std::move(record);
+    haveAhead_ = true;
     return true;
 }
 
 bool ReportRun::take(ReportRecord& record) {
     if (!recordsLeft()) return false;
-    record = std::move(*ahead_);
-    ahead_.reset();
+    std::swap(record, ahead_);
+    haveAhead_ = false;
     host_.addToTotals(record, totals_, totalsWanted_);
     return true;
 }
 
-std::string ReportRun::line(const ReportRecord& record, TextStyle style) {
-    std::string line;
-    line.reserve(kMaxWidth);
-    appendRecordLine(line, entries_,
-                     [&](int column) { return host_.columnText(column, record, style); });
-    return line;
+const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) {
+    line_.clear();
+    host_.appendRecordLine(line_, entries_, record, style);
+    return line_;
 }
 
 CellRow ReportRun::cells(const ReportRecord& record) {

@@ -3,7 +3,6 @@
 // ends the report), the totals, and the lines and cells made from each record. The targets
 // (screen, paper, cell files) take their blocks from here.
 
-#include <optional>
 #include <string>
 
 #include "common/context/program_context.h"
@@ -33,7 +32,8 @@ class ReportRun {
     bool take(ReportRecord& record);
     bool recordsLeft();
 
-    std::string line(const ReportRecord& record, TextStyle style);
+    // The line of a record; it stands until the next line is made.
+    const std::string& line(const ReportRecord& record, TextStyle style);
     CellRow cells(const ReportRecord& record);
 
     // The totals flag: on while a totals block is still to be output; a target clears it once
@@ -57,8 +57,11 @@ class ReportRun {
     Totals totals_;
     bool totalsWanted_ = false;
     bool totalsDue_ = false;
-    std::optional<ReportRecord> ahead_;
+    // The record read ahead; its storage and the line's serve every record of the report.
+    ReportRecord ahead_;
+    bool haveAhead_ = false;
     bool ended_ = false;
+    std::string line_;
 };
 
 }  // namespace homefin::report

@@ -65,7 +65,11 @@ class TestHost : public ReportHost {
         totals[0].used = true;
         totals[0].cents += records[static_cast<std::size_t>(record.number - 1)].cents;
     }
-    std::string columnText(int column, const ReportRecord& record, TextStyle style) override {
+    void appendColumnText(std::string& text, int column, const ReportRecord& record,
+                          TextStyle style) override {
+        text += textOf(column, record, style);
+    }
+    std::string textOf(int column, const ReportRecord& record, TextStyle style) const {
         const TestRecord& test = records[static_cast<std::size_t>(record.number - 1)];
         switch (column) {
             case 1: {

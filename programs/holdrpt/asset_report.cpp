@@ -84,9 +84,9 @@ class AssetReportHost : public report::ReportHost {
         if (totalsWanted) addAssetToTotals(record.bytes, totals);
     }
 
-    std::string columnText(int column, const report::ReportRecord& record,
-                           report::TextStyle style) override {
-        return assetColumnText(column, record.bytes, style);
+    void appendColumnText(std::string& text, int column, const report::ReportRecord& record,
+                          report::TextStyle style) override {
+        text += assetColumnText(column, record.bytes, style);
     }
 
   private:

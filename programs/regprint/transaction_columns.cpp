@@ -1,5 +1,7 @@
 #include "programs/regprint/transaction_columns.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "common/register/transaction_classes.h"
@@ -43,12 +45,31 @@ report::Catalogue buildCatalogue() {
     return catalogue;
 }
 
-std::string numberColumn(int number, bool cleared, report::TextStyle style) {
-    std::string text = std::to_string(number);
-    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
-    text += cleared && style == report::TextStyle::Printed ? '*' : ' ';
-    return text + "  ";
-}
+// The parts of a column's text, written one after the other.
+struct ColumnParts {
+    char* out;
+    std::size_t length = 0;
+    void add(std::string_view part) {
+        std::memcpy(out + length, part.data(), part.size());
+        length += part.size();
+    }
+    void addMoney(std::string_view field, report::TextStyle style) {
+        length += report::writeDisplayMoney(out + length, field, style);
+    }
+    void addDate(std::string_view field) {
+        writeDisplayDate(out + length, field);
+        length += kDisplayDateLength;
+    }
+    // The number right-aligned in 5 characters, a "*" for a cleared record, two blanks.
+    void addNumber(int number, bool marked) {
+        char digits[16];
+        const auto written = static_cast<std::size_t>(
+            std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
+        for (std::size_t blank = written; blank < 5; ++blank) out[length++] = ' ';
+        add(std::string_view(digits, written));
+        add(marked ? "*  " : "   ");
+    }
+};
 
 }  // namespace
 
@@ -59,55 +80,104 @@ const report::Catalogue& transactionCatalogue() {
 
 std::string transactionColumnText(int column, int number, std::string_view record,
                                   report::TextStyle style) {
-    // The fields are read in place: a report builds these texts for every record.
-    const std::string fitted =
-        record.size() == kTransactionLength ? std::string() : fitTransaction(record);
-    const std::string_view fields = fitted.empty() ? record : std::string_view(fitted);
+    std::string text;
+    appendTransactionColumnText(text, column, number, record, style);
+    return text;
+}
+
+void appendTransactionColumnText(std::string& text, int column, int number, std::string_view record,
+                                 report::TextStyle style) {
+    if (record.size() != kTransactionLength)
+        return appendTransactionColumnText(text, column, number, fitTransaction(record), style);
+    char written[kMaxColumnText];
+    text.append(written, writeTransactionColumnText(written, column, number, record, style));
+}
+
+std::size_t writeTransactionColumnText(char* out, int column, int number, std::string_view record,
+                                       report::TextStyle style) {
+    // The fields are read where they stand and the parts written one after the other: a
+    // report writes these texts for every record.
     auto field = [&](int number) {
         const FieldSpan span = kTransactionFields[static_cast<std::size_t>(number)];
-        return fields.substr(span.offset, span.length);
+        return std::string_view(record.data() + span.offset, span.length);
     };
-    auto joined = [](std::initializer_list<std::string_view> parts) {
-        std::size_t length = 0;
-        for (std::string_view part : parts) length += part.size();
-        std::string text;
-        text.resize(length);
-        char* at = text.data();
-        for (std::string_view part : parts) {
-            std::memcpy(at, part.data(), part.size());
-            at += part.size();
-        }
-        return text;
-    };
+    ColumnParts parts{out};
     switch (column) {
         case 1:
-            return numberColumn(number, isCleared(fields), style);
+            parts.addNumber(number, isCleared(record) && style == report::TextStyle::Printed);
+            break;
         case 2:
-            return joined({"   ", field(kAccountIdField), "  "});
+            parts.add("   ");
+            parts.add(field(kAccountIdField));
+            parts.add("  ");
+            break;
         case 3:
-            return joined({field(kReferenceField), " "});
+            parts.add(field(kReferenceField));
+            parts.add(" ");
+            break;
         case 4:
-            return joined({displayDate(field(kDateField)), " "});
+            parts.addDate(field(kDateField));
+            parts.add(" ");
+            break;
         case 5:
-            return joined({field(kPayeeField), " "});
+            parts.add(field(kPayeeField));
+            parts.add(" ");
+            break;
         case 6:
-            return joined({report::displayMoney(field(kAmountField), style), " "});
+            parts.addMoney(field(kAmountField), style);
+            parts.add(" ");
+            break;
         case 7:
-            return joined({report::displayMoney(field(kBalanceField), style), " "});
+            parts.addMoney(field(kBalanceField), style);
+            parts.add(" ");
+            break;
         default:
+            if (column < 8 || column > 13) break;
+            parts.addMoney(field(splitAmountField(column - 8)), style);
+            parts.add(" ");
+            parts.add(field(splitIndexField(column - 8)));
+            parts.add(" ");
             break;
     }
-    if (column >= 8 && column <= 13) {
-        const int split = column - 8;
-        return joined({report::displayMoney(field(splitAmountField(split)), style), " ",
-                       field(splitIndexField(split)), " "});
+    return parts.length;
+}
+
+void appendTransactionLine(std::string& line, const std::vector<report::PlacedEntry>& entries,
+                           int number, std::string_view record, report::TextStyle style) {
+    if (record.size() != kTransactionLength)
+        return appendTransactionLine(line, entries, number, fitTransaction(record), style);
+    // The line is put together in one buffer, appended when full and at the end.
+    char buffer[2 * report::kMaxWidth];
+    std::size_t length = 0;
+    for (const report::PlacedEntry& entry : entries) {
+        const bool column = entry.kind == report::EntryKind::Column;
+        if (!column && entry.kind != report::EntryKind::Spacer) continue;
+        const std::size_t room = std::max(entry.width, kMaxColumnText);
+        if (length + room > sizeof buffer) {
+            line.append(buffer, length);
+            length = 0;
+        }
+        if (room > sizeof buffer) {  // only a spacer can be so wide
+            line.append(entry.width, ' ');
+            continue;
+        }
+        const std::size_t written =
+            column ? std::min(entry.width, writeTransactionColumnText(buffer + length, entry.code,
+                                                                      number, record, style))
+                   : 0;
+        if (written < entry.width)
+            std::memset(buffer + length + written, ' ', entry.width - written);
+        length += entry.width;
     }
-    return "";
+    line.append(buffer, length);
 }
 
 int transactionTotalLine(const AccountTable& accounts, std::string_view record) {
     // An ID that no slot holds (a removed account) is slot 0, no account: a cash transaction.
-    const int slot = accounts.find(transactionField(record, kAccountIdField));
+    const FieldSpan id = kTransactionFields[kAccountIdField];
+    const int slot =
+        accounts.find(holdsField(record, id) ? record.substr(id.offset, id.length)
+                                             : transactionField(record, kAccountIdField));
     return static_cast<int>(classifyRecord(record, slot).reportTotal) - 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/register/account_table.h"
 #include "reportwriter/display_money.h"
@@ -17,9 +18,20 @@ constexpr int kTotalLines = 5;
 // The 13 data columns and the totals item.
 const report::Catalogue& transactionCatalogue();
 
-// The text of column 1..13 for the transaction record `record` stored as record `number`.
+// The text of column 1..13 for the transaction record `record` stored as record `number`, on
+// its own or appended to `text`.
 std::string transactionColumnText(int column, int number, std::string_view record,
                                   report::TextStyle style);
+void appendTransactionColumnText(std::string& text, int column, int number, std::string_view record,
+                                 report::TextStyle style);
+// The same written to `out` (room for kMaxColumnText characters) from a whole record (128
+// characters), giving the number of characters written.
+constexpr std::size_t kMaxColumnText = 32;
+std::size_t writeTransactionColumnText(char* out, int column, int number, std::string_view record,
+                                       report::TextStyle style);
+// The line of a record in a format's placed entries, appended to `line`.
+void appendTransactionLine(std::string& line, const std::vector<report::PlacedEntry>& entries,
+                           int number, std::string_view record, report::TextStyle style);
 
 // The total line (0..4) a transaction counts toward: a blank account ID, or one that names no
 // account (a removed account), is cash; a checking account's deposits and bank credits, its

@@ -88,9 +88,14 @@ class TransactionReportHost : public report::ReportHost {
         line.cents += transactionMoney(record.bytes, kAmountField);
     }
 
-    std::string columnText(int column, const report::ReportRecord& record,
-                           report::TextStyle style) override {
-        return transactionColumnText(column, record.number, record.bytes, style);
+    void appendColumnText(std::string& text, int column, const report::ReportRecord& record,
+                          report::TextStyle style) override {
+        appendTransactionColumnText(text, column, record.number, record.bytes, style);
+    }
+
+    void appendRecordLine(std::string& line, const std::vector<report::PlacedEntry>& entries,
+                          const report::ReportRecord& record, report::TextStyle style) override {
+        appendTransactionLine(line, entries, record.number, record.bytes, style);
     }
 
   private:
