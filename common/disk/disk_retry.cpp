@@ -21,12 +21,13 @@ std::string diskRetryAsk(ProgramContext& context, DataDiskKind kind) {
                               PromptKey::Direct);
 }
 
-bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFiles) {
+bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFiles,
+                   const std::function<std::string()>& prompt) {
     ProgramState& state = context.state;
     state.quiet = 1;
     while (!openFiles()) {
+        showMessage(context, prompt ? prompt() : dataDiskPromptText(context));
         state.errorFlag = 0;
-        showMessage(context, dataDiskPromptText(context));
         showHelpLine(context, help::kMenu);
         if (leavesBack(getAnswerKey(context))) {
             state.quiet = 0;

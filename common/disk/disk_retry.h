@@ -22,7 +22,9 @@ std::string diskRetryAsk(ProgramContext& context, DataDiskKind kind = DataDiskKi
 
 // The work programs' opening routine: runs `openFiles` quietly (no error box); on a failure asks
 // for the data disk with "<Esc> MENU" and tries again. False when the user gave up with Esc
-// (the program then hands back to its menu).
-bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFiles);
+// (the program then hands back to its menu). `prompt`, when set, gives the prompt that fits
+// the failure (the error number of the failed operation is still in the state).
+bool openDataFiles(ProgramContext& context, const std::function<bool()>& openFiles,
+                   const std::function<std::string()>& prompt = {});
 
 }  // namespace homefin

@@ -108,8 +108,9 @@ bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& 
 
 bool openTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,
                          RegisterUse use) {
-    return openDataFiles(context,
-                         [&] { return checkTransactionDisk(context, channel, counters, use); });
+    return openDataFiles(
+        context, [&] { return checkTransactionDisk(context, channel, counters, use); },
+        [&] { return registerOpeningPrompt(context); });
 }
 
 bool openRegister(ProgramContext& context, int workChannel, int counterChannel,

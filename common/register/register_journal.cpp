@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
 #include "common/register/account_table.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
@@ -15,6 +18,7 @@ namespace {
 const std::string kRegisterFile = "TRANSACT.DAT";
 const std::string kCountFile = "TRECORD.CNT";
 const std::string kBalanceFile = "GENERAL.INF";
+const std::string kReadWithoutBatchHelp = "<Enter> TRY AGAIN  <Esc> SHOW THE REGISTER WITHOUT IT";
 
 // Runs `body` on a random file open on `channel`, then commits and closes it.
 template <typename Body>
@@ -169,14 +173,22 @@ int removeIfThere(Drives& drives, char drive, const std::string& name) {
     return status == error::FileNotFound ? 0 : status;
 }
 
+// A staged register no journal names was left before its batch began (or by a journal that
+// was dropped): nothing of it is on the register. It is removed where it can be; one left on a
+// disk that cannot be written harms nothing and goes at a later start.
+void removeStrayRegister(Drives& drives, char drive) {
+    removeIfThere(drives, drive, kStagedRegisterFile);
+}
+
 // Settles the journal (see settleJournalFile); `written` as for putReplacementInPlace.
 int settle(Drives& drives, char drive, int channel, const std::string* written,
            JournalOutcome& outcome) {
     outcome = JournalOutcome::None;
     int status = drives.exists(drive, kJournalFile);
-    // A staged register without its journal was left before its batch began: nothing of it
-    // is on the register.
-    if (status == error::FileNotFound) return removeIfThere(drives, drive, kStagedRegisterFile);
+    if (status == error::FileNotFound) {
+        removeStrayRegister(drives, drive);
+        return 0;
+    }
     if (status != 0) return status;
     std::string bytes;
     if ((status = readWholeFile(drives, drive, channel, kJournalFile, bytes)) != 0) return status;
@@ -187,7 +199,8 @@ int settle(Drives& drives, char drive, int channel, const std::string* written,
         return status;
     if ((status = removeIfThere(drives, drive, kJournalFile)) != 0) return status;
     outcome = settled;
-    return removeIfThere(drives, drive, kStagedRegisterFile);
+    removeStrayRegister(drives, drive);
+    return 0;
 }
 
 }  // namespace
@@ -225,18 +238,36 @@ int replaceRegisterFile(Drives& drives, char drive, int channel, const std::stri
     // up whole (journal first). Once it has taken its place the journal waits for a new try.
     if (newRegister && drives.exists(drive, kStagedRegisterFile) == 0 &&
         removeJournalFile(drives, drive) == 0)
-        removeIfThere(drives, drive, kStagedRegisterFile);
+        removeStrayRegister(drives, drive);
     return status;
 }
 
+std::string unfinishedBatchPrompt(const ProgramContext& context) {
+    return std::string("UNFINISHED BATCH ON WRITE-PROTECTED DISK ") +
+           context.block.dataDriveLetter() + ": UNPROTECT IT, PRESS THE ENTER KEY";
+}
+
 bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use) {
-    JournalOutcome outcome = JournalOutcome::None;
-    const int status = settleJournalFile(
-        context.drives, disk::driveLetter(context, DriveIndex::Data), channel, outcome);
-    if (status == 0) return true;
-    // A reader writes nothing it cannot: it reads the register as the disk holds it.
-    if (use == RegisterUse::Read) return true;
-    return trap(context, status);
+    for (;;) {
+        JournalOutcome outcome = JournalOutcome::None;
+        const int status = settleJournalFile(
+            context.drives, disk::driveLetter(context, DriveIndex::Data), channel, outcome);
+        if (status == 0) return true;
+        if (use == RegisterUse::Write) return trap(context, status);
+        // A reader writes nothing it cannot. On a disk that cannot be written it says that the
+        // register it shows lacks a batch, and offers to try again once the disk is unprotected.
+        if (status != error::PermissionDenied) return true;
+        if (leavesBack(askOverMessageLine(context, unfinishedBatchPrompt(context),
+                                          kReadWithoutBatchHelp, PromptKey::Direct)))
+            return true;
+    }
+}
+
+std::string registerOpeningPrompt(ProgramContext& context) {
+    const bool blocked =
+        context.state.errorNumber == error::PermissionDenied &&
+        context.drives.exists(disk::driveLetter(context, DriveIndex::Data), kJournalFile) == 0;
+    return blocked ? unfinishedBatchPrompt(context) : dataDiskPromptText(context);
 }
 
 RegisterJournal batchJournal(const ProgramContext& context,

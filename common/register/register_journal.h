@@ -52,8 +52,16 @@ enum class RegisterUse {
 };
 
 // The data drive's journal settled before the register is read. False after a trapped error
-// (with RegisterUse::Write only).
+// (with RegisterUse::Write only). A reader that finds a journal on a disk it cannot write says
+// so on the message line and tries again after Enter; Esc reads the register as the disk holds
+// it, without that batch.
 bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use);
+
+// "UNFINISHED BATCH ON WRITE-PROTECTED DISK B: UNPROTECT IT, PRESS THE ENTER KEY".
+std::string unfinishedBatchPrompt(const ProgramContext& context);
+// The prompt of a register's opening after it failed (openDataFiles): the one above when a
+// journal waits on a disk that cannot be written, otherwise the data-disk prompt.
+std::string registerOpeningPrompt(ProgramContext& context);
 
 // The journal of one batch: its records, the record count `recordCount` names (when set) and
 // the balance and today's date of every account of `accounts` (when set) marked changed.

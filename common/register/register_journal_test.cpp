@@ -19,7 +19,6 @@ namespace {
 using testing::accountFile;
 using testing::counterFile;
 using testing::joinRecords;
-using testing::ProgramFixture;
 using testing::recordAt;
 using testing::storedRecord;
 
@@ -32,7 +31,7 @@ std::string cheque(int n) {
 
 // A register of two cheques and the journal of the batch that adds cheques 3 and 4.
 struct JournalTest : ::testing::Test {
-    ProgramFixture fixture;
+    testing::BasicProgramFixture<testing::BeforeKeyConsole> fixture;
 
     void SetUp() override {
         fixture.drives.write(
@@ -59,6 +58,15 @@ struct JournalTest : ::testing::Test {
         EXPECT_EQ(settleJournalFile(fixture.drives.drives(), 'B', 2, outcome), 0);
         EXPECT_FALSE(fixture.drives.exists('B', kJournalFile));
         return outcome;
+    }
+    // The message line and the help line, trimmed, as "message|help".
+    std::string messageAndHelp() {
+        auto trimmed = [](std::string text) {
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            return text;
+        };
+        return trimmed(fixture.console.text(2, 3, 77)) + "|" +
+               trimmed(fixture.console.text(25, 3, 78));
     }
     std::int64_t storedBalance(int slot) {
         return accountBalance(recordAt(fixture.drives.read('B', "GENERAL.INF"), slot, 146), slot);
@@ -152,26 +160,36 @@ TEST_F(JournalTest, AJournalIsHeldToTheRecordsTheRegisterReallyHolds) {
     EXPECT_EQ(decodeCounters(fixture.drives.read('B', "TRECORD.CNT")).records, 4);
 }
 
-// A program that only reads writes nothing on a disk it cannot write and reads on; one that
-// writes is told of the disk error, and the journal waits for a disk that can be written.
-TEST_F(JournalTest, OnAWriteProtectedDiskAReaderGoesOnAndAWriterAsksForTheDisk) {
+const std::string kUnfinishedBatch =
+    "UNFINISHED BATCH ON WRITE-PROTECTED DISK B: UNPROTECT IT, PRESS THE ENTER KEY";
+
+// A program that only reads writes nothing on a disk it cannot write: it says that a batch
+// waits, reads on without it after Esc, and tries again after Enter. One that writes is told
+// the same at its opening, and the journal waits for a disk that can be written.
+TEST_F(JournalTest, OnAWriteProtectedDiskReadersAndWritersAreToldOfTheWaitingBatch) {
     ASSERT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, batch()), 0);
     const std::string before = disk();
-    fixture.context.state.quiet = 1;
     fixture.drives.drives().setFaults('B', testing::writeProtected());
-    EXPECT_TRUE(settleRegisterJournal(fixture.context, 2, RegisterUse::Read));
-    EXPECT_EQ(fixture.context.state.errorFlag, 0);
-    EXPECT_FALSE(settleRegisterJournal(fixture.context, 2, RegisterUse::Write));
-    EXPECT_EQ(fixture.context.state.errorNumber, error::PermissionDenied);
-    fixture.context.state.errorFlag = 0;
-    EXPECT_EQ(disk(), before);
-    EXPECT_TRUE(fixture.drives.exists('B', kJournalFile));
+    std::vector<std::string> said;
+    for (int key = 0; key < 2; ++key)
+        fixture.console.beforeKey[key] = [&] { said.push_back(messageAndHelp()); };
+    fixture.console.beforeKey[2] = [&] { fixture.drives.drives().clearFaults('B'); };
+    fixture.console.type("{Esc}{Esc}{Enter}");
+
     RecordCounters counters;
     EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Read));
     EXPECT_EQ(counters.records, 2);  // the register as the disk holds it
+    EXPECT_EQ(fixture.context.state.errorFlag, 0);
+    EXPECT_FALSE(openTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
+    EXPECT_EQ(said, (std::vector<std::string>{
+                        kUnfinishedBatch + "|<Enter> TRY AGAIN  <Esc> SHOW THE REGISTER WITHOUT IT",
+                        kUnfinishedBatch + "|<Esc> MENU"}));
+    EXPECT_EQ(disk(), before);
+    EXPECT_TRUE(fixture.drives.exists('B', kJournalFile));
 
-    fixture.drives.drives().clearFaults('B');
-    EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
+    // Enter once the disk can be written: the batch is finished and read.
+    fixture.drives.drives().setFaults('B', testing::writeProtected());
+    EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Read));
     EXPECT_EQ(counters.records, 4);
     EXPECT_FALSE(fixture.drives.exists('B', kJournalFile));
 }
@@ -188,11 +206,17 @@ TEST_F(JournalTest, OnAReadOnlyDriveAReaderWritesNothingAndReadsTheRegisterAsItI
         for (const auto& entry : fs::directory_iterator(drive))
             fs::permissions(entry.path(), fs::perms::owner_read);
         fs::permissions(drive, fs::perms::owner_read | fs::perms::owner_exec);
-        fixture.context.state.quiet = 1;
+        std::vector<std::string> said;
+        for (int key = 0; key < 2; ++key)
+            fixture.console.beforeKey[key] = [&] { said.push_back(messageAndHelp()); };
+        fixture.console.type("{Esc}{Esc}");
         RecordCounters counters;
         EXPECT_TRUE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Read));
         EXPECT_EQ(counters.records, 2);
-        EXPECT_FALSE(checkTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
+        EXPECT_FALSE(openTransactionDisk(fixture.context, 2, counters, RegisterUse::Write));
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_EQ(said[0].substr(0, said[0].find('|')), kUnfinishedBatch);
+        EXPECT_EQ(said[1], kUnfinishedBatch + "|<Esc> MENU");
         EXPECT_EQ(disk(), before);
         EXPECT_EQ(fixture.drives.read('B', kJournalFile), journal);
         fs::permissions(drive, fs::perms::owner_all);

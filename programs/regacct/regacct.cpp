@@ -3,6 +3,7 @@
 #include "common/disk/disk_retry.h"
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
+#include "common/register/register_journal.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "formats/account_file.h"
@@ -33,7 +34,9 @@ void select(ProgramContext& context, const AccountRecords& table, int& selected,
 NextProgram generalInformation(ProgramContext& context) {
     // The screen of the menu before is no part of this one.
     scrollWindow(context, 6, 0, 0, 0, 23, 79);
-    if (!openDataFiles(context, [&] { return dataDiskPresent(context); }))
+    if (!openDataFiles(
+            context, [&] { return dataDiskPresent(context); },
+            [&] { return registerOpeningPrompt(context); }))
         return returnToMenu(context);
     standBy(context);
     AccountRecords table;
