@@ -31,6 +31,43 @@ void thousandsStep(ShownText& text, std::size_t position, TextStyle style) {
         text.insert(position, ',');
 }
 
+// The steps below worked out for the fields of the records (7, 8 or 9 characters), which a
+// report shows millions of: the point goes before the last two characters; the character six
+// places before the end of the shown text takes a comma after it when it is a digit, else a
+// blank goes in front; for 9 characters the first character then takes a comma too, or one
+// more blank goes in front.
+std::size_t writeRecordMoney(char* out, std::string_view f, TextStyle style) {
+    const auto takesComma = [style](char c) {
+        return style != TextStyle::Cells && c != ' ' && c != '-';
+    };
+    switch (f.size()) {
+        case 7: {
+            const char comma[9] = {f[0], f[1], ',', f[2], f[3], f[4], '.', f[5], f[6]};
+            const char blank[9] = {' ', f[0], f[1], f[2], f[3], f[4], '.', f[5], f[6]};
+            std::memcpy(out, takesComma(f[1]) ? comma : blank, 9);
+            return 9;
+        }
+        case 8: {
+            const char comma[10] = {f[0], f[1], f[2], ',', f[3], f[4], f[5], '.', f[6], f[7]};
+            const char blank[10] = {' ', f[0], f[1], f[2], f[3], f[4], f[5], '.', f[6], f[7]};
+            std::memcpy(out, takesComma(f[2]) ? comma : blank, 10);
+            return 10;
+        }
+        default: {
+            const bool first = takesComma(f[3]);
+            const bool second = first && takesComma(f[0]);
+            const char two[12] = {f[0], ',',  f[1], f[2], f[3], ',',
+                                  f[4], f[5], f[6], '.',  f[7], f[8]};
+            const char one[12] = {' ',  f[0], f[1], f[2], f[3], ',',
+                                  f[4], f[5], f[6], '.',  f[7], f[8]};
+            const char none[12] = {' ',  ' ',  f[0], f[1], f[2], f[3],
+                                   f[4], f[5], f[6], '.',  f[7], f[8]};
+            std::memcpy(out, second ? two : first ? one : none, 12);
+            return 12;
+        }
+    }
+}
+
 std::string groupedDigits(std::uint64_t whole, bool commas) {
     std::string digits = std::to_string(whole);
     if (!commas) return digits;
@@ -65,6 +102,7 @@ std::size_t writeDisplayMoney(char* out, std::string_view field, TextStyle style
         std::memset(out, ' ', shownWidth);
         return shownWidth;
     }
+    if (width >= 7 && width <= 9) return writeRecordMoney(out, field, style);
     ShownText text;
     const std::size_t whole = width - std::min<std::size_t>(width, 2);
     std::memcpy(text.characters, field.data(), whole);
