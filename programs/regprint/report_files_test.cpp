@@ -1,6 +1,6 @@
-// REGPRINT's text files over a varied register of three pages and more, compared byte for byte
-// with the files recorded in text_report_*.txt: every column, spacers, the totals, cleared and
-// damaged records, accounts that are removed or blank.
+// REGPRINT's report files over a varied register of three pages and more, compared byte for
+// byte with the files recorded in report_*.*: every column, spacers, the totals, cleared and
+// damaged records, accounts that are removed or blank; text, worksheet and DIF files.
 
 #include <gtest/gtest.h>
 
@@ -56,21 +56,22 @@ std::string expectedFile(const std::string& name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first line where two texts of CR LF lines differ, for the failure message.
+// Where two files first differ, for the failure message: the byte and its line (of CR LF
+// lines) in both.
 std::string firstDifference(const std::string& actual, const std::string& expected) {
     std::size_t at = 0, line = 1;
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         if (actual[at++] == '\n') ++line;
     const std::size_t start = actual.rfind('\n', at == 0 ? 0 : at - 1);
     const std::size_t from = start == std::string::npos ? 0 : start + 1;
-    return "line " + std::to_string(line) + ": \"" +
+    return "byte " + std::to_string(at) + ", line " + std::to_string(line) + ": \"" +
            actual.substr(from, actual.find('\r', from) - from) + "\" where \"" +
            expected.substr(from, expected.find('\r', from) - from) + "\" was expected";
 }
 
-class TextReportTest : public ::testing::Test {
+class ReportFilesTest : public ::testing::Test {
   protected:
-    TextReportTest() {
+    ReportFilesTest() {
         fixture.installPrograms({"REGHUB.PRG", "REGPRINT.PRG"});
         fixture.drives.write('A', "DEFAULT.WKS", testing::shippedFile("DEFAULT.WKS"));
         fixture.block.handoverMenu = 3;
@@ -78,40 +79,46 @@ class TextReportTest : public ::testing::Test {
         testing::layTransactionDisk(
             fixture.drives, {{1, {"CK", "Checking", 0}}, {6, {"VI", "Visa", 0}}}, variedRegister());
     }
-    // Designs the format with `columns`, writes it as text file `name` and leaves.
-    std::string textFile(const std::string& title, const std::string& columns,
-                         const std::string& name) {
-        EXPECT_EQ(
-            fixture.runFresh(runRegprint, ProgramId::Regprint,
-                             "AN" + title + "{Enter}" + columns + "{F1}DQT" + name + "{Enter}NN"),
-            NextProgram::handOver("REGHUB.PRG"));
-        return fixture.drives.read('B', name);
+    // Designs the format with `columns`, writes it as a file of the kind `kind` (Q text, L
+    // worksheet, D DIF) named `name` and leaves; the file's bytes.
+    std::string reportFile(const std::string& title, const std::string& columns, char kind,
+                           const std::string& name) {
+        EXPECT_EQ(fixture.runFresh(runRegprint, ProgramId::Regprint,
+                                   "AN" + title + "{Enter}" + columns + "{F1}D" + kind + "T" +
+                                       name + "{Enter}NN"),
+                  NextProgram::handOver("REGHUB.PRG"));
+        const char* extension = kind == 'L' ? ".WKS" : kind == 'D' ? ".DIF" : "";
+        return fixture.drives.read('B', name + extension);
     }
 
     testing::BasicProgramFixture<QuietPollConsole> fixture{ProgramId::Regprint};
 };
 
-TEST_F(TextReportTest, TheFilesOfTwoFormatsHoldTheRecordedBytes) {
+// Columns 1 to 8 and the totals.
+const std::string kAmounts =
+    "{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}"
+    "{Down}{Enter}{Down*6}{Enter}";
+// Number, the splits b to f with four blanks between two of them, and the totals.
+const std::string kSplits =
+    "{Enter}{Down*8}{Enter}{Down}{Enter}{Down}{Enter}{Down*4}{Enter}4{Enter}{Up*3}{Enter}"
+    "{Down}{Enter}{Down}{Enter}";
+
+TEST_F(ReportFilesTest, TheFilesOfTwoFormatsHoldTheRecordedBytes) {
     struct Case {
         const char* title;
-        std::string columns;
+        const std::string& columns;
+        char kind;
         const char* name;
         const char* expected;
     };
     const Case cases[] = {
-        // Columns 1 to 8 and the totals.
-        {"Amounts and balances",
-         "{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}{Down}{Enter}"
-         "{Down}{Enter}{Down*6}{Enter}",
-         "AMOUNTS", "text_report_amounts.txt"},
-        // Number, the splits b to f with four blanks between two of them, and the totals.
-        {"Splits",
-         "{Enter}{Down*8}{Enter}{Down}{Enter}{Down}{Enter}{Down*4}{Enter}4{Enter}{Up*3}{Enter}"
-         "{Down}{Enter}{Down}{Enter}",
-         "SPLITS", "text_report_splits.txt"},
+        {"Amounts and balances", kAmounts, 'Q', "AMOUNTS", "report_amounts.txt"},
+        {"Splits", kSplits, 'Q', "SPLITS", "report_splits.txt"},
+        {"Amounts and balances", kAmounts, 'L', "AMOUNTS", "report_amounts.wks"},
+        {"Splits", kSplits, 'D', "SPLITS", "report_splits.dif"},
     };
     for (const Case& c : cases) {
-        const std::string actual = textFile(c.title, c.columns, c.name);
+        const std::string actual = reportFile(c.title, c.columns, c.kind, c.name);
         const std::string expected = expectedFile(c.expected);
         ASSERT_FALSE(expected.empty()) << c.expected << " not found";
         EXPECT_EQ(actual.size(), expected.size()) << c.expected;
