@@ -25,17 +25,27 @@ CellRow headingCells(const Catalogue& catalogue, const ReportFormat& format) {
     return row;
 }
 
-CellRow recordCells(const Catalogue& catalogue, const ReportFormat& format,
-                    const std::function<std::string(int column)>& columnText) {
-    CellRow row;
-    for (int code : format.entries) {
-        if (entryKind(catalogue, code) != EntryKind::Column) continue;
-        std::string text = columnText(code);
-        text.resize(static_cast<std::size_t>(entryWidth(catalogue, code)), ' ');
-        for (const CellPart& cell : catalogue.columns[code - 1].cells)
-            row.push_back({cell.kind, part(text, cell.textStart, cell.textLength)});
+void fillRecordCells(CellRow& row, std::string& text, const Catalogue& catalogue,
+                     const std::vector<PlacedEntry>& entries,
+                     const std::function<void(std::string& text, int column)>& appendColumn) {
+    std::size_t count = 0;
+    for (const PlacedEntry& entry : entries) {
+        if (entry.kind != EntryKind::Column) continue;
+        text.clear();
+        appendColumn(text, entry.code);
+        text.resize(entry.width, ' ');
+        for (const CellPart& part :
+             catalogue.columns[static_cast<std::size_t>(entry.code - 1)].cells) {
+            if (count == row.size()) row.emplace_back();
+            Cell& cell = row[count++];
+            cell.kind = part.kind;
+            if (part.textStart >= text.size())
+                cell.text.clear();
+            else
+                cell.text.assign(text, part.textStart, part.textLength);
+        }
     }
-    return row;
+    row.resize(count);
 }
 
 }  // namespace homefin::report

@@ -20,9 +20,11 @@ using CellRow = std::vector<Cell>;
 CellRow titleCells(const ReportFormat& format);
 // One label per cell of each data column, holding its part of the heading.
 CellRow headingCells(const Catalogue& catalogue, const ReportFormat& format);
-// The cells of a record: each data column's text (from `columnText`, cut or padded to its
-// width) split into the column's cells.
-CellRow recordCells(const Catalogue& catalogue, const ReportFormat& format,
-                    const std::function<std::string(int column)>& columnText);
+// The cells of a record, made in `row` (whose storage serves the next record): each data
+// column's text (appended to `text`, emptied first, by `appendColumn(text, column)`; then cut
+// or padded to its width) split into the column's cells.
+void fillRecordCells(CellRow& row, std::string& text, const Catalogue& catalogue,
+                     const std::vector<PlacedEntry>& entries,
+                     const std::function<void(std::string& text, int column)>& appendColumn);
 
 }  // namespace homefin::report

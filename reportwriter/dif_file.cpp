@@ -1,5 +1,7 @@
 #include "reportwriter/dif_file.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,39 +81,72 @@ ColumnNumber readColumnNumber(std::string_view text) {
 }
 
 double columnNumber(std::string_view text) {
+    // The powers of ten a double holds exactly.
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const ColumnNumber number = readColumnNumber(text);
     double value = static_cast<double>(number.digits);
     // One correctly rounded division: the same double as reading the decimal text.
-    if (number.decimals > 0) value /= std::pow(10.0, number.decimals);
+    if (number.decimals > 0)
+        value /=
+            number.decimals < 23 ? kPowersOfTen[number.decimals] : std::pow(10.0, number.decimals);
     return number.negative && value != 0 ? -value : value;
 }
 
 std::string difNumberText(const ColumnNumber& number) {
+    std::string text;
+    appendDifNumberText(text, number);
+    return text;
+}
+
+void appendDifNumberText(std::string& out, const ColumnNumber& number) {
     std::uint64_t digits = number.digits;
-    int decimals = number.decimals;
+    std::size_t decimals = static_cast<std::size_t>(std::max(number.decimals, 0));
     while (decimals > 0 && digits % 10 == 0) {
         digits /= 10;
         --decimals;
     }
-    if (digits == 0) return "0";
-    std::string text = std::to_string(digits);
-    if (decimals > 0) {
-        if (static_cast<int>(text.size()) <= decimals)
-            text.insert(0, static_cast<std::size_t>(decimals) - text.size(), '0');
-        text.insert(text.size() - static_cast<std::size_t>(decimals), ".");
+    if (digits == 0) {
+        out += '0';
+        return;
     }
-    return number.negative ? "-" + text : text;
+    char text[24];
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(text, text + sizeof text, digits).ptr - text);
+    if (number.negative) out += '-';
+    if (decimals == 0) {
+        out.append(text, length);
+    } else if (length <= decimals) {  // no digit before the point
+        out += '.';
+        out.append(decimals - length, '0');
+        out.append(text, length);
+    } else {
+        out.append(text, length - decimals);
+        out += '.';
+        out.append(text + length - decimals, decimals);
+    }
 }
 
 std::string difRow(const CellRow& cells) {
-    std::string row = difRowStart();
-    for (const Cell& cell : cells) {
-        if (cell.kind == CellKind::Integer || cell.kind == CellKind::Number)
-            row += typeLine(0, difNumberText(readColumnNumber(cell.text))) + "V\r\n";
-        else
-            row += difStringCell(cell.text);
-    }
+    std::string row;
+    appendDifRow(row, cells);
     return row;
+}
+
+void appendDifRow(std::string& out, const CellRow& cells) {
+    out += "-1,0\r\nBOT\r\n";
+    for (const Cell& cell : cells) {
+        if (cell.kind == CellKind::Integer || cell.kind == CellKind::Number) {
+            out += "0,";
+            appendDifNumberText(out, readColumnNumber(cell.text));
+            out += "\r\nV\r\n";
+        } else {
+            out += "1,0\r\n\"";
+            out += cell.text;
+            out += "\"\r\n";
+        }
+    }
 }
 
 }  // namespace homefin::report

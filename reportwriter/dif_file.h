@@ -31,9 +31,11 @@ ColumnNumber readColumnNumber(std::string_view text);
 double columnNumber(std::string_view text);
 // The same number written as a type line holds it, from its digits (no rounding).
 std::string difNumberText(const ColumnNumber& number);
+void appendDifNumberText(std::string& out, const ColumnNumber& number);
 
 // A row: its start, then a numeric cell for integer and number kinds, a string cell for the
 // others (dates are written as their text).
 std::string difRow(const CellRow& cells);
+void appendDifRow(std::string& out, const CellRow& cells);
 
 }  // namespace homefin::report

@@ -48,7 +48,9 @@ class DifEncoder : public CellEncoder {
     void begin(std::string& out, int entries, int firstBlockRecords) override {
         out += difHeader(entries, firstBlockRecords);
     }
-    void row(std::string& out, int, const CellRow& cells, bool) override { out += difRow(cells); }
+    void row(std::string& out, int, const CellRow& cells, bool) override {
+        appendDifRow(out, cells);
+    }
     void end(std::string& out) override { out += difEnd(); }
 };
 

@@ -49,10 +49,11 @@ const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) 
     return line_;
 }
 
-CellRow ReportRun::cells(const ReportRecord& record) {
-    return recordCells(catalogue(), format_, [&](int column) {
-        return host_.columnText(column, record, TextStyle::Cells);
+const CellRow& ReportRun::cells(const ReportRecord& record) {
+    fillRecordCells(cells_, cellText_, catalogue(), entries_, [&](std::string& text, int column) {
+        host_.appendColumnText(text, column, record, TextStyle::Cells);
     });
+    return cells_;
 }
 
 bool ReportRun::escPressed() {

@@ -28,13 +28,33 @@ int read16(std::string_view bytes, std::size_t offset) {
            (static_cast<unsigned char>(bytes[offset + 1]) << 8);
 }
 
+void put16(char* at, int value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    at[0] = static_cast<char>(bits & 0xFF);
+    at[1] = static_cast<char>(bits >> 8);
+}
+
+// A cell's opcode, length, format, column and row, appended at once: a worksheet holds
+// thousands of cells.
 void cellStart(std::string& out, int opcode, int length, unsigned char format, int column,
                int row) {
-    append16(out, opcode);
-    append16(out, length);
-    out += static_cast<char>(format);
-    append16(out, column);
-    append16(out, row);
+    char start[9];
+    put16(start, opcode);
+    put16(start + 2, length);
+    start[4] = static_cast<char>(format);
+    put16(start + 5, column);
+    put16(start + 7, row);
+    out.append(start, sizeof start);
+}
+
+void appendIeeeBytes(std::string& out, double value) {
+    char bytes[8] = {};
+    if (value != 0) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    out.append(bytes, sizeof bytes);
 }
 
 int twoDigits(std::string_view text, bool& ok) {
@@ -87,7 +107,7 @@ void appendIntegerCell(std::string& out, int column, int row, int value) {
 
 void appendNumberCell(std::string& out, int column, int row, double value) {
     cellStart(out, kNumberOpcode, 13, kPlainFormat, column, row);
-    out += ieeeBytes(value);
+    appendIeeeBytes(out, value);
 }
 
 bool appendDateCell(std::string& out, int column, int row, std::string_view dateText) {
@@ -103,7 +123,7 @@ bool appendDateCell(std::string& out, int column, int row, std::string_view date
     const int yearsSince1900 = year - 1900;
     const int formulaYear = year >= 2000 ? year : twoDigitYear;
     cellStart(out, kFormulaOpcode, 26, kDateFormat, column, row);
-    out += ieeeBytes(worksheetDateSerial(yearsSince1900, month, day));
+    appendIeeeBytes(out, worksheetDateSerial(yearsSince1900, month, day));
     append16(out, 11);
     for (int constant : {formulaYear, month, day}) {
         out += '\x05';
@@ -115,12 +135,8 @@ bool appendDateCell(std::string& out, int column, int row, std::string_view date
 }
 
 std::string ieeeBytes(double value) {
-    std::string bytes(8, '\0');
-    if (value == 0) return bytes;
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    std::string bytes;
+    appendIeeeBytes(bytes, value);
     return bytes;
 }
 
