@@ -36,36 +36,27 @@ void thousandsStep(ShownText& text, std::size_t position, TextStyle style) {
 // places before the end of the shown text takes a comma after it when it is a digit, else a
 // blank goes in front; for 9 characters the first character then takes a comma too, or one
 // more blank goes in front.
-std::size_t writeRecordMoney(char* out, std::string_view f, TextStyle style) {
+std::size_t writeRecordMoney(char* out, std::string_view field, TextStyle style) {
     const auto takesComma = [style](char c) {
         return style != TextStyle::Cells && c != ' ' && c != '-';
     };
-    switch (f.size()) {
-        case 7: {
-            const char comma[9] = {f[0], f[1], ',', f[2], f[3], f[4], '.', f[5], f[6]};
-            const char blank[9] = {' ', f[0], f[1], f[2], f[3], f[4], '.', f[5], f[6]};
-            std::memcpy(out, takesComma(f[1]) ? comma : blank, 9);
-            return 9;
-        }
-        case 8: {
-            const char comma[10] = {f[0], f[1], f[2], ',', f[3], f[4], f[5], '.', f[6], f[7]};
-            const char blank[10] = {' ', f[0], f[1], f[2], f[3], f[4], f[5], '.', f[6], f[7]};
-            std::memcpy(out, takesComma(f[2]) ? comma : blank, 10);
-            return 10;
-        }
-        default: {
-            const bool first = takesComma(f[3]);
-            const bool second = first && takesComma(f[0]);
-            const char two[12] = {f[0], ',',  f[1], f[2], f[3], ',',
-                                  f[4], f[5], f[6], '.',  f[7], f[8]};
-            const char one[12] = {' ',  f[0], f[1], f[2], f[3], ',',
-                                  f[4], f[5], f[6], '.',  f[7], f[8]};
-            const char none[12] = {' ',  ' ',  f[0], f[1], f[2], f[3],
-                                   f[4], f[5], f[6], '.',  f[7], f[8]};
-            std::memcpy(out, second ? two : first ? one : none, 12);
-            return 12;
-        }
+    const std::size_t width = field.size();
+    const std::size_t beforeComma = width - 6;  // the character the first step looks at
+    const bool first = takesComma(field[beforeComma]);
+    const bool second = width == 9 && first && takesComma(field[0]);
+    // Written character by character straight into `out`: read back from a buffer of its own,
+    // the text would wait on its stores.
+    std::size_t at = 0;
+    if (!first) out[at++] = ' ';
+    if (width == 9 && !second) out[at++] = ' ';
+    for (std::size_t i = 0; i + 2 < width; ++i) {
+        out[at++] = field[i];
+        if ((i == beforeComma && first) || (i == 0 && second)) out[at++] = ',';
     }
+    out[at++] = '.';
+    out[at++] = field[width - 2];
+    out[at++] = field[width - 1];
+    return at;
 }
 
 std::string groupedDigits(std::uint64_t whole, bool commas) {
