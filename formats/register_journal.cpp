@@ -112,34 +112,41 @@ bool readBody(std::string_view body, RegisterJournal& journal) {
 
 }  // namespace
 
-std::uint32_t crc32(std::string_view bytes) {
-    // Eight bytes a step through eight tables: a whole register of 4 MB is checked in about a
-    // millisecond.
-    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
-    static const Tables tables = [] {
-        Tables made{};
+namespace {
+
+// The eight tables of the CRC-32 taken eight bytes a step (plain arrays: the loop below runs over
+// whole registers, in debug builds too).
+struct CrcTables {
+    std::uint32_t entries[8][256];
+    CrcTables() {
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t value = n;
             for (int bit = 0; bit < 8; ++bit)
                 value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
-            made[0][n] = value;
+            entries[0][n] = value;
         }
         for (std::uint32_t n = 0; n < 256; ++n)
-            for (std::size_t k = 1; k < 8; ++k)
-                made[k][n] = (made[k - 1][n] >> 8) ^ made[0][made[k - 1][n] & 0xFFu];
-        return made;
-    }();
+            for (int k = 1; k < 8; ++k)
+                entries[k][n] = (entries[k - 1][n] >> 8) ^ entries[0][entries[k - 1][n] & 0xFFu];
+    }
+};
+
+}  // namespace
+
+std::uint32_t crc32(std::string_view bytes) {
+    // A whole register of 4 MB is checked in about a millisecond.
+    static const CrcTables tables;
+    const auto& t = tables.entries;
     std::uint32_t crc = 0xFFFFFFFFu;
     const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t left = bytes.size();
     for (; left >= 8; left -= 8, at += 8) {
         const std::uint32_t low = crc ^ (std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8 |
                                          std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24);
-        crc = tables[7][low & 0xFFu] ^ tables[6][(low >> 8) & 0xFFu] ^
-              tables[5][(low >> 16) & 0xFFu] ^ tables[4][low >> 24] ^ tables[3][at[4]] ^
-              tables[2][at[5]] ^ tables[1][at[6]] ^ tables[0][at[7]];
+        crc = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^
+              t[4][low >> 24] ^ t[3][at[4]] ^ t[2][at[5]] ^ t[1][at[6]] ^ t[0][at[7]];
     }
-    for (; left > 0; --left, ++at) crc = tables[0][(crc ^ *at) & 0xFFu] ^ (crc >> 8);
+    for (; left > 0; --left, ++at) crc = t[0][(crc ^ *at) & 0xFFu] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 

@@ -255,7 +255,9 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
         ASSERT_TRUE(accountsNow == oldAccounts || accountsNow == newAccounts) << attempt;
         JournalOutcome outcome = JournalOutcome::None;
         ASSERT_EQ(settleJournalFile(drives.drives(), 'B', 1, outcome), 0);
-        ASSERT_EQ(transactions() == newRegister, drives.read('B', "GENERAL.INF") == newAccounts)
+        const bool settled = outcome != JournalOutcome::None;
+        ASSERT_EQ((settled ? transactions() : registerNow) == newRegister,
+                  (settled ? drives.read('B', "GENERAL.INF") : accountsNow) == newAccounts)
             << attempt;
         if (registerNow == oldRegister)
             ++killedBefore;

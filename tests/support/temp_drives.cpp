@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace homefin::testing {
@@ -33,8 +34,12 @@ void TempDrives::write(char drive, const std::string& name, const std::string& b
 }
 
 std::string TempDrives::read(char drive, const std::string& name) {
+    // Read in blocks, not character by character: tests read whole registers, in debug builds
+    // too.
     std::ifstream in(directory(drive) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    return bytes.str();
 }
 
 bool TempDrives::exists(char drive, const std::string& name) {
