@@ -104,7 +104,8 @@ bool isRegister(const std::string& bytes, const JournalReplacement& replacement)
 
 // Puts the staged register in the place of TRANSACT.DAT, unless it took it already. `fits` is
 // cleared when neither file is the register the journal names. `written`: the bytes this
-// process staged a moment ago, when it did (they need not be read back).
+// process staged a moment ago and journaled with their checksum, when it did (they need not be
+// read back nor checksummed again).
 int putReplacementInPlace(Drives& drives, char drive, int channel,
                           const JournalReplacement& replacement, const std::string* written,
                           bool& fits) {
@@ -113,7 +114,7 @@ int putReplacementInPlace(Drives& drives, char drive, int channel,
     const bool staged = status == 0;
     std::string bytes;
     if (staged && written) {
-        fits = isRegister(*written, replacement);
+        fits = static_cast<std::int64_t>(written->size()) == replacement.length;
     } else {
         if ((status = readWholeFile(drives, drive, channel,
                                     staged ? kStagedRegisterFile : kRegisterFile, bytes)) != 0)
