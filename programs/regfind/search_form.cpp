@@ -46,10 +46,6 @@ void showLimit(Session& session, const SearchLimits& limits, int criterion, int 
             kNormal);
 }
 
-bool isAmountCriterion(int criterion) {
-    return criterion == kAmountCriterion || criterion == kSplitAmountCriterion;
-}
-
 // Checks and formats a criterion just left; false when it is to be edited again.
 bool acceptLimit(Session& session, std::string& text, int criterion, const std::string& before) {
     const std::size_t width = text.size();
