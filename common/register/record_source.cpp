@@ -21,17 +21,6 @@ RecordScope recordScopeOf(std::string_view answer) {
     return answer == "L" || answer == "l" ? RecordScope::LastSearch : RecordScope::All;
 }
 
-int RecordSource::size() const {
-    return scope == RecordScope::All ? std::max(recordCount, 0)
-                                     : static_cast<int>(lastSearch.size());
-}
-
-int RecordSource::recordNumber(int position) const {
-    if (position < 1 || position > size()) return 0;
-    return scope == RecordScope::All ? position
-                                     : lastSearch[static_cast<std::size_t>(position - 1)];
-}
-
 bool readLastSearch(ProgramContext& context, int channel, int storedCount, int recordCount,
                     std::vector<int>& entries, const LastSearchFiles& files) {
     entries.clear();

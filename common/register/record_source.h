@@ -34,9 +34,16 @@ struct RecordSource {
 
     // How many records the source holds, and the record number at a position 1 to size()
     // (0 outside).
-    int size() const;
+    int size() const {
+        return scope == RecordScope::All ? (recordCount > 0 ? recordCount : 0)
+                                         : static_cast<int>(lastSearch.size());
+    }
     bool empty() const { return size() == 0; }
-    int recordNumber(int position) const;
+    int recordNumber(int position) const {
+        if (position < 1 || position > size()) return 0;
+        return scope == RecordScope::All ? position
+                                         : lastSearch[static_cast<std::size_t>(position - 1)];
+    }
 };
 
 // The first `storedCount` entries of the last-search file (no more than the file holds), the

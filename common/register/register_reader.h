@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/context/program_context.h"
+#include "common/register/record_source.h"
 
 namespace homefin {
 
@@ -45,5 +46,27 @@ class RegisterReader {
     int retries_ = 0;
     std::string block_;
 };
+
+// One pass over the records of `source` in their order, `visit(number, record)` for each. A read
+// that failed and was asked for again (another disk may have gone in) ends the pass: `restart()`
+// throws away what it gathered and the pass begins again from the first record, so that nothing
+// is counted twice or taken from another disk.
+template <typename Restart, typename Visit>
+void readSourcePass(RegisterReader& reader, const RecordSource& source, Restart restart,
+                    Visit visit) {
+    for (;;) {
+        const int retries = reader.retries();
+        const int count = source.size();
+        bool whole = true;
+        for (int position = 1; position <= count && whole; ++position) {
+            const int number = source.recordNumber(position);
+            const std::string_view record = reader.record(number);
+            whole = reader.retries() == retries;
+            if (whole) visit(number, record);
+        }
+        if (whole) return;
+        restart();
+    }
+}
 
 }  // namespace homefin

@@ -10,18 +10,9 @@ CategoryCollection gatherSplits(ProgramContext& context, int channel, const Reco
     collection.keptRecords.reserve(static_cast<std::size_t>(source.size()) * kTransactionLength);
     RegisterReader reader(context, channel);
     reader.open();
-    int retries = reader.retries();
-    for (int position = 1; position <= source.size(); ++position) {
-        const int recordNumber = source.recordNumber(position);
-        const std::string_view record = reader.record(recordNumber);
-        if (reader.retries() != retries) {
-            retries = reader.retries();
-            collection.clear();
-            position = 0;
-            continue;
-        }
-        collectRecord(collection, recordNumber, record);
-    }
+    readSourcePass(
+        reader, source, [&] { collection.clear(); },
+        [&](int number, std::string_view record) { collectRecord(collection, number, record); });
     return collection;
 }
 
