@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "common/printing/printed_pages.h"
 #include "common/printing/printer_output.h"
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
+#include "common/register/asset_files.h"
 #include "common/register/register_files.h"
 #include "common/register/register_reader.h"
 #include "common/screen/key_wait.h"
@@ -16,7 +16,6 @@
 #include "common/screen/screen_routines.h"
 #include "common/widgets/menu_bar.h"
 #include "common/widgets/text_pages.h"
-#include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/keys.h"
@@ -30,55 +29,39 @@ using namespace balsht;
 constexpr int kRegisterChannel = 1;
 constexpr int kFileChannel = 2;
 
-const std::string kAssetFile = "ASSTLIAB.DAT";
-const std::string kAssetCounterFile = "ARECORD.CNT";
-
-// The records of ASSTLIAB.DAT the counter names and the file holds; none when the data disk
-// has no asset/liability files. False after a trapped error.
-bool readAssetRecords(ProgramContext& context, std::vector<std::string>& records) {
+// The records of ASSTLIAB.DAT that ARECORD.CNT names, held to what the file holds; none when
+// the data disk has no asset/liability files. False after a trapped error.
+bool readAssetSheetRecords(ProgramContext& context, std::vector<std::string>& records) {
     records.clear();
     const char drive = context.block.dataDriveLetter();
     if (context.drives.exists(drive, kAssetFile) != 0 ||
         context.drives.exists(drive, kAssetCounterFile) != 0)
         return true;
-    std::string counter;
-    if (!disk::open(context, kFileChannel, DriveIndex::Data, kAssetCounterFile, OpenMode::Random,
-                    static_cast<int>(kCounterRecordLength)))
-        return false;
-    const bool counted = disk::readRecord(context, kFileChannel, 1, counter, '\0');
-    if (!disk::close(context, kFileChannel) || !counted) return false;
-    if (!disk::open(context, kFileChannel, DriveIndex::Data, kAssetFile, OpenMode::Random,
-                    static_cast<int>(kAssetRecordLength)))
-        return false;
-    std::int64_t available = 0;
-    bool ok = disk::recordCount(context, kFileChannel, available);
-    const int count = ok ? usableCount(decodeCounters(counter).records, available) : 0;
-    for (int n = 1; ok && n <= count; ++n) {
-        std::string record;
-        ok = disk::readRecord(context, kFileChannel, n, record);
-        if (ok) records.push_back(fitAssetRecord(record));
-    }
-    return disk::close(context, kFileChannel) && ok;
+    RecordCounters counters;
+    int count = 0;
+    return readAssetCounters(context, kFileChannel, counters) &&
+           trustedAssetCount(context, kFileChannel, counters, count) &&
+           readAssetRecords(context, kFileChannel, 1, count, records);
 }
 
 // The whole register in memory, to walk its balance chain.
 std::string readRegister(ProgramContext& context, int recordCount) {
+    RecordSource whole;
+    whole.recordCount = recordCount;
     RegisterReader reader(context, kRegisterChannel);
     reader.open();
-    for (;;) {
-        const int retries = reader.retries();
-        std::string bytes;
-        bytes.reserve(static_cast<std::size_t>(recordCount) * kTransactionLength);
-        for (int n = 1; n <= recordCount && reader.retries() == retries; ++n)
-            bytes += reader.record(n);
-        if (reader.retries() == retries) return bytes;
-    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(whole.size()) * kTransactionLength);
+    readSourcePass(
+        reader, whole, [&] { bytes.clear(); },
+        [&](int, std::string_view record) { bytes += record; });
+    return bytes;
 }
 
 BalanceSheet collectSheet(ProgramContext& context, const RecordCounters& counters) {
     const AccountTable accounts = loadAccountTable(context, kFileChannel);
     std::vector<std::string> assetRecords;
-    while (!readAssetRecords(context, assetRecords))
+    while (!readAssetSheetRecords(context, assetRecords))
         diskRetryWait(context, DataDiskKind::AssetLiability);
     BalanceSheet sheet = buildBalanceSheet(accounts, assetRecords);
     const int count = registerRecordCount(context, kRegisterChannel, counters);
