@@ -14,17 +14,6 @@ namespace {
 // stopping here keeps the arithmetic far from overflow.
 constexpr std::int64_t kReadLimit = 1'000'000'000'000'000;  // 10^15
 
-// 10^0 to 10^18: every amount read or written is held to its field's limits.
-constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
-    std::array<std::int64_t, 19> powers{};
-    std::int64_t value = 1;
-    for (std::int64_t& power : powers) {
-        power = value;
-        if (value <= INT64_MAX / 10) value *= 10;
-    }
-    return powers;
-}();
-
 std::int64_t powerOfTen(std::size_t exponent) {
     return kPowersOfTen[std::min<std::size_t>(exponent, kPowersOfTen.size() - 1)];
 }

@@ -4,6 +4,7 @@
 // Forms and lists show the same text one character wider with "." before the last two digits;
 // GENERAL.INF keeps its balances in that shown form, 10 characters wide.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,31 +27,24 @@ bool moneyFits(std::int64_t cents, std::size_t width);
 // first wherever a limit means something to the user.
 std::string formatMoneyField(std::int64_t cents, std::size_t width);
 
+// 10^0 to 10^18: every amount read or written is held to its field's limits.
+inline constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
+    std::array<std::int64_t, 19> powers{};
+    std::int64_t value = 1;
+    for (std::int64_t& power : powers) {
+        power = value;
+        if (value <= INT64_MAX / 10) value *= 10;
+    }
+    return powers;
+}();
+
 // The value of a money field or of a shown money text: blanks and the "." are ignored, an
 // optional sign and the digits after it are read up to the first other character (so "***"
 // and all blanks read as 0).
 std::int64_t readMoneyText(std::string_view text);
-// The same, with the usual field (blanks, a sign, digits to its end) read in one straight loop
-// in place: every pass over the register reads amounts from each record.
 // The usual field (blanks, an optional minus, digits to its end; at most 16 characters) read in
 // one pass of its length whose steps do not wait on one another; false for any other text.
 inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t& cents) {
-    constexpr std::int64_t kPowers[16] = {1,
-                                          10,
-                                          100,
-                                          1000,
-                                          10000,
-                                          100000,
-                                          1000000,
-                                          10000000,
-                                          100000000,
-                                          1000000000,
-                                          10000000000,
-                                          100000000000,
-                                          1000000000000,
-                                          10000000000000,
-                                          100000000000000,
-                                          1000000000000000};
     if (length == 0 || length > 16) return false;
     std::uint32_t digits = 0;
     std::uint32_t blanks = 0;
@@ -63,7 +57,7 @@ inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t&
         digits |= digit <= 9 ? bit : 0;
         blanks |= c == ' ' ? bit : 0;
         signs |= c == '-' ? bit : 0;
-        value += digit <= 9 ? digit * kPowers[length - 1 - i] : 0;
+        value += digit <= 9 ? digit * kPowersOfTen[length - 1 - i] : 0;
     }
     // The digits run to the end; a minus, if any, stands just before them; blanks fill the rest.
     const std::uint32_t lowestDigit = digits & (0u - digits);
@@ -76,6 +70,8 @@ inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t&
     return run && sign && blanksBefore;
 }
 
+// readMoneyText, with the usual field read by readWrittenMoney: every pass over the register
+// reads amounts from each record.
 inline std::int64_t readMoney(std::string_view text) {
     std::int64_t cents = 0;
     if (readWrittenMoney(text.data(), text.size(), cents)) return cents;
