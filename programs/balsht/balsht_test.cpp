@@ -120,6 +120,16 @@ TEST(BalanceSheet, WithoutAssetFilesShowsTheAccountsAlone) {
     EXPECT_NE(f.screen().find("11,149.50"), std::string::npos) << f.screen();
 }
 
+// A counter that holds a count below 0 names no count: the records the file holds count, as in
+// the asset programs, so the net worth does not lose the house and the mortgage.
+TEST(BalanceSheet, ADamagedAssetCounterCountsTheRecordsTheFileHolds) {
+    BalshtFixture f;
+    f.drives.write('B', "ARECORD.CNT", testing::counterFile(-1));
+    EXPECT_EQ(f.run("s"), NextProgram::end());
+    EXPECT_NE(f.screen().find("NET WORTH"), std::string::npos) << f.screen();
+    EXPECT_NE(f.screen().find("81,149.50"), std::string::npos) << f.screen();
+}
+
 TEST(BalanceSheet, EscLeavesToFinhub) {
     BalshtFixture f;
     EXPECT_EQ(f.run("{Esc}"), NextProgram::handOver("FINHUB.PRG"));
