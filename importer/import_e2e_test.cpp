@@ -71,16 +71,10 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
     // FUNCTIONS / Monthly Reconciliation: nothing outstanding, the bank's 3442.50 balances.
     session.sendKeysSlowly({"Left", "Enter", "Down", "Down", "Enter"});
     ASSERT_TRUE(testing::reconcileFirstAccount(session, {}, "3442.50"));
-    ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
-        << testing::screenText(session);
-    session.sendKeysSlowly({"n"});
-    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+    ASSERT_TRUE(testing::leaveBalancedReconciliation(session));
 
     // FUNCTIONS / Balance Forward: the chain the import wrote is the one it recomputes.
-    session.sendKeysSlowly({"Enter", "Down", "Down", "Down", "Enter"});
-    ASSERT_TRUE(session.waitForText("BALANCE FORWARD COMPLETED")) << testing::screenText(session);
-    session.sendKeysSlowly({"Escape"});
-    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+    ASSERT_TRUE(testing::runBalanceForward(session));
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), imported);
     EXPECT_EQ(home.read('B', "GENERAL.INF").substr(136, 10), "   3442.50");
 }

@@ -48,16 +48,10 @@ TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForwa
     // Start over, mark cheque 1002 (one row up from the last) and reconcile again.
     session.sendKeysSlowly({"Escape"});
     ASSERT_TRUE(testing::reconcileFirstAccount(session, {"Up", "Enter"}, "974.50"));
-    ASSERT_TRUE(session.waitForText("CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)"))
-        << testing::screenText(session);
-    session.sendKeysSlowly({"n"});
-    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+    ASSERT_TRUE(testing::leaveBalancedReconciliation(session));
 
     // FUNCTIONS / Balance Forward: the bar stands on FUNCTIONS again.
-    session.sendKeysSlowly({"Enter", "Down", "Down", "Down", "Enter"});
-    ASSERT_TRUE(session.waitForText("BALANCE FORWARD COMPLETED")) << testing::screenText(session);
-    session.sendKeysSlowly({"Escape"});
-    ASSERT_TRUE(session.waitForText("<Enter> PULL-DOWN MENU"));
+    ASSERT_TRUE(testing::runBalanceForward(session));
 
     const std::string after = home.read('B', "TRANSACT.DAT");
     ASSERT_EQ(after.size(), before.size());
