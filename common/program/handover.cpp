@@ -78,6 +78,13 @@ NextProgram returnToMenu(ProgramContext& context) {
     }
 }
 
+NextProgram sayAndReturnToMenu(ProgramContext& context, const std::string& message) {
+    showMessage(context, message);
+    showHelpLine(context, help::kMenu);
+    getAnswerKey(context);
+    return returnToMenu(context);
+}
+
 bool returnToMainProgram(ProgramContext& context) {
     std::int16_t menu = context.block.handoverMenu, item = context.block.handoverItem;
     context.block.handoverMenu = 2;

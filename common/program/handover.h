@@ -27,6 +27,9 @@ bool handOverFromMenu(ProgramContext& context, const std::string& name, int disk
 // Work programs: back to their menu program, asking for program disk 2 without end. A program
 // asked to end from outside (context.state.terminating) ends instead.
 NextProgram returnToMenu(ProgramContext& context);
+// A message on the message line with "<Esc> MENU", a key, then back to the menu program (a
+// function that ends with nothing to do: no records, a refused drive).
+NextProgram sayAndReturnToMenu(ProgramContext& context, const std::string& message);
 
 // Module menus, "Return to Main Menu": FINHUB with handoverMenu 2, handoverItem 1 and
 // menuPositionKept 0; on Esc the menu position is put back and false returned.

@@ -37,13 +37,6 @@ const std::string kNoRecordsMessage = "NO RECORDS FOUND - PRESS ANY KEY TO CONTI
 const std::string kOrderMessage =
     "THE SECOND DATE LIES BEFORE THE FIRST - PRESS ANY KEY TO CONTINUE";
 
-NextProgram finish(ProgramContext& context, const std::string& message) {
-    showMessage(context, message);
-    showHelpLine(context, help::kMenu);
-    getAnswerKey(context);
-    return returnToMenu(context);
-}
-
 // One date of the period, asked until it is a calendar date. Nothing after Esc; `back` is set
 // when the user moved up to the question before.
 std::optional<std::string> askDate(ProgramContext& context, const std::string& question,
@@ -153,14 +146,14 @@ NextProgram incomeStatement(ProgramContext& context) {
     const std::optional<RecordSource> source =
         askRecordSource(context, kFileChannel, recordCount, counters.lastSearch);
     if (!source) return returnToMenu(context);
-    if (source->empty()) return finish(context, kNoRecordsMessage);
+    if (source->empty()) return sayAndReturnToMenu(context, kNoRecordsMessage);
 
     standBy(context);
     const AccountTable accounts = loadAccountTable(context, kFileChannel);
     const CategoryNames names = loadCategoryNames(context, kFileChannel);
     const IncomeStatement statement =
         collectStatement(context, kRegisterChannel, *source, accounts, *period);
-    if (statement.empty()) return finish(context, kNoRecordsMessage);
+    if (statement.empty()) return sayAndReturnToMenu(context, kNoRecordsMessage);
 
     switch (askScreenOrPrinter(context)) {
         case ReportDestination::Screen:

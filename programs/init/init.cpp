@@ -31,14 +31,6 @@ std::string driveName(char drive) {
     return std::string(1, drive);
 }
 
-// A message and a key; then back to FINHUB.
-NextProgram finish(ProgramContext& context, const std::string& message) {
-    showMessage(context, message);
-    showHelpLine(context, help::kMenu);
-    getAnswerKey(context);
-    return returnToMenu(context);
-}
-
 // "INITIALIZE WHICH DRIVE?": a letter A to D, Enter for the data drive; nothing after Esc.
 std::optional<char> askDrive(ProgramContext& context) {
     const char offered = context.block.dataDriveLetter();
@@ -113,11 +105,11 @@ std::optional<NextProgram> refuseOccupied(ProgramContext& context, const fs::pat
     std::string problem;
     std::vector<std::string> present = dataDiskFilesPresent(directory, type, problem);
     if (!problem.empty())
-        return finish(context, "DRIVE " + letter + " CANNOT BE READ - PRESS ANY KEY");
+        return sayAndReturnToMenu(context, "DRIVE " + letter + " CANNOT BE READ - PRESS ANY KEY");
     if (present.empty()) return std::nullopt;
     showFileList(context, "DRIVE " + letter + " ALREADY HOLDS:", present);
-    return finish(context,
-                  "DRIVE " + letter + " HOLDS DATA FILES - NOT INITIALIZED - PRESS ANY KEY");
+    return sayAndReturnToMenu(
+        context, "DRIVE " + letter + " HOLDS DATA FILES - NOT INITIALIZED - PRESS ANY KEY");
 }
 
 NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
@@ -125,8 +117,8 @@ NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
     if (type == DataDiskType::Transaction) {
         std::optional<std::string> categories = newCategoryList(context);
         if (!categories)
-            return finish(context,
-                          kNewCategoryList + " IS MISSING FROM THE PROGRAM DISK - PRESS ANY KEY");
+            return sayAndReturnToMenu(
+                context, kNewCategoryList + " IS MISSING FROM THE PROGRAM DISK - PRESS ANY KEY");
         files = dataDiskFiles(type, *categories);
     } else {
         files = dataDiskFiles(type);
@@ -154,10 +146,11 @@ NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
         standBy(context);
         if (std::string failed = createDataDiskFiles(*directory, files); !failed.empty()) {
             showFileList(context, "NOTHING WAS WRITTEN:", {failed.substr(0, 74)});
-            return finish(context, "DRIVE " + letter + " COULD NOT BE INITIALIZED - PRESS ANY KEY");
+            return sayAndReturnToMenu(
+                context, "DRIVE " + letter + " COULD NOT BE INITIALIZED - PRESS ANY KEY");
         }
-        return finish(context, kindText(type) + " DATA DISK READY IN DRIVE " + letter +
-                                   " - PRESS ANY KEY TO CONTINUE");
+        return sayAndReturnToMenu(context, kindText(type) + " DATA DISK READY IN DRIVE " + letter +
+                                               " - PRESS ANY KEY TO CONTINUE");
     }
 }
 
@@ -177,7 +170,7 @@ NextProgram initialisation(ProgramContext& context) {
     // The screen of the program before is no part of this one.
     scrollWindow(context, 6, 0, 0, 0, 23, 79);
     drawTitleFrame(context, titleOf(item));
-    if (item == 2) return finish(context, init::kBudgetMessage);
+    if (item == 2) return sayAndReturnToMenu(context, init::kBudgetMessage);
     return initialiseDisk(context,
                           item == 3 ? DataDiskType::AssetLiability : DataDiskType::Transaction);
 }

@@ -47,13 +47,6 @@ int openDataDisk(ProgramContext& context, RecordCounters& counters) {
     return recordCount;
 }
 
-NextProgram noRecordsFound(ProgramContext& context) {
-    showMessage(context, kNoRecordsMessage);
-    showHelpLine(context, help::kMenu);
-    getAnswerKey(context);
-    return returnToMenu(context);
-}
-
 enum class TitlePage { Sent, Failed, Escaped };
 
 TitlePage sendTitlePage(ProgramContext& context, PrinterOutput& printer) {
@@ -106,10 +99,10 @@ NextProgram reportByCategory(ProgramContext& context) {
     const int recordCount = openDataDisk(context, counters);
     const RecordScope scope = recordScopeOf(context.block.handoverText[searchScope]);
     if (recordCount == 0 || (scope == RecordScope::LastSearch && counters.lastSearch <= 0))
-        return noRecordsFound(context);
+        return sayAndReturnToMenu(context, kNoRecordsMessage);
     const RecordSource source =
         loadRecordSource(context, kFileChannel, scope, recordCount, counters.lastSearch);
-    if (source.empty()) return noRecordsFound(context);
+    if (source.empty()) return sayAndReturnToMenu(context, kNoRecordsMessage);
 
     const CategoryNames names = loadCategoryNames(context, kFileChannel);
     const CategoryCollection collection = gatherSplits(context, kRegisterChannel, source);

@@ -40,8 +40,7 @@ inline ::testing::AssertionResult reconcileFirstAccount(TmuxSession& session,
 
 // After a reconciliation that balances: no other account, back at REGBAL's menu bar.
 inline ::testing::AssertionResult leaveBalancedReconciliation(TmuxSession& session) {
-    if (auto shown =
-            stepShown(session, "CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)");
+    if (auto shown = stepShown(session, "CHECKBOOK IS BALANCED - RECONCILE ANOTHER ACCOUNT?(Y/N)");
         !shown)
         return shown;
     session.sendKeysSlowly({"n"});
