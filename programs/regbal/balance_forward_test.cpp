@@ -213,8 +213,10 @@ TEST_F(BalanceForwardTest, AMissingAccountFileIsAskedForInsteadOfZeroingEveryBal
 }
 
 // A real kill -9 at many points of the walk and the rewrite: TRANSACT.DAT always holds all the
-// old balance fields or all the new ones, and GENERAL.INF is the old file or the new one; once
-// the next opening has settled what the kill left, the two belong together.
+// old balance fields or all the new ones (it is replaced whole). GENERAL.INF is patched account
+// by account under the journal, so a kill between two accounts may leave it half done; once the
+// next opening has settled what the kill left, it is the old file or the new one, and the two
+// files belong together.
 TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
     std::vector<std::string> records;
     for (int number = 1; number <= 20000; ++number)
@@ -236,7 +238,14 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
 
     std::mt19937 random(13);
     int killedBefore = 0, killedAfter = 0;
-    for (int attempt = 0; attempt < 40; ++attempt) {
+    // The kills fall within `reach` times the uninterrupted run. A child that runs slower or
+    // quicker than that run (a busy machine, a cold cache) moves the reach until the kills have
+    // met both sides of the rewrite.
+    double reach = 1.5;
+    for (int attempt = 0;
+         attempt < 200 && (attempt < 40 || killedBefore == 0 || killedAfter == 0); ++attempt) {
+        if (attempt % 10 == 9 && killedAfter == 0) reach *= 2;
+        if (attempt % 10 == 9 && killedBefore == 0) reach /= 2;
         drives.write('B', "TRANSACT.DAT", oldRegister);
         drives.write('B', "GENERAL.INF", oldAccounts);
         const pid_t child = ::fork();
@@ -245,20 +254,23 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
             run(Function::BalanceForward, "{Esc}");
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (whole * 3 / 2 + 1)));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (static_cast<long>(whole * reach) + 1)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         const std::string registerNow = transactions();
         const std::string accountsNow = drives.read('B', "GENERAL.INF");
         ASSERT_TRUE(registerNow == oldRegister || registerNow == newRegister) << attempt;
-        ASSERT_TRUE(accountsNow == oldAccounts || accountsNow == newAccounts) << attempt;
         JournalOutcome outcome = JournalOutcome::None;
         ASSERT_EQ(settleJournalFile(drives.drives(), 'B', 1, outcome), 0);
         const bool settled = outcome != JournalOutcome::None;
-        ASSERT_EQ((settled ? transactions() : registerNow) == newRegister,
-                  (settled ? drives.read('B', "GENERAL.INF") : accountsNow) == newAccounts)
-            << attempt;
+        // Without a journal left the kill came before the batch or after all of it.
+        if (!settled)
+            ASSERT_TRUE(accountsNow == oldAccounts || accountsNow == newAccounts) << attempt;
+        const std::string registerSettled = transactions();
+        const std::string accountsSettled = drives.read('B', "GENERAL.INF");
+        ASSERT_TRUE(accountsSettled == oldAccounts || accountsSettled == newAccounts) << attempt;
+        ASSERT_EQ(registerSettled == newRegister, accountsSettled == newAccounts) << attempt;
         if (registerNow == oldRegister)
             ++killedBefore;
         else
