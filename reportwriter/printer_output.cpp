@@ -53,7 +53,7 @@ bool startPrinter(ProgramContext& context, PrinterOutput& printer, const std::st
         if (!askReady(context)) return false;
         if (!printer.open()) continue;
         showMessage(context, "PRINTING....");
-        if (printer.send(setUp)) return true;
+        if (printer.sendBytes(setUp)) return true;
         printer.close();
     }
 }
@@ -62,7 +62,7 @@ bool startPrinter(ProgramContext& context, PrinterOutput& printer, const std::st
 void resetPrinter(ProgramContext& context, const std::string& reset) {
     for (;;) {
         PrinterOutput printer(context, kWriterChannel);
-        bool sent = printer.open() && printer.send(reset);
+        bool sent = printer.open() && printer.sendBytes(reset);
         sent = printer.close() && sent;
         if (sent || !askReady(context)) return;
     }

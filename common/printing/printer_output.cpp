@@ -3,6 +3,7 @@
 #include "common/disk/disk_access.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "platform/cp437.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 
@@ -46,8 +47,14 @@ bool PrinterOutput::open() {
 }
 
 bool PrinterOutput::send(const std::string& line) {
+    for (char byte : line)
+        if (static_cast<unsigned char>(byte) >= 0x80) return sendBytes(cp437TextToUtf8(line));
+    return sendBytes(line);
+}
+
+bool PrinterOutput::sendBytes(const std::string& bytes) {
     if (channel_ == 0) return false;
-    if (disk::print(context_, channel_, line)) return true;
+    if (disk::print(context_, channel_, bytes)) return true;
     context_.state.errorFlag = 0;
     return false;
 }

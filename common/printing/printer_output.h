@@ -37,8 +37,12 @@ class PrinterOutput {
 
     // Starts the job. False when no channel is free or the device cannot be reached.
     bool open();
-    // Sends one line followed by CR LF. False when it did not go out (or nothing is open).
+    // Sends one line of text followed by CR LF. The line holds the screen's characters (CP437);
+    // the printer is a file or a command on a UTF-8 system, so a character above 127 goes out
+    // as UTF-8. False when it did not go out (or nothing is open).
     bool send(const std::string& line);
+    // Sends bytes as they are, followed by CR LF: a printer's own control codes.
+    bool sendBytes(const std::string& bytes);
     // Ends the job. False when the job failed at its end (a print command that failed).
     bool close();
     bool isOpen() const { return channel_ != 0; }

@@ -64,6 +64,20 @@ TEST(PrinterOutput, LinesGoOutWithCarriageReturnAndLineFeed) {
         EXPECT_FALSE(f.drives.drives().isOpen(channel));
 }
 
+// Text holds the screen's characters and reaches a UTF-8 printer as UTF-8; a printer's own
+// codes go out byte for byte.
+TEST(PrinterOutput, TextGoesOutAsUtf8AndCodesAsTheyAre) {
+    PrinterFixture f;
+    {
+        PrinterOutput printer(f.context);
+        ASSERT_TRUE(printer.open());
+        EXPECT_TRUE(printer.send("CAF\x82 \x9c" "12.00 \xdb\xdd"));
+        EXPECT_TRUE(printer.sendBytes("\x1b\x0f\x82"));
+        EXPECT_TRUE(printer.close());
+    }
+    EXPECT_EQ(f.printed(), "CAF\u00e9 \u00a312.00 \u2588\u258c\r\n\x1b\x0f\x82\r\n");
+}
+
 TEST(PrinterOutput, FailuresShowTheBoxAndLeaveTheErrorFlagClear) {
     // An unknown device cannot be opened.
     PrinterFixture unknown;

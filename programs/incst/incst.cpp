@@ -18,7 +18,6 @@
 #include "common/widgets/field_editor.h"
 #include "common/widgets/menu_bar.h"
 #include "common/widgets/text_pages.h"
-#include "platform/cp437.h"
 #include "platform/keys.h"
 #include "programs/incst/statement_lines.h"
 #include "programs/incst/statement_pass.h"
@@ -107,8 +106,7 @@ void printStatement(ProgramContext& context, const IncomeStatement& statement,
     PrinterOutput printer(context);
     if (!openWhenReady(context, printer, help::kMenu, OtherKeys::WaitAgain)) return;
     showHelpLine(context, help::kEscape);
-    auto send = [&](std::vector<std::string> lines) {
-        for (std::string& line : lines) line = cp437TextToUtf8(line);
+    auto send = [&](const std::vector<std::string>& lines) {
         return sendLines(context, printer, lines);
     };
     // Five lines of header, as the other printed reports have.
