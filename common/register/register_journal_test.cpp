@@ -287,8 +287,9 @@ TEST_F(ReplacementTest, TheNewRegisterAndItsBalancesArriveTogetherFromAnyPointIt
         SCOPED_TRACE(point.what);
         SetUp();
         if (point.staged) fixture.drives.write('B', kStagedRegisterFile, newRegister);
-        if (point.journal)
+        if (point.journal) {
             ASSERT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, journal()), 0);
+        }
         if (point.inPlace) fixture.drives.write('B', "TRANSACT.DAT", newRegister);
         if (point.balanceWritten) {
             std::string accounts = fixture.drives.read('B', "GENERAL.INF");

@@ -51,7 +51,9 @@ TEST(ReorganizedOrder, AFullFileInFallingOrderSortsStably) {
         const int previous = reorganizeSortKey(many[static_cast<std::size_t>(order[i - 1])]);
         const int current = reorganizeSortKey(many[static_cast<std::size_t>(order[i])]);
         ASSERT_LE(previous, current);
-        if (previous == current) ASSERT_LT(order[i - 1], order[i]);
+        if (previous == current) {
+            ASSERT_LT(order[i - 1], order[i]);
+        }
     }
 }
 

@@ -265,8 +265,9 @@ TEST_F(BalanceForwardTest, AKillAtAnyPointLeavesTheOldOrTheNewRegister) {
         ASSERT_EQ(settleJournalFile(drives.drives(), 'B', 1, outcome), 0);
         const bool settled = outcome != JournalOutcome::None;
         // Without a journal left the kill came before the batch or after all of it.
-        if (!settled)
+        if (!settled) {
             ASSERT_TRUE(accountsNow == oldAccounts || accountsNow == newAccounts) << attempt;
+        }
         const std::string registerSettled = transactions();
         const std::string accountsSettled = drives.read('B', "GENERAL.INF");
         ASSERT_TRUE(accountsSettled == oldAccounts || accountsSettled == newAccounts) << attempt;
