@@ -8,7 +8,11 @@
 namespace homefin {
 
 std::int64_t signedAmountOf(std::string_view record, AccountKind kind) {
-    return signedAmount(kind, referenceCode(transactionField(record, kReferenceField)),
+    // The reference's first character, read where it stands: every pass over the register
+    // takes this step for each record.
+    const std::size_t reference = kTransactionFields[kReferenceField].offset;
+    return signedAmount(kind,
+                        referenceCode(record.size() > reference ? record.substr(reference, 1) : ""),
                         transactionMoney(record, kAmountField));
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cctype>
 #include <functional>
 #include <sstream>
 
 #include "formats/asset_record.h"
 #include "formats/register_journal.h"
+#include "startup/check/record_checks.h"
 #include "startup/fresh_data_disk.h"
 #include "tests/support/register_test_disk.h"
 
@@ -198,6 +200,32 @@ TEST(DataCheck, TemplateSlotsNeverStoredAreNoFault) {
                 << said;
         }
     }
+}
+
+// The money field read from the right gives what the plain reading from the left gives, for
+// every text of up to six characters over blanks, signs, digits, a letter and a NUL byte.
+TEST(DataCheck, MoneyFieldsAreToldAsThePlainReadingTellsThem) {
+    const auto plain = [](std::string_view field) {
+        std::size_t at = field.find_first_not_of(' ');
+        if (at == std::string_view::npos) return true;
+        if (field[at] == '-') ++at;
+        if (at == field.size()) return false;
+        for (; at < field.size(); ++at)
+            if (!std::isdigit(static_cast<unsigned char>(field[at]))) return false;
+        return true;
+    };
+    const std::string alphabet(" -05x\0+", 7);
+    std::string field;
+    std::function<void()> every = [&] {
+        ASSERT_EQ(moneyFieldParses(field), plain(field)) << "\"" << field << "\"";
+        if (field.size() == 6) return;
+        for (char c : alphabet) {
+            field.push_back(c);
+            every();
+            field.pop_back();
+        }
+    };
+    every();
 }
 
 TEST(DataCheck, WhatCannotBeReadEndsWithStatusTwo) {

@@ -1,6 +1,7 @@
 #include "startup/check/drive_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -37,6 +38,9 @@ const FileRead& DriveFiles::file(const std::string& name) const {
         result.error = std::strerror(errno);
         return result;
     }
+    // The size is known beforehand: the register grows into its place once, not by doubling.
+    if (struct stat status; ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+        result.bytes.reserve(static_cast<std::size_t>(status.st_size));
     char buffer[1 << 16];
     for (;;) {
         ssize_t got = ::read(fd, buffer, sizeof buffer);

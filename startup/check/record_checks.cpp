@@ -93,16 +93,6 @@ std::string accountSlotRecord(const FileRead& accountFile, int slot) {
     return record;
 }
 
-bool moneyFieldParses(std::string_view field) {
-    std::size_t at = field.find_first_not_of(' ');
-    if (at == std::string_view::npos) return true;
-    if (field[at] == '-') ++at;
-    if (at == field.size()) return false;
-    for (; at < field.size(); ++at)
-        if (!std::isdigit(static_cast<unsigned char>(field[at]))) return false;
-    return true;
-}
-
 bool recordDateParses(std::string_view field) {
     if (field.find_first_not_of(' ') == std::string_view::npos) return true;
     if (field.size() != 6) return false;

@@ -32,8 +32,17 @@ void checkSearchEntries(const DriveFiles& drive, const std::string& searchFile,
 // GENERAL.INF's record of account slot 1-15, padded to its length; "" beyond the file.
 std::string accountSlotRecord(const FileRead& accountFile, int slot);
 
-// A money field: blanks, or an optional "-" and digits, right-aligned.
-bool moneyFieldParses(std::string_view field);
+// A money field: blanks, or an optional "-" and digits, right-aligned. Read from the right, as
+// the digits stand: the check reads eight of them in every record.
+inline bool moneyFieldParses(std::string_view field) {
+    const auto isDigit = [](char c) { return static_cast<unsigned>(c - '0') <= 9; };
+    std::size_t at = field.size();
+    while (at > 0 && isDigit(field[at - 1])) --at;
+    if (at < field.size() && at > 0 && field[at - 1] == '-') --at;  // a sign before digits
+    for (std::size_t i = 0; i < at; ++i)
+        if (field[i] != ' ') return false;
+    return true;
+}
 // A record date MMDDYY: six blanks, or six digits with a month 1-12 and a day the month has.
 bool recordDateParses(std::string_view field);
 

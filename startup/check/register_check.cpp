@@ -1,6 +1,10 @@
 // The transaction register: TRECORD.CNT against TRANSACT.DAT, the fields of every counted
 // record, the last search, and the balance chain of every account against GENERAL.INF.
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "common/register/account_table.h"
 #include "common/register/balance_chain.h"
 #include "formats/account_file.h"
@@ -34,54 +38,63 @@ std::string shownMoney(std::int64_t cents) {
     return text.substr(text.find_first_not_of(' '));
 }
 
-void checkFields(const std::string& registerBytes, int records, CheckReport& report) {
+// The amount, the balance and the six split amounts.
+bool moneyFieldsParse(std::string_view record) {
+    for (int field : {5, 6, 7, 9, 11, 13, 15, 17}) {
+        const FieldSpan span = kTransactionFields[field];
+        if (!moneyFieldParses(record.substr(span.offset, span.length))) return false;
+    }
+    return true;
+}
+
+// The fields of every record and, when GENERAL.INF is there, the balance chain, in one pass
+// over the register where it lies. The chain takes each record's step as Balance Forward does
+// (runningBalanceAfter); a record's stored balance field is compared with the balance that step
+// gives its account, which Balance Forward would write there (a balance-forward record keeps its
+// own). On a register whose records are all there the chain's end is also held against
+// GENERAL.INF (a register cut short is a matter for a backup, not for Balance Forward, which
+// would make the loss the new balance).
+void checkRecords(const std::string& registerBytes, int records, const FileRead& accountFile,
+                  bool compareAccounts, CheckReport& report) {
     RecordFaults dates("TRANSACT.DAT", "a date that is not MMDDYY", kCorrectAdvice);
     RecordFaults money("TRANSACT.DAT", "an amount, balance or split that is not a number",
                        kCorrectAdvice);
-    const int moneyFields[] = {5, 6, 7, 9, 11, 13, 15, 17};
+    const bool chain = accountFile.read();
+    const AccountTable accounts = chain ? accountsOf(accountFile) : AccountTable{};
+    std::array<std::int64_t, kAccountSlotCount + 1> balances{};
+    std::array<bool, kAccountSlotCount + 1> touched{};
+    std::array<bool, kAccountSlotCount + 1> broken{};
+    std::vector<std::string> breaks;  // at most one for each account
+    const FieldSpan date = kTransactionFields[kDateField];
+    const FieldSpan balance = kTransactionFields[kBalanceField];
     for (int n = 1; n <= records; ++n) {
-        std::string_view record(registerBytes.data() + (n - 1) * kTransactionLength,
-                                kTransactionLength);
-        if (!recordDateParses(transactionField(record, 3))) dates.add(n);
-        for (int field : moneyFields)
-            if (!moneyFieldParses(transactionField(record, field))) {
-                money.add(n);
-                break;
-            }
+        const std::string_view record(
+            registerBytes.data() + static_cast<std::size_t>(n - 1) * kTransactionLength,
+            kTransactionLength);
+        if (!recordDateParses(record.substr(date.offset, date.length))) dates.add(n);
+        if (!moneyFieldsParse(record)) money.add(n);
+        if (!chain) continue;
+        const int slot = accounts.find(record.substr(1, 2));
+        balances[slot] = runningBalanceAfter(record, slot, balances[slot]);
+        touched[slot] = slot != 0;
+        if (slot == 0 || broken[slot] || isBalanceForward(record)) continue;
+        const std::int64_t held = readMoney(record.substr(balance.offset, balance.length));
+        if (held == balances[slot]) continue;
+        broken[slot] = true;
+        breaks.push_back("the balance chain of account " + accounts.slot(slot).id +
+                         " breaks at record " + std::to_string(n) + ": it holds " +
+                         shownMoney(held) + " where the records before it give " +
+                         shownMoney(balances[slot]) + "; " + kBalanceForwardAdvice + ".");
     }
     dates.report(report);
     money.report(report);
-}
-
-// The stored balance fields against the chain the records give, and, on a register whose
-// records are all there, the chain's end against GENERAL.INF (a register cut short is a matter
-// for a backup, not for Balance Forward, which would make the loss the new balance).
-void checkBalanceChain(const std::string& registerBytes, int records, const FileRead& accountFile,
-                       bool registerWhole, CheckReport& report) {
-    AccountTable accounts = accountsOf(accountFile);
-    std::string recomputed = registerBytes.substr(0, records * kTransactionLength);
-    std::array<bool, kAccountSlotCount + 1> broken{};
-    BalanceForwardResult result = carryRegisterForward(recomputed, records, accounts, [&](int n) {
-        std::size_t offset = static_cast<std::size_t>(n - 1) * kTransactionLength;
-        std::string_view stored(registerBytes.data() + offset, kTransactionLength);
-        std::string_view carried(recomputed.data() + offset, kTransactionLength);
-        int slot = accounts.find(transactionField(stored, 1));
-        if (slot == 0 || broken[slot]) return;
-        std::int64_t held = transactionMoney(stored, 6), due = transactionMoney(carried, 6);
-        if (held == due) return;
-        broken[slot] = true;
-        report.problem("TRANSACT.DAT", "the balance chain of account " + accounts.slot(slot).id +
-                                           " breaks at record " + std::to_string(n) +
-                                           ": it holds " + shownMoney(held) +
-                                           " where the records before it give " + shownMoney(due) +
-                                           "; " + kBalanceForwardAdvice + ".");
-    });
-    for (int slot = 1; registerWhole && slot <= kAccountSlotCount; ++slot) {
-        if (!result.touched[slot] || accounts.balance(slot) == result.balances[slot]) continue;
+    for (const std::string& line : breaks) report.problem("TRANSACT.DAT", line);
+    for (int slot = 1; compareAccounts && slot <= kAccountSlotCount; ++slot) {
+        if (!touched[slot] || accounts.balance(slot) == balances[slot]) continue;
         report.problem("GENERAL.INF",
                        "the balance of account " + accounts.slot(slot).id + " is " +
                            shownMoney(accounts.balance(slot)) + " but its transactions come to " +
-                           shownMoney(result.balances[slot]) + "; " + kBalanceForwardAdvice + ".");
+                           shownMoney(balances[slot]) + "; " + kBalanceForwardAdvice + ".");
     }
 }
 
@@ -95,13 +108,10 @@ void checkRegister(const DriveFiles& drive, CheckReport& report) {
                                       counters.records, report);
     bool registerWhole = report.problems.size() == problemsBefore;
     checkSearchEntries(drive, "LSTSEARC.DAT", "TRECORD.CNT", counters.lastSearch, records, report);
-    const std::string& registerBytes = drive.file("TRANSACT.DAT").bytes;
-    checkFields(registerBytes, records, report);
     // A whole journal carries balances the next opening writes: GENERAL.INF is compared with
     // the register once that is done, not before.
-    if (drive.file("GENERAL.INF").read())
-        checkBalanceChain(registerBytes, records, drive.file("GENERAL.INF"),
-                          registerWhole && !wholeJournalWaits(drive), report);
+    checkRecords(drive.file("TRANSACT.DAT").bytes, records, drive.file("GENERAL.INF"),
+                 registerWhole && !wholeJournalWaits(drive), report);
 }
 
 }  // namespace homefin
