@@ -1,0 +1,166 @@
+// The search over a varied ASSTLIAB.DAT, compared line by line with the outcome recorded in
+// search_outcome_expected.txt: for each set of limits the records found and, once they are
+// stored as the last search, the entries of ALSSEARC.DAT and field 3 of ARECORD.CNT. The
+// searches run one after the other on the same disk, so a shorter search leaves the entries of
+// a longer one behind it. The file mixes deleted records, descriptions in either case and with
+// leading blanks, damaged amounts and dates, blank and odd indexes, a last record cut short, and
+// a range that reaches past the end of the file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formats/asset_record.h"
+#include "formats/counters.h"
+#include "programs/holdrec/asset_search.h"
+#include "tests/support/asset_test_disk.h"
+#include "tests/support/program_fixture.h"
+
+namespace homefin::holdrec {
+namespace {
+
+// A fixed sequence of choices, the same on every machine.
+struct Choices {
+    std::uint32_t state = 20261224u;
+    std::uint32_t next() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    }
+    std::size_t below(std::size_t count) { return next() % count; }
+    template <typename T, std::size_t N>
+    const T& among(const T (&items)[N]) {
+        return items[below(N)];
+    }
+    bool percent(int chance) { return static_cast<int>(below(100)) < chance; }
+};
+
+constexpr int kRecords = 420;
+
+std::string assetFile() {
+    Choices choices;
+    const char* const descriptions[] = {
+        "FAMILY CAR", "CAR",        "CARAVAN",       "car boot",  "  CAR PORT",  "HOUSE",
+        "HOUSE CAR",  "SCAR",       "BOAT",          "",          "ZEBRA",       "A",
+        "CA",         "CAR LOAN 2", "MORTGAGE",      "caravan",   "C",           "CARS CARS",
+        "HOUSEBOAT",  "B",          "\x80NON ASCII", "Z  CAR  Z", "HOUSE      ", "CARAVAN CAR"};
+    const char* const indexes[] = {"2100", "2101", "2999", "3000", "3100", "    ",
+                                   "21a0", "9999", "0000", " 21 ", "2000", "3999"};
+    const char* const dates[] = {"031599", "011501", "123199", "      ", "070426", "010100",
+                                 "13xx99", "0101 5", "063049", "063050", "12319 ", "00000a"};
+    const char* const damagedMoney[] = {"        ", "abcdefgh", "  12 34 ", "-       ",
+                                        "99999999", "-9999999", "   1.005", "+1234.56"};
+    std::string file;
+    for (int number = 1; number <= kRecords; ++number) {
+        std::string record = testing::assetRecord(
+            number, choices.among(descriptions), choices.among(indexes),
+            static_cast<std::int64_t>(choices.below(4000000)) - 1000000,
+            static_cast<std::int64_t>(choices.below(4000000)) - 1000000, choices.among(dates));
+        setAssetField(record, kAssetModifiedDateField, choices.among(dates));
+        if (choices.percent(6)) setAssetField(record, kAssetCostField, choices.among(damagedMoney));
+        if (choices.percent(6))
+            setAssetField(record, kAssetValueField, choices.among(damagedMoney));
+        if (choices.percent(12)) record = deletedAssetRecord(record);
+        file += fitAssetRecord(record);
+    }
+    file.resize(file.size() - 37);  // the last record cut short
+    return file;
+}
+
+struct Limit {
+    int entry;
+    const char* lower;
+    const char* upper;
+};
+
+struct Search {
+    const char* name;
+    std::vector<Limit> limits;
+};
+
+const std::vector<Search> kSearches = {
+    {"every record", {}},
+    {"CAR anywhere", {{kDescriptionEntry, "CAR", "CAR"}}},
+    {"descriptions C to H", {{kDescriptionEntry, "C", "H"}}},
+    {"descriptions from CAR up", {{kDescriptionEntry, "CAR", ""}}},
+    {"lower case", {{kDescriptionEntry, "car", "car"}}},
+    {"records 100 to 180", {{kNumberEntry, "100", "180"}}},
+    {"record 300 alone", {{kNumberEntry, "300", "12"}}},
+    {"the end of the file and past it", {{kNumberEntry, "410", ""}}},
+    {"cost up to 0.00", {{kCostEntry, "", "     0.00"}}},
+    {"cost 1000.00 to 20000.00", {{kCostEntry, "  1000.00", " 20000.00"}}},
+    {"value from -5000.00", {{kValueEntry, " -5000.00", ""}}},
+    {"index 2100 to 2999", {{kIndexEntry, "2100", "2999"}}},
+    {"purchased 12/01/99 to 02/01/01", {{kPurchaseDateEntry, "12/01/99", "02/01/01"}}},
+    {"modified before 01/01/50", {{kModifiedDateEntry, "", "12/31/49"}}},
+    {"CAR anywhere, value 0.00 to 15000.00, index 2000 up",
+     {{kDescriptionEntry, "CAR", "CAR"},
+      {kValueEntry, "     0.00", " 15000.00"},
+      {kIndexEntry, "2000", ""}}},
+    {"value from 99999.00: a damaged amount", {{kValueEntry, "99999.00", ""}}},
+    {"nothing found: the last search stays", {{kDescriptionEntry, "QQ", "QQ"}}},
+    {"a few at the start", {{kNumberEntry, "1", "7"}}},
+};
+
+void type(AssetValues& values, int entry, const char* text) {
+    std::string& value = values[static_cast<std::size_t>(entry - 1)];
+    const std::size_t width = value.size();
+    value = text;
+    value.resize(width, ' ');
+}
+
+std::string outcome() {
+    testing::ProgramFixture fixture(ProgramId::Holdrec);
+    testing::layAssetDisk(fixture.drives, {});
+    fixture.drives.write('B', "ASSTLIAB.DAT", assetFile());
+    fixture.drives.write('B', "ARECORD.CNT", testing::counterFile(kRecords, 0, 0));
+    std::ostringstream out;
+    for (const Search& search : kSearches) {
+        AssetValues lower = blankValues(), upper = blankValues();
+        for (const Limit& limit : search.limits) {
+            type(lower, limit.entry, limit.lower);
+            type(upper, limit.entry, limit.upper);
+        }
+        const std::vector<int> found =
+            findRecords(fixture.context, 2, assetCriteria(lower, upper, kRecords + 3));
+        out << search.name << ": " << found.size() << " found\n";
+        for (int number : found) out << " " << number;
+        out << "\n";
+        if (found.empty()) continue;
+        out << "stored " << storeLastSearch(fixture.context, 2, found) << ", entries";
+        const std::string entries = fixture.drives.read('B', "ALSSEARC.DAT");
+        for (std::size_t at = 0; at + kSearchEntryLength <= entries.size();
+             at += kSearchEntryLength)
+            out << " "
+                << decodeSearchEntry(std::string_view(entries).substr(at, kSearchEntryLength));
+        out << ", counted " << decodeCounters(fixture.drives.read('B', "ARECORD.CNT")).lastSearch
+            << "\n";
+    }
+    return out.str();
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(SearchOutcome, AVariedFileGivesTheRecordedMatchesAndLastSearch) {
+    std::ifstream in(
+        std::string(HOMEFIN_SOURCE_DIR) + "/programs/holdrec/search_outcome_expected.txt",
+        std::ios::binary);
+    ASSERT_TRUE(in) << "search_outcome_expected.txt not found";
+    const std::vector<std::string> expected =
+        linesOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const std::vector<std::string> actual = linesOf(outcome());
+    for (std::size_t line = 0; line < std::min(expected.size(), actual.size()); ++line)
+        ASSERT_EQ(actual[line], expected[line]) << "line " << line + 1;
+    EXPECT_EQ(actual.size(), expected.size());
+}
+
+}  // namespace
+}  // namespace homefin::holdrec
