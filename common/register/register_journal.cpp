@@ -264,11 +264,11 @@ bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use
     }
 }
 
-std::string registerOpeningPrompt(ProgramContext& context) {
+std::string registerOpeningPrompt(ProgramContext& context, DataDiskKind kind) {
     const bool blocked =
         context.state.errorNumber == error::PermissionDenied &&
         context.drives.exists(disk::driveLetter(context, DriveIndex::Data), kJournalFile) == 0;
-    return blocked ? unfinishedBatchPrompt(context) : dataDiskPromptText(context);
+    return blocked ? unfinishedBatchPrompt(context) : dataDiskPromptText(context, kind);
 }
 
 RegisterJournal batchJournal(const ProgramContext& context,

@@ -60,8 +60,9 @@ bool settleRegisterJournal(ProgramContext& context, int channel, RegisterUse use
 // "UNFINISHED BATCH ON WRITE-PROTECTED DISK B: UNPROTECT IT, PRESS THE ENTER KEY".
 std::string unfinishedBatchPrompt(const ProgramContext& context);
 // The prompt of a register's opening after it failed (openDataFiles): the one above when a
-// journal waits on a disk that cannot be written, otherwise the data-disk prompt.
-std::string registerOpeningPrompt(ProgramContext& context);
+// journal waits on a disk that cannot be written, otherwise the data-disk prompt (of `kind`:
+// a program whose own data disk is another asks for the transaction disk by name).
+std::string registerOpeningPrompt(ProgramContext& context, DataDiskKind kind = DataDiskKind::Own);
 
 // The journal of one batch: its records, the record count `recordCount` names (when set) and
 // the balance and today's date of every account of `accounts` (when set) marked changed.

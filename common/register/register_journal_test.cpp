@@ -12,6 +12,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
@@ -59,15 +60,7 @@ struct JournalTest : ::testing::Test {
         EXPECT_FALSE(fixture.drives.exists('B', kJournalFile));
         return outcome;
     }
-    // The message line and the help line, trimmed, as "message|help".
-    std::string messageAndHelp() {
-        auto trimmed = [](std::string text) {
-            while (!text.empty() && text.back() == ' ') text.pop_back();
-            return text;
-        };
-        return trimmed(fixture.console.text(2, 3, 77)) + "|" +
-               trimmed(fixture.console.text(25, 3, 78));
-    }
+    std::string messageAndHelp() { return testing::messageAndHelp(fixture.console); }
     std::int64_t storedBalance(int slot) {
         return accountBalance(recordAt(fixture.drives.read('B', "GENERAL.INF"), slot, 146), slot);
     }
@@ -201,11 +194,7 @@ TEST_F(JournalTest, OnAReadOnlyDriveAReaderWritesNothingAndReadsTheRegisterAsItI
     const std::string journal = fixture.drives.read('B', kJournalFile);
     const testing::Child ran = testing::inChild([&] {
         testing::asNormalUser(fixture.drives.root());
-        namespace fs = std::filesystem;
-        const fs::path drive = fixture.drives.directory('B');
-        for (const auto& entry : fs::directory_iterator(drive))
-            fs::permissions(entry.path(), fs::perms::owner_read);
-        fs::permissions(drive, fs::perms::owner_read | fs::perms::owner_exec);
+        testing::makeReadOnly(fixture.drives.directory('B'));
         std::vector<std::string> said;
         for (int key = 0; key < 2; ++key)
             fixture.console.beforeKey[key] = [&] { said.push_back(messageAndHelp()); };
@@ -219,7 +208,8 @@ TEST_F(JournalTest, OnAReadOnlyDriveAReaderWritesNothingAndReadsTheRegisterAsItI
         EXPECT_EQ(said[1], kUnfinishedBatch + "|<Esc> MENU");
         EXPECT_EQ(disk(), before);
         EXPECT_EQ(fixture.drives.read('B', kJournalFile), journal);
-        fs::permissions(drive, fs::perms::owner_all);
+        std::filesystem::permissions(fixture.drives.directory('B'),
+                                     std::filesystem::perms::owner_all);
     });
     if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
 }

@@ -1,6 +1,7 @@
 #include "programs/holdrpt/asset_update.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -126,8 +127,8 @@ void drawLine(ProgramContext& context, const Selection& selection, int line, boo
 void drawSelection(ProgramContext& context, const Selection& selection) {
     clearWorkArea(context);
     const std::uint8_t normal = kNormal;
-    printAt(context, "\xDA" + repeated(7, '\xC4') + "\xC2" + repeated(52, '\xC4') + "\xBF",
-            kBoxRow, kBoxColumn, normal);
+    printAt(context, "\xDA" + repeated(7, '\xC4') + "\xC2" + repeated(52, '\xC4') + "\xBF", kBoxRow,
+            kBoxColumn, normal);
     printAt(context, "\xB3INCLUDE\xB3" + kHeading + "\xB3", kBoxRow + 1, kBoxColumn, normal);
     printAt(context, "\xC3" + repeated(7, '\xC4') + "\xC5" + repeated(52, '\xC4') + "\xB4",
             kBoxRow + 2, kBoxColumn, normal);
@@ -179,7 +180,8 @@ void listToScreen(ProgramContext& context, ListOutput& list, const std::string& 
     // Rows 6 to 21 take the rows below them; the new line goes to row 22 (the scroll service
     // counts rows and columns from 0).
     scrollWindow(context, 6, 1, kListTop, 0, kListBottom - 1, 79);
-    printAt(context, line + repeated(80 - static_cast<int>(std::min<std::size_t>(line.size(), 80)), ' '),
+    printAt(context,
+            line + repeated(80 - static_cast<int>(std::min<std::size_t>(line.size(), 80)), ' '),
             kListBottom, 1, kNormal);
 }
 
@@ -200,25 +202,24 @@ void listSplit(ProgramContext& context, ListOutput& list, int number, std::strin
 
 // --- one transaction data disk ----------------------------------------------------------------
 
-// The disk's TRECORD.CNT and TRANSACT.DAT, asked for until they can be read.
-int openTransactions(ProgramContext& context) {
-    for (;;) {
-        standBy(context);
-        RecordCounters counters;
-        context.state.quiet = 1;
-        const bool ready =
-            checkTransactionDisk(context, kFileChannel, counters, RegisterUse::Write) &&
-            disk::open(context, kWorkChannel, DriveIndex::Data, kTransactionFile, OpenMode::Random,
-                       static_cast<int>(kTransactionLength));
-        context.state.quiet = 0;
-        if (ready) {
-            const int count = trustedRecordCount(context, kWorkChannel, counters);
-            if (context.state.errorFlag == 0) return count;
-            disk::close(context, kWorkChannel);
-        }
-        context.state.errorFlag = 0;
-        diskRetryWait(context, DataDiskKind::Transaction);
-    }
+// The disk's TRECORD.CNT and TRANSACT.DAT through the opening every writer of the register
+// shares: a batch a kill left in the register's journal is finished first, and while it waits on
+// a write-protected disk the user is told so. The number of records, or nothing when the user
+// gave up with Esc.
+std::optional<int> openTransactions(ProgramContext& context) {
+    standBy(context);
+    RecordCounters counters;
+    const bool opened = openDataFiles(
+        context,
+        [&] {
+            return checkTransactionDisk(context, kFileChannel, counters, RegisterUse::Write) &&
+                   disk::open(context, kWorkChannel, DriveIndex::Data, kTransactionFile,
+                              OpenMode::Random, static_cast<int>(kTransactionLength));
+        },
+        [&] { return registerOpeningPrompt(context, DataDiskKind::Transaction); });
+    if (!opened) return std::nullopt;
+    standBy(context);
+    return trustedRecordCount(context, kWorkChannel, counters);
 }
 
 // What an update holds between the disks: the values, the runs whose amounts they carry, the
@@ -301,14 +302,17 @@ bool takeUpEarlierPass(ProgramContext& context, UpdateRun& run, PassJournal& car
 
 // One pass over the disk in the drive. The marks wait until the pass is done: its journal goes
 // to the disk first, then the marks, so a kill in between leaves a journal the next update takes
-// up.
-void passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& lines,
+// up. False when the user gave up the disk at its opening (nothing of it was read).
+bool passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& lines,
                   ListOutput& list) {
-    const int count = openTransactions(context);
+    const std::optional<int> opened = openTransactions(context);
+    if (!opened) return false;
+    const int count = *opened;
     PassJournal journal;
     journal.run = run.name + "-" + std::to_string(++run.disks);
     if (takeUpEarlierPass(context, run, journal))
-        while (!disk::commit(context, kWorkChannel)) diskRetryWait(context, DataDiskKind::Transaction);
+        while (!disk::commit(context, kWorkChannel))
+            diskRetryWait(context, DataDiskKind::Transaction);
 
     const AccountLineTable table(lines);
     TransactionUpdate update;
@@ -325,9 +329,8 @@ void passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& l
         block.resize(static_cast<std::size_t>(records) * kTransactionLength, ' ');
         for (int i = 0; i < records; ++i) {
             const int number = first + i;
-            const std::string_view record =
-                std::string_view(block).substr(static_cast<std::size_t>(i) * kTransactionLength,
-                                               kTransactionLength);
+            const std::string_view record = std::string_view(block).substr(
+                static_cast<std::size_t>(i) * kTransactionLength, kTransactionLength);
             applyTransaction(number, record, table, run.values, update);
             for (const ListedSplit& split : update.listed)
                 listSplit(context, list, number, record, split);
@@ -343,12 +346,14 @@ void passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& l
                                   passJournalText(journal)))
             diskRetryWait(context, DataDiskKind::Transaction);
         for (const auto& [number, record] : marked) writeMark(context, number, record);
-        while (!disk::commit(context, kWorkChannel)) diskRetryWait(context, DataDiskKind::Transaction);
+        while (!disk::commit(context, kWorkChannel))
+            diskRetryWait(context, DataDiskKind::Transaction);
         run.covered.push_back(journal.run);
     }
     // When only an earlier pass was taken up, its journal stands under its own name.
     disk::close(context, kWorkChannel);
     context.state.errorFlag = 0;
+    return true;
 }
 
 // --- the write-back ----------------------------------------------------------------------------
@@ -378,8 +383,8 @@ bool applyWriteJournal(ProgramContext& context, const WriteJournal& journal) {
         for (const std::string& run : journal.runs) lines += run + "\r\n";
         if (!disk::open(context, kWorkChannel, DriveIndex::Data, kDoneRunsFile, OpenMode::Append))
             return false;
-        bool written = disk::print(context, kWorkChannel, lines, false) &&
-                       disk::commit(context, kWorkChannel);
+        bool written =
+            disk::print(context, kWorkChannel, lines, false) && disk::commit(context, kWorkChannel);
         if (!disk::close(context, kWorkChannel) || !written) return false;
     }
     return disk::remove(context, DriveIndex::Data, kWriteJournalFile);
@@ -434,8 +439,9 @@ bool writeBack(ProgramContext& context, UpdateRun& run) {
     }
     // Where the transaction disk is the same drive, its pass journal is done with now.
     context.state.quiet = 1;
-    const std::string text =
-        disk::exists(context, DriveIndex::Data, kPassJournalFile) ? journalText(context, kPassJournalFile) : "";
+    const std::string text = disk::exists(context, DriveIndex::Data, kPassJournalFile)
+                                 ? journalText(context, kPassJournalFile)
+                                 : "";
     if (auto pass = readPassJournal(text);
         pass && std::find(run.covered.begin(), run.covered.end(), pass->run) != run.covered.end())
         disk::remove(context, DriveIndex::Data, kPassJournalFile);
@@ -519,7 +525,12 @@ void runAssetUpdate(ProgramContext& context, int assetCount) {
         } else if (list.printer && printer.isOpen()) {
             printer.send("   ");
         }
-        passOverDisk(context, run, selection.lines, list);
+        // Given up at the first disk nothing was read: the update ends with nothing written.
+        // Given up at a later one, the disks read before are written back.
+        if (!passOverDisk(context, run, selection.lines, list)) {
+            if (first) return;
+            break;
+        }
         showMessage(context, kAnotherQuestion);
         showHelpLine(context, "");
         std::string answer;

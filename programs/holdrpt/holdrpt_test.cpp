@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/register/register_journal.h"
 #include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "programs/holdrpt/update_journal.h"
 #include "tests/support/key_checkpoints.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/screen_assertions.h"
 
 namespace homefin {
 namespace {
@@ -49,7 +54,8 @@ const std::map<int, testing::TestAccount> kAccounts = {{1, {"CH", "Checking", 0}
 
 // The house (2100), the car (2200, deleted), the mortgage (3200), a second house entry 2100.
 std::vector<std::string> sampleAssets() {
-    return {asset(1, "HOUSE", "2100", 10000000), deletedAssetRecord(asset(2, "CAR", "2200", 500000)),
+    return {asset(1, "HOUSE", "2100", 10000000),
+            deletedAssetRecord(asset(2, "CAR", "2200", 500000)),
             asset(3, "MORTGAGE", "3200", 8000000), asset(4, "HOUSE AGAIN", "2100", 0)};
 }
 
@@ -57,7 +63,8 @@ std::vector<std::string> sampleRegister() {
     return {
         withSplit(storedRecord("CH", "1001", "120126", "ROOFER", 250000, 0), 0, 250000, 2100),
         withSplit(storedRecord("CH", "d", "120226", "SOLD SHED", 10000, 0), 0, 10000, 2100),
-        withSplit(storedRecord("VI", "p", "120326", "MORTGAGE PAYMENT", 150000, 0), 0, 150000, 3200),
+        withSplit(storedRecord("VI", "p", "120326", "MORTGAGE PAYMENT", 150000, 0), 0, 150000,
+                  3200),
         withSplit(storedRecord("CH", "1002", "120426", "GROCER", 2500, 0), 0, 2500, 0),
         withSplit(storedRecord("CH", "1003", "120526", "GARAGE", 4000, 0), 0, 4000, 2200),
     };
@@ -116,8 +123,8 @@ TEST_F(HoldrptTest, SplitsMoveTheirRecordsAndTheTransactionsAreMarked) {
     EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
     EXPECT_EQ(checkpoints.reached(), 1);
     EXPECT_EQ(value(1), 10000000 + 250000 - 10000);  // the cheque adds, the deposit takes
-    EXPECT_EQ(value(3), 8000000 + 150000);            // a payment to the card adds
-    EXPECT_EQ(value(4), 0);                           // the second record of 2100 gets nothing
+    EXPECT_EQ(value(3), 8000000 + 150000);           // a payment to the card adds
+    EXPECT_EQ(value(4), 0);                          // the second record of 2100 gets nothing
     for (int number : {1, 2, 3}) EXPECT_EQ(recordMark(transaction(number)), kAppliedMark);
     for (int number : {4, 5}) EXPECT_EQ(recordMark(transaction(number)), ' ');
     const std::string house = testing::recordAt(fixture.drives.read('B', "ASSTLIAB.DAT"), 1, 90);
@@ -141,12 +148,13 @@ TEST_F(HoldrptTest, AnAccountLeftOutIsNotApplied) {
 }
 
 TEST_F(HoldrptTest, EscBeforeAnyDiskWritesNothing) {
-    const std::string before = fixture.drives.read('B', "ASSTLIAB.DAT") +
-                               fixture.drives.read('B', "TRANSACT.DAT");
+    const std::string before =
+        fixture.drives.read('B', "ASSTLIAB.DAT") + fixture.drives.read('B', "TRANSACT.DAT");
     for (const std::string script : {"{Esc}", "{F2}{Esc}"}) {
         EXPECT_EQ(run(script), NextProgram::handOver("HOLDHUB.PRG"));
-        EXPECT_EQ(fixture.drives.read('B', "ASSTLIAB.DAT") + fixture.drives.read('B', "TRANSACT.DAT"),
-                  before);
+        EXPECT_EQ(
+            fixture.drives.read('B', "ASSTLIAB.DAT") + fixture.drives.read('B', "TRANSACT.DAT"),
+            before);
     }
 }
 
@@ -186,6 +194,118 @@ TEST_F(HoldrptTest, AWriteBackCutShortIsFinishedAtTheNextStart) {
     EXPECT_EQ(value(3), 67);
     EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kWriteJournalFile));
     EXPECT_EQ(fixture.drives.read('B', holdrpt::kDoneRunsFile), "run-x\r\n");
+}
+
+// --- a batch of the register waiting in its journal on a write-protected disk ---------------
+
+const std::string kUnfinishedBatch =
+    "UNFINISHED BATCH ON WRITE-PROTECTED DISK B: UNPROTECT IT, PRESS THE ENTER KEY";
+
+// The batch of a sixth transaction, a cheque of 1,000.00 to the house, that a kill stopped
+// before it reached TRANSACT.DAT.
+RegisterJournal waitingBatch() {
+    RegisterJournal batch;
+    batch.records = {{6, withSplit(storedRecord("CH", "1004", "120626", "PAINTER", 100000, 0), 0,
+                                   100000, 2100)}};
+    batch.recordCount = 6;
+    return batch;
+}
+
+class WaitingBatchTest : public HoldrptTest {
+  protected:
+    WaitingBatchTest() {
+        EXPECT_EQ(writeJournalFile(fixture.drives.drives(), 'B', 2, waitingBatch()), 0);
+    }
+    // What the user is shown before key `key` of the script.
+    void noteBefore(int key, std::vector<std::string>& said, bool unprotect = false) {
+        fixture.console.beforeKey[key] = [this, &said, unprotect] {
+            said.push_back(testing::messageAndHelp(fixture.console));
+            if (unprotect) fixture.drives.drives().clearFaults('B');
+        };
+    }
+    const std::int64_t kHouseAfterTheRegister = 10000000 + 250000 - 10000;
+};
+
+// The update opens the register as every writer of it does: the batch is named, Enter once the
+// disk can be written finishes it, and its cheque is applied with the others.
+TEST_F(WaitingBatchTest, TheUpdateNamesTheBatchAndTakesItUpOnceTheDiskCanBeWritten) {
+    fixture.drives.drives().setFaults('B', testing::writeProtected());
+    std::vector<std::string> said;
+    noteBefore(2, said, true);
+    EXPECT_EQ(run("{F2}N{Enter}N{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(said, std::vector<std::string>{kUnfinishedBatch + "|<Esc> MENU"});
+    EXPECT_FALSE(fixture.drives.exists('B', kJournalFile));
+    EXPECT_EQ(decodeCounters(fixture.drives.read('B', "TRECORD.CNT")).records, 6);
+    EXPECT_EQ(value(1), kHouseAfterTheRegister + 100000);
+    EXPECT_EQ(recordMark(transaction(6)), kAppliedMark);
+}
+
+// Esc at the first disk ends the update with nothing written, as Esc before it does; at a later
+// disk the disks read before are written back. The batch waits for the next opening either way.
+TEST_F(WaitingBatchTest, EscLeavesTheBatchWaitingAndWritesBackWhatWasReadBefore) {
+    const auto before = fixture.dataFiles();
+    fixture.drives.drives().setFaults('B', testing::writeProtected());
+    std::vector<std::string> said;
+    noteBefore(2, said);
+    EXPECT_EQ(run("{F2}N{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(said, std::vector<std::string>{kUnfinishedBatch + "|<Esc> MENU"});
+    fixture.drives.drives().clearFaults('B');
+    EXPECT_EQ(fixture.dataFiles(), before);
+
+    // A first disk without the batch, then a second one that holds it, protected.
+    const std::string journal = fixture.drives.read('B', kJournalFile);
+    std::filesystem::remove(fixture.drives.directory('B') / kJournalFile);
+    said.clear();
+    fixture.console.beforeKey.clear();
+    fixture.console.keysRead = 0;
+    fixture.console.beforeKey[3] = [&] {
+        fixture.drives.write('B', kJournalFile, journal);
+        fixture.drives.drives().setFaults('B', testing::writeProtected());
+    };
+    noteBefore(4, said, true);
+    testing::KeyCheckpoints checkpoints{fixture.console};
+    checkpoints.at("{F2}NY{Enter}{Esc}", [&] {
+        EXPECT_NE(row(2).find("ASSET AND LIABILITY UPDATE COMPLETED"), std::string::npos);
+    });
+    EXPECT_EQ(run("{F2}NY{Enter}{Esc}{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(said, std::vector<std::string>{kUnfinishedBatch + "|<Esc> MENU"});
+    EXPECT_EQ(checkpoints.reached(), 1);
+    EXPECT_EQ(value(1), kHouseAfterTheRegister);
+    EXPECT_EQ(fixture.drives.read('B', kJournalFile), journal);
+    EXPECT_EQ(decodeCounters(fixture.drives.read('B', "TRECORD.CNT")).records, 5);
+}
+
+// Without a register in the drive the opening asks for the transaction disk by name, with the
+// way back to the menu, and goes on once it is there.
+TEST_F(HoldrptTest, WithoutTheRegisterTheUpdateAsksForTheTransactionDisk) {
+    const std::string transactions = fixture.drives.read('B', "TRANSACT.DAT");
+    std::filesystem::remove(fixture.drives.directory('B') / "TRANSACT.DAT");
+    std::string said;
+    fixture.console.beforeKey[2] = [&] {
+        said = fixture.console.text(2, 3, 68) + "|" + fixture.console.text(25, 3, 10);
+        fixture.drives.write('B', "TRANSACT.DAT", transactions);
+    };
+    EXPECT_EQ(run("{F2}N{Enter}N{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+    EXPECT_EQ(said,
+              "INSERT YOUR TRANSACTION DATA DISK IN DRIVE B AND PRESS THE ENTER KEY|<Esc> MENU");
+    EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
+}
+
+// The same on a real fault: the data drive's directory and files read-only for a user they bind.
+TEST_F(WaitingBatchTest, OnAReadOnlyDriveTheUpdateNamesTheBatchAndWritesNothing) {
+    const auto before = fixture.dataFiles();
+    const testing::Child ran = testing::inChild([&] {
+        testing::asNormalUser(fixture.drives.root());
+        testing::makeReadOnly(fixture.drives.directory('B'));
+        std::vector<std::string> said;
+        noteBefore(2, said);
+        EXPECT_EQ(run("{F2}N{Esc}"), NextProgram::handOver("HOLDHUB.PRG"));
+        EXPECT_EQ(said, std::vector<std::string>{kUnfinishedBatch + "|<Esc> MENU"});
+        EXPECT_EQ(fixture.dataFiles(), before);
+        std::filesystem::permissions(fixture.drives.directory('B'),
+                                     std::filesystem::perms::owner_all);
+    });
+    if (ran == testing::Child::Skipped) GTEST_SKIP() << "no user the permissions bind";
 }
 
 TEST_F(HoldrptTest, TheReportLeavesOutDeletedRecordsAndTotalsByIndex) {

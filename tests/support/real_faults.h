@@ -41,4 +41,13 @@ inline void asNormalUser(const std::filesystem::path& root) {
     if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) _exit(77);
 }
 
+// A drive's directory and the files in it made read-only for their owner (the normal user of
+// asNormalUser), as on a write-protected disk.
+inline void makeReadOnly(const std::filesystem::path& directory) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(directory))
+        fs::permissions(entry.path(), fs::perms::owner_read);
+    fs::permissions(directory, fs::perms::owner_read | fs::perms::owner_exec);
+}
+
 }  // namespace homefin::testing

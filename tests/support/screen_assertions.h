@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/memory_console.h"
 #include "platform/screen.h"
 
 namespace homefin::testing {
@@ -20,16 +21,26 @@ inline ::testing::AssertionResult sameScreen(const Screen& expected, const Scree
             if (e == a) continue;
             if (++differences <= 5) {
                 char line[96];
-                std::snprintf(line, sizeof line,
-                              "\n  row %d column %d: expected '%c' attribute %d, got '%c' attribute %d",
-                              row, column, e.character >= 32 && e.character < 127 ? e.character : '?',
-                              e.attribute, a.character >= 32 && a.character < 127 ? a.character : '?',
-                              a.attribute);
+                std::snprintf(
+                    line, sizeof line,
+                    "\n  row %d column %d: expected '%c' attribute %d, got '%c' attribute %d", row,
+                    column, e.character >= 32 && e.character < 127 ? e.character : '?', e.attribute,
+                    a.character >= 32 && a.character < 127 ? a.character : '?', a.attribute);
                 report += line;
             }
         }
     if (differences == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differences << " cells differ:" << report;
+}
+
+// The message line and the help line as the user sees them, without their trailing blanks:
+// "message|help".
+inline std::string messageAndHelp(const MemoryConsole& console) {
+    auto trimmed = [](std::string text) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        return text;
+    };
+    return trimmed(console.text(2, 3, 77)) + "|" + trimmed(console.text(25, 3, 78));
 }
 
 }  // namespace homefin::testing
