@@ -95,51 +95,53 @@ bool bareMoney(const char* field, int width, std::int64_t& cents) {
 
 // The bare check: every file read, then over the register each record's date and eight money
 // fields told, its account found among the fifteen IDs and the account's balance carried on and
-// compared with the record's.
+// compared with the record's. Returns the faults and breaks found. (A function of its own, so
+// that a profiler counts it apart from the drive's laying.)
+[[gnu::noinline]] int bareCheckOf(const fs::path& directory, int count) {
+    std::string register_, accounts;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        std::string bytes = readInBlocks(entry.path());
+        if (entry.path().filename() == "TRANSACT.DAT") register_ = std::move(bytes);
+        if (entry.path().filename() == "GENERAL.INF") accounts = std::move(bytes);
+        benchmark::DoNotOptimize(bytes);
+    }
+    std::array<std::string, kAccountSlotCount> ids;
+    for (int slot = 0; slot < kAccountSlotCount; ++slot)
+        ids[slot] = accounts.substr(slot * kAccountRecordLength, kAccountIdLength);
+    std::array<std::int64_t, kAccountSlotCount + 1> balances{};
+    int faults = 0;
+    for (int n = 0; n < count; ++n) {
+        const char* record = register_.data() + n * kTransactionLength;
+        const char* date = record + kTransactionFields[kDateField].offset;
+        bool digits = true;
+        for (int i = 0; i < 6; ++i) digits = digits && date[i] >= '0' && date[i] <= '9';
+        const int month = (date[0] - '0') * 10 + (date[1] - '0');
+        const int day = (date[2] - '0') * 10 + (date[3] - '0');
+        faults += !(digits && month >= 1 && month <= 12 && day >= 1 && day <= 31);
+        std::int64_t amount = 0, held = 0, split = 0;
+        bool sound = bareMoney(record + kTransactionFields[kAmountField].offset, 7, amount) &&
+                     bareMoney(record + kTransactionFields[kBalanceField].offset, 9, held);
+        for (int s = 0; s < kSplitCount; ++s)
+            sound = sound &&
+                    bareMoney(record + kTransactionFields[splitAmountField(s)].offset, 7, split);
+        faults += !sound;
+        int slot = 0;
+        for (int i = 0; i < kAccountSlotCount && slot == 0; ++i)
+            if (ids[i][0] == record[1] && ids[i][1] == record[2]) slot = i + 1;
+        if (slot == 0) continue;
+        const char code = record[kTransactionFields[kReferenceField].offset];
+        balances[slot] += code == 'd' || code == 'b' ? amount : -amount;
+        faults += held != balances[slot];
+    }
+    return faults;
+}
+
 void bareCheck(benchmark::State& state) {
     testing::TempDrives drives;
     laySoundDisk(drives, state.range(0));
-    const int count = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        std::string register_, accounts;
-        for (const auto& entry : fs::directory_iterator(drives.directory('B'))) {
-            std::string bytes = readInBlocks(entry.path());
-            if (entry.path().filename() == "TRANSACT.DAT") register_ = std::move(bytes);
-            if (entry.path().filename() == "GENERAL.INF") accounts = std::move(bytes);
-            benchmark::DoNotOptimize(bytes);
-        }
-        std::array<std::string, kAccountSlotCount> ids;
-        for (int slot = 0; slot < kAccountSlotCount; ++slot)
-            ids[slot] = accounts.substr(slot * kAccountRecordLength, kAccountIdLength);
-        std::array<std::int64_t, kAccountSlotCount + 1> balances{};
-        int faults = 0, breaks = 0;
-        for (int n = 0; n < count; ++n) {
-            const char* record = register_.data() + n * kTransactionLength;
-            const char* date = record + kTransactionFields[kDateField].offset;
-            bool digits = true;
-            for (int i = 0; i < 6; ++i) digits = digits && date[i] >= '0' && date[i] <= '9';
-            const int month = (date[0] - '0') * 10 + (date[1] - '0');
-            const int day = (date[2] - '0') * 10 + (date[3] - '0');
-            faults += !(digits && month >= 1 && month <= 12 && day >= 1 && day <= 31);
-            std::int64_t amount = 0, held = 0, split = 0;
-            bool sound = bareMoney(record + kTransactionFields[kAmountField].offset, 7, amount) &&
-                         bareMoney(record + kTransactionFields[kBalanceField].offset, 9, held);
-            for (int s = 0; s < kSplitCount; ++s)
-                sound = sound && bareMoney(record + kTransactionFields[splitAmountField(s)].offset,
-                                           7, split);
-            faults += !sound;
-            int slot = 0;
-            for (int i = 0; i < kAccountSlotCount && slot == 0; ++i)
-                if (ids[i][0] == record[1] && ids[i][1] == record[2]) slot = i + 1;
-            if (slot == 0) continue;
-            const char code = record[kTransactionFields[kReferenceField].offset];
-            balances[slot] += code == 'd' || code == 'b' ? amount : -amount;
-            breaks += held != balances[slot];
-        }
-        benchmark::DoNotOptimize(faults);
-        benchmark::DoNotOptimize(breaks);
-        benchmark::DoNotOptimize(balances);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            bareCheckOf(drives.directory('B'), static_cast<int>(state.range(0))));
 }
 
 const bool registered = [] {
