@@ -404,25 +404,37 @@ std::int64_t recordOffset(std::int64_t recordNumber, std::int64_t recordLength) 
 }  // namespace
 
 int Drives::readRecord(int channel, std::int64_t recordNumber, std::string& record, char padding) {
-    Channel* c = nullptr;
-    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
-    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
-    if (offset < 0) return error::BadRecordNumber;
-    if (c->drive != nullptr && c->drive->faults.failReads) return error::DeviceIo;
+    std::string buffer;
+    const int status = readRecordInPlace(channel, recordNumber, buffer, padding);
+    if (status == 0) record = std::move(buffer);
+    return status;
+}
 
-    std::string buffer(static_cast<std::size_t>(c->recordLength), padding);
+int Drives::readRecordInPlace(int channel, std::int64_t recordNumber, std::string& record,
+                              char padding) {
+    const auto failed = [&record](int status) {
+        record.clear();
+        return status;
+    };
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return failed(status);
+    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
+    if (offset < 0) return failed(error::BadRecordNumber);
+    if (c->drive != nullptr && c->drive->faults.failReads) return failed(error::DeviceIo);
+
+    record.resize(static_cast<std::size_t>(c->recordLength));
     std::size_t got = 0;
-    while (got < buffer.size()) {
-        ssize_t done = ::pread(c->fd, buffer.data() + got, buffer.size() - got,
+    while (got < record.size()) {
+        ssize_t done = ::pread(c->fd, record.data() + got, record.size() - got,
                                offset + static_cast<std::int64_t>(got));
         if (done < 0) {
             if (errno == EINTR) continue;
-            return lastError();
+            return failed(lastError());
         }
-        if (done == 0) break;  // beyond the end: the rest stays padding
+        if (done == 0) break;  // beyond the end: the rest is padding
         got += static_cast<std::size_t>(done);
     }
-    record = std::move(buffer);
+    std::fill(record.begin() + static_cast<std::ptrdiff_t>(got), record.end(), padding);
     return 0;
 }
 

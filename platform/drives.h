@@ -74,6 +74,10 @@ public:
     // Random files. readRecord fills `record` with exactly the record length; bytes beyond the
     // end of the file are `padding`.
     int readRecord(int channel, std::int64_t recordNumber, std::string& record, char padding = ' ');
+    // The same into `record`'s own storage, which a reader of many records keeps from call to
+    // call (no allocation once it is as long as a record). After a failure `record` is empty.
+    int readRecordInPlace(int channel, std::int64_t recordNumber, std::string& record,
+                          char padding = ' ');
     int writeRecord(int channel, std::int64_t recordNumber, std::string_view record);
     // Number of whole or partial records the file holds.
     int recordCount(int channel, std::int64_t& count);

@@ -201,6 +201,37 @@ TEST(Drives, RandomRecordsRoundTripWithPaddingAndCutting) {
               static_cast<std::uintmax_t>(count * length));
 }
 
+TEST(Drives, ARecordReadInPlaceKeepsItsStorageAndPadsOnlyBeyondTheEnd) {
+    TempDrives temp;
+    temp.write('B', "R.DAT", "abcdefgh" + std::string("ij\0", 3));  // two and a half records
+    Drives& d = temp.drives();
+    ASSERT_EQ(d.open(1, 'B', "R.DAT", OpenMode::Random, 4), 0);
+    std::string record;
+    ASSERT_EQ(d.readRecordInPlace(1, 1, record), 0);
+    EXPECT_EQ(record, "abcd");
+    const char* storage = record.data();
+    struct Case {
+        std::int64_t number;
+        char padding;
+        std::string expected;
+    };
+    for (const Case& c : {Case{2, ' ', "efgh"}, Case{3, '#', std::string("ij\0#", 4)},
+                          Case{4, ' ', "    "}, Case{1, ' ', "abcd"}}) {
+        ASSERT_EQ(d.readRecordInPlace(1, c.number, record, c.padding), 0) << c.number;
+        EXPECT_EQ(record, c.expected) << c.number;
+        EXPECT_EQ(record.data(), storage) << c.number;
+    }
+    // After a failure nothing of an earlier record is left to be taken for this one.
+    EXPECT_EQ(d.readRecordInPlace(1, 0, record), error::BadRecordNumber);
+    EXPECT_EQ(record, "");
+    DriveFaults faults;
+    faults.failReads = true;
+    d.setFaults('B', faults);
+    record = "abcd";
+    EXPECT_EQ(d.readRecordInPlace(1, 1, record), error::DeviceIo);
+    EXPECT_EQ(record, "");
+}
+
 TEST(Drives, RecordsBeyondTheEndReadAsPadding) {
     TempDrives temp;
     temp.write('B', "CNT.DAT", std::string("\x05\x00\x07", 3));  // one and a half records

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/context/program_context.h"
@@ -28,8 +29,10 @@ struct RecordCounts {
 };
 
 struct ReportRecord {
-    int number = 0;     // the record number in the host's file
-    std::string bytes;  // the record as the host reads it
+    int number = 0;  // the record number in the host's file
+    // The record as the host reads it, in storage the host keeps: the writer reads one record
+    // ahead, so a record must stand until the host's second nextRecord after it.
+    std::string_view bytes;
 };
 
 struct HostSettings {
@@ -57,7 +60,8 @@ class ReportHost {
     virtual void openRecords(ProgramContext& context, RecordSource source) = 0;
     virtual void closeRecords(ProgramContext& context) = 0;
     // The next record of the source (records the report leaves out are skipped here) into
-    // `record`, which may still hold an earlier one; false when none is left.
+    // `record`, which may still hold an earlier one; false when none is left. The record's
+    // bytes stand until the second call after this one.
     virtual bool nextRecord(ProgramContext& context, ReportRecord& record) = 0;
     // Adds a record that is output to the totals; `totalsWanted` is the format's totals flag.
     virtual void addToTotals(const ReportRecord& record, Totals& totals, bool totalsWanted) = 0;

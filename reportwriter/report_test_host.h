@@ -58,7 +58,10 @@ class TestHost : public ReportHost {
         ++position_;
         ++fetched;
         record.number = number;
-        record.bytes = std::to_string(number);
+        // Two texts in turn: the writer still uses the record before while it reads ahead.
+        std::string& bytes = bytes_[fetched % 2];
+        bytes = std::to_string(number);
+        record.bytes = bytes;
         return true;
     }
     void addToTotals(const ReportRecord& record, Totals& totals, bool) override {
@@ -96,6 +99,7 @@ class TestHost : public ReportHost {
     HostSettings settings_;
     RecordSource source_ = RecordSource::All;
     std::size_t position_ = 0;
+    std::string bytes_[2];
 };
 
 // `count` records "Item 1", "Item 2", ... of 1.00, 2.00, ...

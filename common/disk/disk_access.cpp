@@ -88,6 +88,11 @@ bool readRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
     return trap(context, context.drives.readRecord(channel, recordNumber, record, padding));
 }
 
+bool readRecordInPlace(ProgramContext& context, int channel, std::int64_t recordNumber,
+                       std::string& record, char padding) {
+    return trap(context, context.drives.readRecordInPlace(channel, recordNumber, record, padding));
+}
+
 bool writeRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
                  const std::string& record) {
     return trap(context, context.drives.writeRecord(channel, recordNumber, record));

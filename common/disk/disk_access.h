@@ -37,6 +37,9 @@ int freeChannel(const ProgramContext& context);
 
 bool readRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
                 std::string& record, char padding = ' ');
+// The same into storage the caller keeps (Drives::readRecordInPlace).
+bool readRecordInPlace(ProgramContext& context, int channel, std::int64_t recordNumber,
+                       std::string& record, char padding = ' ');
 bool writeRecord(ProgramContext& context, int channel, std::int64_t recordNumber,
                  const std::string& record);
 bool recordCount(ProgramContext& context, int channel, std::int64_t& count);

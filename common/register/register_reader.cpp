@@ -1,5 +1,7 @@
 #include "common/register/register_reader.h"
 
+#include <algorithm>
+
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "common/register/register_files.h"
@@ -25,30 +27,41 @@ void RegisterReader::close() {
     disk::close(context_, channel_);
     context_.state.errorFlag = 0;
     open_ = false;
-    loaded_ = 0;
+    // What was read before may have come from another disk; its bytes stay until they are
+    // read over, so the record handed out last still stands.
+    for (Block& block : blocks_) block.number = 0;
 }
 
-bool RegisterReader::load(std::int64_t block) {
-    if (block == loaded_) return true;
-    loaded_ = 0;
-    if (!disk::readRecord(context_, channel_, block, block_)) return false;
-    loaded_ = block;
+bool RegisterReader::read(Block& block, std::int64_t number) {
+    block.number = 0;
+    if (!disk::readRecordInPlace(context_, channel_, number, block.bytes)) return false;
+    if (zeroBytes_ == ZeroBytes::AsBlanks && block.bytes.find('\0') != std::string::npos)
+        std::replace(block.bytes.begin(), block.bytes.end(), '\0', ' ');
+    block.number = number;
     return true;
 }
 
-std::string_view RegisterReader::record(int number) {
-    const std::int64_t index = number < 1 ? 0 : number - 1;
-    const std::int64_t block = index / kRecordsPerBlock + 1;
+const RegisterReader::Block& RegisterReader::load(std::int64_t number) {
+    if (blocks_[recent_].number == number) return blocks_[recent_];
+    recent_ = 1 - recent_;
+    Block& block = blocks_[recent_];
+    if (block.number == number) return block;
     open();
-    while (!load(block)) {
+    while (!read(block, number)) {
         ++retries_;
         diskRetryWait(context_);
         close();
         open();
     }
+    return block;
+}
+
+std::string_view RegisterReader::record(int number) {
+    const std::int64_t index = number < 1 ? 0 : number - 1;
+    const Block& block = load(index / kRecordsPerBlock + 1);
     const std::size_t offset =
         static_cast<std::size_t>(index % kRecordsPerBlock) * kTransactionLength;
-    return std::string_view(block_).substr(offset, kTransactionLength);
+    return std::string_view(block.bytes).substr(offset, kTransactionLength);
 }
 
 }  // namespace homefin

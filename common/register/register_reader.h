@@ -16,9 +16,14 @@ namespace homefin {
 // Records per block: the largest record length a random file takes, in whole records.
 constexpr int kRecordsPerBlock = 255;
 
+// What the reader hands out for the zero bytes of a gap (a file written beyond its end reads
+// zeros where nothing was written): the bytes as stored, or blanks, as beyond the end.
+enum class ZeroBytes { AsStored, AsBlanks };
+
 class RegisterReader {
   public:
-    RegisterReader(ProgramContext& context, int channel) : context_(context), channel_(channel) {}
+    RegisterReader(ProgramContext& context, int channel, ZeroBytes zeroBytes = ZeroBytes::AsStored)
+        : context_(context), channel_(channel), zeroBytes_(zeroBytes) {}
     RegisterReader(const RegisterReader&) = delete;
     RegisterReader& operator=(const RegisterReader&) = delete;
     ~RegisterReader() { close(); }
@@ -27,7 +32,8 @@ class RegisterReader {
     void open();
     void close();
 
-    // Record n, 128 characters (blanks beyond the end of the file), valid until the next call.
+    // Record n, 128 characters (blanks beyond the end of the file), in the reader's own storage:
+    // it stands through the next call too (a caller may read one record ahead), not longer.
     // A failing read shows the data-disk prompt, opens the file again and reads again.
     std::string_view record(int number);
 
@@ -37,14 +43,22 @@ class RegisterReader {
     int retries() const { return retries_; }
 
   private:
-    bool load(std::int64_t block);
+    // The two blocks read last, each read into storage it keeps: the record handed out last is
+    // in `blocks_[recent_]`, and a block not held is read into the other one.
+    struct Block {
+        std::int64_t number = 0;  // 0 for none
+        std::string bytes;
+    };
+    const Block& load(std::int64_t block);
+    bool read(Block& block, std::int64_t number);
 
     ProgramContext& context_;
     int channel_;
+    ZeroBytes zeroBytes_;
     bool open_ = false;
-    std::int64_t loaded_ = 0;  // the block in `block_`, 0 for none
     int retries_ = 0;
-    std::string block_;
+    Block blocks_[2];
+    int recent_ = 0;
 };
 
 // One pass over the records of `source` in their order, `visit(number, record)` for each. A read

@@ -65,15 +65,19 @@ class AssetReportHost : public report::ReportHost {
 
     // A deleted record yields nothing: no line, no cells, no totals, and no place in a block.
     bool nextRecord(ProgramContext& context, report::ReportRecord& record) override {
+        // The two stores in turn, one per call: the writer still uses the record before while
+        // it reads ahead.
+        std::string& bytes = records_[calls_++ % 2];
         while (position_ < source_.size()) {
             record.number = source_.recordNumber(++position_);
-            while (!disk::readRecord(context, kAssetChannel, record.number, record.bytes)) {
+            while (!disk::readRecord(context, kAssetChannel, record.number, bytes)) {
                 diskRetryWait(context, DataDiskKind::AssetLiability);
                 context.drives.close(kAssetChannel);
                 disk::open(context, kAssetChannel, DriveIndex::Data, kAssetFile, OpenMode::Random,
                            static_cast<int>(kAssetRecordLength));
             }
-            record.bytes = fitAssetRecord(record.bytes);
+            bytes = fitAssetRecord(bytes);
+            record.bytes = bytes;
             if (!isDeletedAsset(record.bytes)) return true;
         }
         return false;
@@ -95,6 +99,8 @@ class AssetReportHost : public report::ReportHost {
     int stored_ = 0;
     RecordSource source_;
     int position_ = 0;
+    std::string records_[2];
+    unsigned calls_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "programs/regprint/transaction_report.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/disk/disk_access.h"
@@ -65,7 +64,8 @@ class TransactionReportHost : public report::ReportHost {
                       : lastSearch_;
         position_ = 0;
         accounts_ = loadAccountTable(context, kSearchChannel);
-        reader_.emplace(context, kTransactionChannel);
+        // A gap in a file written beyond its end reads as blanks.
+        reader_.emplace(context, kTransactionChannel, ZeroBytes::AsBlanks);
         reader_->open();
     }
 
@@ -74,10 +74,8 @@ class TransactionReportHost : public report::ReportHost {
     bool nextRecord(ProgramContext&, report::ReportRecord& record) override {
         if (!reader_ || position_ >= source_.size()) return false;
         record.number = source_.recordNumber(++position_);
-        record.bytes.assign(reader_->record(record.number));
-        // A gap in a file written beyond its end reads as blanks.
-        if (record.bytes.find('\0') != std::string::npos)
-            std::replace(record.bytes.begin(), record.bytes.end(), '\0', ' ');
+        // The reader keeps the record before too, while the writer reads this one ahead.
+        record.bytes = reader_->record(record.number);
         return true;
     }
 
