@@ -11,9 +11,12 @@ std::int64_t signedAmountOf(std::string_view record, AccountKind kind) {
     // The reference's first character, read where it stands: every pass over the register
     // takes this step for each record.
     const std::size_t reference = kTransactionFields[kReferenceField].offset;
-    return signedAmount(kind,
-                        referenceCode(record.size() > reference ? record.substr(reference, 1) : ""),
-                        transactionMoney(record, kAmountField));
+    const FieldSpan amount = kTransactionFields[kAmountField];
+    static_assert(kTransactionFields[kAmountField].length == kAmountWidth);
+    return signedAmount(
+        kind, referenceCode(record.size() > reference ? record.substr(reference, 1) : ""),
+        holdsField(record, amount) ? readMoneyField<kAmountWidth>(record.data() + amount.offset)
+                                   : transactionMoney(record, kAmountField));
 }
 
 bool balanceFits(std::int64_t cents) {
@@ -35,8 +38,10 @@ std::int64_t runningBalanceAfter(std::string_view record, int slot, std::int64_t
     const bool ofAnAccount = slot >= 1 && slot <= kAccountSlotCount;
     if (isBalanceForward(record)) return ofAnAccount ? transactionMoney(record, kBalanceField) : 0;
     if (!ofAnAccount) return 0;
-    return std::clamp(runningBalance + signedAmountOf(record, accountKindOfSlot(slot)),
-                      moneyFieldMin(kBalanceWidth), moneyFieldMax(kBalanceWidth));
+    static const std::int64_t lowest = moneyFieldMin(kBalanceWidth);
+    static const std::int64_t highest = moneyFieldMax(kBalanceWidth);
+    return std::clamp(runningBalance + signedAmountOf(record, accountKindOfSlot(slot)), lowest,
+                      highest);
 }
 
 std::int64_t carryBalanceForward(std::string& record, int slot, std::int64_t runningBalance) {
