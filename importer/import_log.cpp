@@ -1,22 +1,33 @@
 #include "importer/import_log.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 
 #include "formats/transaction_record.h"
+#include "importer/register_view.h"
 
 namespace homefin {
 namespace {
 
-std::vector<std::string_view> splitCommas(std::string_view line) {
-    std::vector<std::string_view> parts;
+// The parts of a line between its commas; `count` says how many there are, up to one more than
+// a line of the log has.
+struct LineParts {
+    std::array<std::string_view, 6> parts;
+    std::size_t count = 0;
+};
+
+LineParts splitCommas(std::string_view line) {
+    LineParts split;
     std::size_t at = 0;
-    for (;;) {
+    while (split.count < split.parts.size()) {
         std::size_t comma = line.find(',', at);
-        parts.push_back(line.substr(at, comma == std::string_view::npos ? comma : comma - at));
-        if (comma == std::string_view::npos) return parts;
+        split.parts[split.count++] =
+            line.substr(at, comma == std::string_view::npos ? comma : comma - at);
+        if (comma == std::string_view::npos) break;
         at = comma + 1;
     }
+    return split;
 }
 
 template <typename Number>
@@ -35,9 +46,10 @@ std::vector<ImportLogEntry> readImportLog(std::string_view text) {
         std::string_view line = text.substr(at, end == std::string_view::npos ? end : end - at);
         at = end == std::string_view::npos ? text.size() : end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<std::string_view> parts = splitCommas(line);
+        const LineParts split = splitCommas(line);
+        const auto& parts = split.parts;
         // A line cut short by a kill, or damaged, is left out: it then simply does not count.
-        if (parts.size() != 5 || parts[0].size() != 4 || parts[0].front() != '"' ||
+        if (split.count != 5 || parts[0].size() != 4 || parts[0].front() != '"' ||
             parts[0].back() != '"' || parts[1].size() != 16 || parts[2].size() != 1)
             continue;
         ImportLogEntry entry;
@@ -57,10 +69,10 @@ std::string importLogLine(const ImportLogEntry& entry) {
            "," + std::to_string(entry.record) + "," + std::to_string(entry.cents) + "\r\n";
 }
 
-bool entryHolds(const ImportLogEntry& entry, const std::vector<std::string>& records) {
-    if (entry.record < 1 || static_cast<std::size_t>(entry.record) > records.size()) return false;
-    const std::string& record = records[static_cast<std::size_t>(entry.record) - 1];
-    if (transactionField(record, kAccountIdField) != entry.accountId) return false;
+bool entryHolds(const ImportLogEntry& entry, std::string_view records) {
+    if (entry.record < 1 || entry.record > registerSize(records)) return false;
+    const std::string_view record = registerRecord(records, entry.record);
+    if (recordField(record, kAccountIdField) != entry.accountId) return false;
     if (transactionMoney(record, kAmountField) != entry.cents) return false;
     return entry.kind == 'A' || isCleared(record);
 }

@@ -24,14 +24,15 @@ struct ImportLogEntry {
     std::string fingerprint;  // 16 hexadecimal digits
     char kind = 'A';          // 'A' added, 'M' matched
     int record = 0;
-    std::int64_t cents = 0;   // the record's amount field
+    std::int64_t cents = 0;  // the record's amount field
     friend bool operator==(const ImportLogEntry&, const ImportLogEntry&) = default;
 };
 
 std::vector<ImportLogEntry> readImportLog(std::string_view text);
 std::string importLogLine(const ImportLogEntry& entry);  // with CR LF
 
-// Whether the register (records 1 to N, 128 bytes each) still shows what the entry says.
-bool entryHolds(const ImportLogEntry& entry, const std::vector<std::string>& records);
+// Whether the register (records 1 to N, 128 bytes each, one after the other) still shows what
+// the entry says.
+bool entryHolds(const ImportLogEntry& entry, std::string_view records);
 
 }  // namespace homefin

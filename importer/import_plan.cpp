@@ -2,14 +2,17 @@
 
 #include <cctype>
 #include <cstdio>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "common/register/balance_chain.h"
+#include "common/register/transaction_classes.h"
 #include "formats/account_file.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
+#include "formats/reference_codes.h"
 #include "formats/transaction_record.h"
+#include "importer/register_view.h"
 #include "importer/statement_text.h"
 
 namespace homefin {
@@ -18,9 +21,11 @@ namespace {
 constexpr int kMaximumRecords = 32767;
 constexpr int kMatchDays = 7;
 
+// 16 lower-case hexadecimal digits.
 std::string hexOf(std::uint64_t value) {
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4)
+        text[static_cast<std::size_t>(i)] = "0123456789abcdef"[value & 15];
     return text;
 }
 
@@ -36,26 +41,32 @@ std::uint64_t fnv1a(std::string_view text) {
 std::string compact(std::string_view text) {
     std::string out;
     for (char c : text)
-        if (c != ' ' && c != '-' && c != '.') out += static_cast<char>(std::toupper(
-                                                     static_cast<unsigned char>(c)));
+        if (c != ' ' && c != '-' && c != '.')
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string trimmedField(std::string_view record, int field) {
-    std::string text = transactionField(record, field);
+// A field of a whole record without the blanks around it.
+std::string_view trimmedField(std::string_view record, int field) {
+    std::string_view text = recordField(record, field);
     std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
+    if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::optional<StatementDay> recordDay(std::string_view record) {
-    std::string date = transactionField(record, kDateField);
-    if (date.size() != 6) return std::nullopt;
+    std::string_view date = recordField(record, kDateField);
     for (char c : date)
         if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    StatementDay day{calendarYear(std::stoi(date.substr(4, 2))), std::stoi(date.substr(0, 2)),
-                     std::stoi(date.substr(2, 2))};
+    auto two = [&](std::size_t at) { return (date[at] - '0') * 10 + (date[at + 1] - '0'); };
+    StatementDay day{calendarYear(two(4)), two(0), two(2)};
     return validDay(day) ? std::optional(day) : std::nullopt;
+}
+
+// The signed amount of a whole record for an account of `kind`, read in place.
+std::int64_t signedAmountIn(std::string_view record, AccountKind kind) {
+    return signedAmount(kind, referenceCode(recordField(record, kReferenceField)),
+                        transactionMoney(record, kAmountField));
 }
 
 // The account the statement belongs to: the --account ID, else the one whose account number
@@ -88,16 +99,30 @@ int chooseAccount(const Statement& statement, const ImportInput& input, std::str
     return 0;
 }
 
-std::string indexCodeFor(const std::string& category, const ImportInput& input) {
+// The index codes of the category list by name without blanks, dashes and points, in upper
+// case; of two names that read the same the first counts.
+using CategoryCodes = std::unordered_map<std::string, std::string>;
+
+CategoryCodes categoryCodes(const ImportInput& input) {
+    CategoryCodes codes;
+    for (const auto& [code, name] : input.categories) {
+        std::string wanted = compact(name);
+        if (!wanted.empty()) codes.emplace(std::move(wanted), code);
+    }
+    return codes;
+}
+
+std::string indexCodeFor(const std::string& category, const CategoryCodes& codes) {
     if (category.size() == 4) {
         bool digits = true;
         for (char c : category) digits = digits && std::isdigit(static_cast<unsigned char>(c));
         if (digits) return category;
     }
     std::string wanted = compact(category);
-    if (!wanted.empty())
-        for (const auto& [code, name] : input.categories)
-            if (compact(name) == wanted) return code;
+    if (!wanted.empty()) {
+        auto found = codes.find(wanted);
+        if (found != codes.end()) return found->second;
+    }
     return "0000";
 }
 
@@ -105,17 +130,22 @@ std::string indexCodeFor(const std::string& category, const ImportInput& input) 
 
 std::vector<std::string> statementFingerprints(const Statement& statement) {
     std::vector<std::string> fingerprints;
-    std::map<std::string, int> seen;
+    fingerprints.reserve(statement.transactions.size());
+    std::unordered_map<std::string, int> seen;
+    seen.reserve(statement.transactions.size());
+    std::string key;
     for (const StatementTransaction& t : statement.transactions) {
-        std::string key;
+        key.clear();
         if (!t.id.empty()) {
-            key = "id|" + t.id;
+            key.append("id|").append(t.id);
         } else {
-            key = "tx|" + recordDate(t.posted) + "|" + std::to_string(t.cents) + "|" +
-                  t.chequeNumber + "|" + t.payee;
+            key.append("tx|").append(recordDate(t.posted)).append("|");
+            key.append(std::to_string(t.cents)).append("|").append(t.chequeNumber).append("|");
+            key.append(t.payee);
         }
         int occurrence = seen[key]++;
-        fingerprints.push_back(hexOf(fnv1a(key + "|" + std::to_string(occurrence))));
+        key.append("|").append(std::to_string(occurrence));
+        fingerprints.push_back(hexOf(fnv1a(key)));
     }
     return fingerprints;
 }
@@ -129,37 +159,48 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
     const bool checking = kind == AccountKind::Checking;
 
     // What earlier imports of this account did, as far as the register still shows it.
-    std::set<std::string> known;
-    std::set<int> claimedRecords;
+    const std::string_view records = input.records;
+    const int recordCount = registerSize(records);
+    std::unordered_set<std::string> known;
+    std::vector<char> claimed(static_cast<std::size_t>(recordCount) + 1, 0);
     for (const ImportLogEntry& entry : input.log) {
-        if (entry.accountId != plan.accountId || !entryHolds(entry, input.records)) continue;
+        if (entry.accountId != plan.accountId || !entryHolds(entry, records)) continue;
         known.insert(entry.fingerprint);
-        claimedRecords.insert(entry.record);
+        claimed[static_cast<std::size_t>(entry.record)] = 1;
     }
 
     // The balance the new records continue: GENERAL.INF's, unless the account's last record is
     // one an import added whose balance GENERAL.INF never received (a kill between the two).
     plan.balanceBefore = accountBalance(input.accounts[plan.slot - 1], plan.slot);
-    for (int n = static_cast<int>(input.records.size()); n >= 1; --n) {
-        const std::string& record = input.records[n - 1];
-        if (transactionField(record, kAccountIdField) != plan.accountId) continue;
-        if (claimedRecords.count(n)) plan.balanceBefore = transactionMoney(record, kBalanceField);
+    for (int n = recordCount; n >= 1; --n) {
+        const std::string_view record = registerRecord(records, n);
+        if (recordField(record, kAccountIdField) != plan.accountId) continue;
+        if (claimed[static_cast<std::size_t>(n)])
+            plan.balanceBefore = transactionMoney(record, kBalanceField);
         break;
     }
     std::int64_t balance = plan.balanceBefore;
 
-    // Outstanding records of the account that a statement transaction may clear.
+    // Outstanding records of the account that a statement transaction may clear, by amount
+    // (in the register's order).
     std::vector<int> outstanding;
-    for (int n = 1; n <= static_cast<int>(input.records.size()); ++n) {
-        const std::string& record = input.records[n - 1];
-        if (transactionField(record, kAccountIdField) == plan.accountId && !isCleared(record) &&
-            !isBalanceForward(record))
+    std::unordered_map<std::int64_t, std::vector<int>> outstandingByAmount;
+    for (int n = 1; n <= recordCount; ++n) {
+        const std::string_view record = registerRecord(records, n);
+        if (recordField(record, kAccountIdField) == plan.accountId && !isCleared(record) &&
+            !isBalanceForward(record)) {
             outstanding.push_back(n);
+            outstandingByAmount[transactionMoney(record, kAmountField)].push_back(n);
+        }
     }
-    std::set<int> matched;
+    const std::vector<int> noRecords;
+    std::vector<char> matched(static_cast<std::size_t>(recordCount) + 1, 0);
+    const CategoryCodes codes = categoryCodes(input);
+    // A new record starts as the entry program starts one; the date is the transaction's.
+    const std::string blankRecord = blankTransaction("");
 
     const std::vector<std::string> fingerprints = statementFingerprints(statement);
-    const int firstNew = static_cast<int>(input.records.size()) + 1;
+    const int firstNew = recordCount + 1;
     for (std::size_t i = 0; i < statement.transactions.size(); ++i) {
         const StatementTransaction& t = statement.transactions[i];
         if (known.count(fingerprints[i])) {
@@ -169,16 +210,18 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
         // For a card, money into the account (positive) pays the debt; money out is a charge.
         const bool intoAccount = t.cents > 0 || (t.cents == 0 && checking);
         std::string reference;
-        if (checking) reference = intoAccount ? "d" : (t.chequeNumber.empty() ? "w" : t.chequeNumber);
-        else reference = intoAccount ? "p" : "";
+        if (checking)
+            reference = intoAccount ? "d" : (t.chequeNumber.empty() ? "w" : t.chequeNumber);
+        else
+            reference = intoAccount ? "p" : "";
         const std::int64_t amount = t.cents < 0 ? -t.cents : t.cents;
         if (!moneyFits(amount, 7)) {
             plan.refused.push_back({t.line, "the amount is larger than a record holds (99999.99)"});
             continue;
         }
         if (reference.size() > 5) {
-            plan.refused.push_back({t.line, "the cheque number " + t.chequeNumber +
-                                                " is longer than five digits"});
+            plan.refused.push_back(
+                {t.line, "the cheque number " + t.chequeNumber + " is longer than five digits"});
             continue;
         }
         const char code = reference.empty() ? ' ' : reference[0];
@@ -187,12 +230,12 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
         // amount in the same direction within a week: the bank has seen it.
         int match = 0;
         int bestDistance = kMatchDays + 1;
-        for (int n : outstanding) {
-            if (matched.count(n)) continue;
-            const std::string& record = input.records[n - 1];
-            if (transactionMoney(record, kAmountField) != amount) continue;
-            if (signedAmountOf(record, kind) != signedAmount(kind, code, amount)) continue;
-            std::string recordReference = trimmedField(record, kReferenceField);
+        auto sameAmount = outstandingByAmount.find(amount);
+        for (int n : sameAmount == outstandingByAmount.end() ? noRecords : sameAmount->second) {
+            if (matched[static_cast<std::size_t>(n)]) continue;
+            const std::string_view record = registerRecord(records, n);
+            if (signedAmountIn(record, kind) != signedAmount(kind, code, amount)) continue;
+            std::string_view recordReference = trimmedField(record, kReferenceField);
             if (!t.chequeNumber.empty()) {
                 if (recordReference == t.chequeNumber) {
                     match = n;
@@ -209,23 +252,25 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
             }
         }
         if (match != 0) {
-            matched.insert(match);
+            matched[static_cast<std::size_t>(match)] = 1;
             plan.clearedRecords.push_back(match);
             plan.logEntries.push_back({plan.accountId, fingerprints[i], 'M', match, amount});
             continue;
         }
 
-        std::vector<StatementSplit> splits = t.splits;
+        const std::vector<StatementSplit>& splits = t.splits;
         if (splits.size() > 6) {
             plan.refused.push_back({t.line, "it has more than six splits"});
             continue;
         }
         auto after = balanceAfter(balance, kind, code, amount);
         if (!after) {
-            plan.refused.push_back({t.line, "the account's balance would pass what a record holds"});
+            plan.refused.push_back(
+                {t.line, "the account's balance would pass what a record holds"});
             continue;
         }
-        std::string record = blankTransaction(recordDate(t.posted));
+        std::string record = blankRecord;
+        setTransactionField(record, kDateField, recordDate(t.posted));
         setClearanceFlag(record, kCleared);
         setTransactionField(record, kAccountIdField, plan.accountId);
         setTransactionField(record, kReferenceField, reference);
@@ -234,7 +279,7 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
         setTransactionMoney(record, kBalanceField, *after);
         if (splits.empty()) {
             setTransactionMoney(record, splitAmountField(0), amount);
-            setTransactionField(record, splitIndexField(0), indexCodeFor(t.category, input));
+            setTransactionField(record, splitIndexField(0), indexCodeFor(t.category, codes));
         } else {
             bool fits = true;
             for (std::size_t s = 0; s < splits.size(); ++s) {
@@ -244,7 +289,7 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
                 fits = fits && moneyFits(part, 7);
                 setTransactionMoney(record, splitAmountField(static_cast<int>(s)), part);
                 setTransactionField(record, splitIndexField(static_cast<int>(s)),
-                                    indexCodeFor(splits[s].category, input));
+                                    indexCodeFor(splits[s].category, codes));
             }
             if (!fits) {
                 plan.refused.push_back({t.line, "a split is larger than a record holds"});
@@ -258,9 +303,10 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
     }
     plan.balanceAfter = balance;
 
-    if (static_cast<long>(input.records.size() + plan.newRecords.size()) > kMaximumRecords) {
+    if (static_cast<long>(recordCount) + static_cast<long>(plan.newRecords.size()) >
+        kMaximumRecords) {
         plan.error = "the register would pass 32767 records (it holds " +
-                     std::to_string(input.records.size()) + ", the statement adds " +
+                     std::to_string(recordCount) + ", the statement adds " +
                      std::to_string(plan.newRecords.size()) + "): nothing was imported";
         return plan;
     }
@@ -268,7 +314,8 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
     // The balance less what stays outstanding once the matches are marked.
     plan.clearedBalance = balance;
     for (int n : outstanding)
-        if (!matched.count(n)) plan.clearedBalance -= signedAmountOf(input.records[n - 1], kind);
+        if (!matched[static_cast<std::size_t>(n)])
+            plan.clearedBalance -= signedAmountIn(registerRecord(records, n), kind);
     if (statement.closingBalance)
         plan.statementClosing = checking ? *statement.closingBalance : -*statement.closingBalance;
     return plan;

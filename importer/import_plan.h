@@ -29,17 +29,17 @@ struct ImportPlan {
     int alreadyImported = 0;
     std::vector<ImportRefusal> refused;
     std::int64_t balanceBefore = 0;
-    std::int64_t balanceAfter = 0;   // the account's balance once the new records are in
+    std::int64_t balanceAfter = 0;    // the account's balance once the new records are in
     std::int64_t clearedBalance = 0;  // the balance less what is still outstanding, afterwards
     std::optional<std::int64_t> statementClosing;  // in the account's own sign
 };
 
 struct ImportInput {
     std::array<std::string, 15> accounts;  // the records of GENERAL.INF
-    std::vector<std::string> records;      // TRANSACT.DAT records 1 to N
-    std::vector<ImportLogEntry> log;       // IMPORTED.DAT as read
-    std::string accountOption;             // --account ID, or empty
-    std::string todayRecordDate;           // MMDDYY
+    std::string records;  // TRANSACT.DAT records 1 to N as the file holds them, 128 bytes each
+    std::vector<ImportLogEntry> log;  // IMPORTED.DAT as read
+    std::string accountOption;        // --account ID, or empty
+    std::string todayRecordDate;      // MMDDYY
     // Category names of TRCAT.DAT by index code (a statement's category of that name, in any
     // case, gets the code).
     std::vector<std::pair<std::string, std::string>> categories;  // (code, name)

@@ -1,15 +1,15 @@
 #include "importer/import_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "common/register/register_journal.h"
 #include "formats/account_file.h"
 #include "formats/code_lists.h"
 #include "formats/counters.h"
-#include "common/register/register_journal.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
 #include "formats/register_journal.h"
@@ -18,9 +18,10 @@
 #include "importer/import_plan.h"
 #include "importer/ofx_reader.h"
 #include "importer/qif_reader.h"
+#include "importer/register_view.h"
+#include "importer/statement_text.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
-#include "importer/statement_text.h"
 
 namespace homefin {
 namespace {
@@ -31,18 +32,33 @@ constexpr int kChannel = 1;
 bool readWholeFile(const fs::path& file, std::string& text) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = out.str();
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        // Not a file whose size can be known (a pipe): read it as it comes.
+        in.clear();
+        std::ostringstream out;
+        out << in.rdbuf();
+        text = out.str();
+        return !in.bad();
+    }
+    text.assign(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), size);
+    text.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 
 std::string errorText(int status) {
     switch (status) {
-        case error::DiskFull: return "the disk is full";
-        case error::PermissionDenied: return "the file is write-protected";
-        case error::DiskNotReady: return "the data drive is not ready";
-        default: return "disk error " + std::to_string(status);
+        case error::DiskFull:
+            return "the disk is full";
+        case error::PermissionDenied:
+            return "the file is write-protected";
+        case error::DiskNotReady:
+            return "the data drive is not ready";
+        default:
+            return "disk error " + std::to_string(status);
     }
 }
 
@@ -51,12 +67,13 @@ StatementResult readStatement(const ImportOptions& options, const std::string& t
     std::string extension = lowerText(options.file.extension().string());
     std::string start = lowerText(text.substr(0, 512));
     if (extension == ".qif" || start.find("!type:") != std::string::npos) return readQif(text);
-    if (extension == ".ofx" || extension == ".qfx" || start.find("ofxheader") != std::string::npos ||
-        start.find("<ofx>") != std::string::npos)
+    if (extension == ".ofx" || extension == ".qfx" ||
+        start.find("ofxheader") != std::string::npos || start.find("<ofx>") != std::string::npos)
         return readOfx(options.file, text);
     if (extension == ".csv") {
-        fs::path rulesFile = options.rules.empty() ? fs::path(options.file).replace_extension(".rules")
-                                                   : fs::path(options.rules);
+        fs::path rulesFile = options.rules.empty()
+                                 ? fs::path(options.file).replace_extension(".rules")
+                                 : fs::path(options.rules);
         std::string rulesText;
         if (!readWholeFile(rulesFile, rulesText))
             return {std::nullopt, "a CSV statement needs its rules file " + rulesFile.string() +
@@ -74,20 +91,19 @@ struct Disk {
     int status = 0;
 };
 
+// Records 1 to `limit` of a file (fewer when it holds fewer; a part record at its end is
+// padded with blanks), one after the other.
 int readRecords(Disk& disk, const char* name, int length, std::int64_t limit,
-                std::vector<std::string>& records) {
+                std::string& records) {
     records.clear();
     int status = disk.drives.open(kChannel, disk.drive, name, OpenMode::Random, length);
     if (status == error::FileNotFound) return 0;
     if (status != 0) return status;
     std::int64_t available = 0;
     status = disk.drives.recordCount(kChannel, available);
-    std::int64_t count = std::min(available, limit);
-    std::string record;
-    for (std::int64_t n = 1; status == 0 && n <= count; ++n) {
-        status = disk.drives.readRecord(kChannel, n, record);
-        records.push_back(record);
-    }
+    const std::int64_t count = std::min(available, limit);
+    if (status == 0 && count > 0) status = disk.drives.readBlock(kChannel, 1, count, records);
+    if (status == 0) records.resize(static_cast<std::size_t>(count * length), ' ');
     int closed = disk.drives.close(kChannel);
     return status ? status : closed;
 }
@@ -108,7 +124,8 @@ std::string money(std::int64_t cents) {
 
 }  // namespace
 
-std::string parseImportArguments(const std::vector<std::string>& arguments, ImportOptions& options) {
+std::string parseImportArguments(const std::vector<std::string>& arguments,
+                                 ImportOptions& options) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--dry-run") {
@@ -124,7 +141,8 @@ std::string parseImportArguments(const std::vector<std::string>& arguments, Impo
             return "one statement file at a time";
         }
     }
-    if (options.file.empty()) return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
+    if (options.file.empty())
+        return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
     if (!options.account.empty() && options.account.size() > 2)
         return "an account ID has two characters";
     return "";
@@ -140,7 +158,8 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     }
     StatementResult read = readStatement(options, text);
     if (!read.statement) {
-        report = "refused: " + options.file.string() + ": " + read.error + "; nothing was written\n";
+        report =
+            "refused: " + options.file.string() + ": " + read.error + "; nothing was written\n";
         return 1;
     }
 
@@ -149,9 +168,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     // register is read; a dry run writes nothing and so cannot read past it.
     if (options.dryRun) {
         if (drives.exists(dataDrive, kJournalFile) == 0) {
-            report = "refused: TRANSACT.JNL holds a batch a program was stopped in the middle of; "
-                     "import without --dry-run or start the suite to finish it; nothing was "
-                     "written\n";
+            report =
+                "refused: TRANSACT.JNL holds a batch a program was stopped in the middle of; "
+                "import without --dry-run or start the suite to finish it; nothing was "
+                "written\n";
             return 1;
         }
     } else {
@@ -165,12 +185,13 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     ImportInput input;
     input.accountOption = options.account;
     input.todayRecordDate = recordDate(todayShownDate);
-    std::vector<std::string> accounts;
-    int status = readRecords(disk, "GENERAL.INF", static_cast<int>(kAccountRecordLength), 15, accounts);
-    std::vector<std::string> counterRecord;
+    std::string accounts;
+    int status =
+        readRecords(disk, "GENERAL.INF", static_cast<int>(kAccountRecordLength), 15, accounts);
+    std::string counterRecord;
     if (status == 0) status = readRecords(disk, "TRECORD.CNT", 6, 1, counterRecord);
-    RecordCounters counters = decodeCounters(counterRecord.empty() ? std::string(6, '\0')
-                                                                   : counterRecord.front());
+    if (counterRecord.empty()) counterRecord.assign(6, '\0');
+    RecordCounters counters = decodeCounters(counterRecord);
     if (status == 0)
         status = readRecords(disk, "TRANSACT.DAT", static_cast<int>(kTransactionLength),
                              std::max(0, counters.records), input.records);
@@ -182,7 +203,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         return 2;
     }
     for (std::size_t slot = 0; slot < 15; ++slot)
-        input.accounts[slot] = slot < accounts.size() ? accounts[slot] : emptyAccountRecord();
+        input.accounts[slot] =
+            (slot + 1) * kAccountRecordLength <= accounts.size()
+                ? accounts.substr(slot * kAccountRecordLength, kAccountRecordLength)
+                : emptyAccountRecord();
     input.log = readImportLog(logText);
     CategoryNames names = readCategoryNames(categoryText);
     for (int group = 0; group < 14; ++group)
@@ -210,9 +234,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         // The log first: an entry counts only once the register shows it, so a kill anywhere
         // below leaves entries that the next import checks and, where they do not hold, redoes.
         if (!plan.logEntries.empty()) {
+            std::string lines;
+            for (const ImportLogEntry& entry : plan.logEntries) lines += importLogLine(entry);
             status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Append);
-            for (const ImportLogEntry& entry : plan.logEntries)
-                if (status == 0) status = drives.print(kChannel, importLogLine(entry), false);
+            if (status == 0) status = drives.print(kChannel, lines, false);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
@@ -223,7 +248,7 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         std::string account = input.accounts[plan.slot - 1];
         const bool balanceChanges =
             !plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter;
-        const std::int64_t first = static_cast<std::int64_t>(input.records.size()) + 1;
+        const std::int64_t first = registerSize(input.records) + 1;
         RegisterJournal journal;
         for (std::size_t i = 0; i < plan.newRecords.size(); ++i)
             journal.records.push_back(
@@ -234,7 +259,7 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         if (balanceChanges)
             journal.balances.push_back({plan.slot, plan.balanceAfter, todayShownDate});
         for (int n : plan.clearedRecords) {
-            std::string record = input.records[static_cast<std::size_t>(n) - 1];
+            std::string record(registerRecord(input.records, n));
             setClearanceFlag(record, kCleared);
             journal.records.push_back({n, record});
         }
@@ -251,17 +276,19 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         if (!plan.newRecords.empty()) {
             status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
-            for (std::size_t i = 0; status == 0 && i < plan.newRecords.size(); ++i)
-                status = drives.writeRecord(kChannel, first + static_cast<std::int64_t>(i),
-                                            plan.newRecords[i]);
+            std::string block;
+            block.reserve(plan.newRecords.size() * kTransactionLength);
+            for (const std::string& record : plan.newRecords) block += record;
+            if (status == 0) status = drives.writeBlock(kChannel, first, block);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
             if (status != 0) return unseenFail("TRANSACT.DAT", status);
 
-            std::string counter = counterRecord.empty() ? std::string(6, '\0') : counterRecord.front();
-            setCounterField(counter, CounterField::RecordCount,
-                            static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size())));
+            std::string counter = counterRecord;
+            setCounterField(
+                counter, CounterField::RecordCount,
+                static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size())));
             status = drives.open(kChannel, dataDrive, "TRECORD.CNT", OpenMode::Random, 6);
             if (status == 0) status = drives.writeRecord(kChannel, 1, counter);
             if (status == 0) status = drives.commit(kChannel);
@@ -286,7 +313,7 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
                                  static_cast<int>(kTransactionLength));
             for (int n : plan.clearedRecords) {
                 if (status != 0) break;
-                std::string record = input.records[static_cast<std::size_t>(n) - 1];
+                std::string record(registerRecord(input.records, n));
                 setClearanceFlag(record, kCleared);
                 status = drives.writeRecord(kChannel, n, record);
             }
@@ -300,8 +327,8 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     }
 
     const std::string would = options.dryRun ? " (dry run: nothing was written)" : "";
-    out << "account " << plan.accountId << " (" << (plan.slot <= 5 ? "checking" : "charge")
-        << ")" << would << "\n";
+    out << "account " << plan.accountId << " (" << (plan.slot <= 5 ? "checking" : "charge") << ")"
+        << would << "\n";
     out << "added: " << plan.newRecords.size() << "\n";
     out << "matched and cleared: " << plan.clearedRecords.size() << "\n";
     out << "already imported: " << plan.alreadyImported << "\n";
@@ -312,7 +339,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     if (plan.statementClosing) {
         out << "statement closing balance: " << money(*plan.statementClosing)
             << ", register cleared balance: " << money(plan.clearedBalance)
-            << (*plan.statementClosing == plan.clearedBalance ? " (they agree)" : " (they differ by " + money(*plan.statementClosing - plan.clearedBalance) + ")")
+            << (*plan.statementClosing == plan.clearedBalance
+                    ? " (they agree)"
+                    : " (they differ by " + money(*plan.statementClosing - plan.clearedBalance) +
+                          ")")
             << "\n";
     } else {
         out << "register cleared balance: " << money(plan.clearedBalance)

@@ -132,7 +132,7 @@ StatementResult readQif(std::string_view text) {
                         return refuse("the splits of the record that ends here do not add up "
                                       "to its amount");
                 }
-                statement.transactions.push_back(current);
+                statement.transactions.push_back(std::move(current));
                 open = haveDate = haveAmount = false;
                 break;
             default:

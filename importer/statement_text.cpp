@@ -162,9 +162,17 @@ std::optional<StatementDay> parseStatementDay(std::string_view text, std::string
 }
 
 std::string recordDate(const StatementDay& day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d%02d", day.month % 100, day.day % 100,
-                  day.year % 100);
+    const int parts[] = {day.month % 100, day.day % 100, day.year % 100};
+    if (parts[0] < 0 || parts[1] < 0 || parts[2] < 0) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d%02d%02d", parts[0], parts[1], parts[2]);
+        return text;
+    }
+    std::string text(6, '0');
+    for (std::size_t i = 0; i < 3; ++i) {
+        text[2 * i] = static_cast<char>('0' + parts[i] / 10);
+        text[2 * i + 1] = static_cast<char>('0' + parts[i] % 10);
+    }
     return text;
 }
 
@@ -194,6 +202,16 @@ std::string lowerText(std::string_view text) {
 }
 
 std::string payeeText(std::string_view text, std::size_t width) {
+    // Plain ASCII, the usual payee, is its own code page text.
+    bool ascii = true;
+    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+        std::string out(text);
+        for (char& c : out)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+        std::string_view kept = trimmed(out);
+        return std::string(kept.substr(0, width));
+    }
     std::u32string characters = decodeUtf8(text).value_or(decodeWindows(text));
     std::string out;
     for (char32_t c : characters) {

@@ -449,6 +449,16 @@ int Drives::writeRecord(int channel, std::int64_t recordNumber, std::string_view
     return channelWrite(*c, bytes, offset);
 }
 
+int Drives::writeBlock(int channel, std::int64_t recordNumber, std::string_view records) {
+    Channel* c = nullptr;
+    if (int status = fileChannel(channel, OpenMode::Random, c)) return status;
+    std::int64_t offset = recordOffset(recordNumber, c->recordLength);
+    if (offset < 0) return error::BadRecordNumber;
+    if (records.size() % static_cast<std::size_t>(c->recordLength) != 0)
+        return error::IllegalFunctionCall;
+    return channelWrite(*c, records, offset);
+}
+
 int Drives::recordCount(int channel, std::int64_t& count) {
     Channel* c = nullptr;
     if (int status = fileChannel(channel, OpenMode::Random, c)) return status;

@@ -79,6 +79,8 @@ public:
     int readRecordInPlace(int channel, std::int64_t recordNumber, std::string& record,
                           char padding = ' ');
     int writeRecord(int channel, std::int64_t recordNumber, std::string_view record);
+    // Whole records from `recordNumber` on in one write (a batch appended to a register).
+    int writeBlock(int channel, std::int64_t recordNumber, std::string_view records);
     // Number of whole or partial records the file holds.
     int recordCount(int channel, std::int64_t& count);
     // `count` consecutive records from `recordNumber` in one read (a register read in large

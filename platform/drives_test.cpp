@@ -580,5 +580,22 @@ TEST(Drives, ABlockOfRecordsIsReadInOneGoUpToTheEndOfTheFile) {
     EXPECT_EQ(d.readBlock(1, 1, 1, bytes), error::DeviceIo);
 }
 
+TEST(Drives, ABlockOfWholeRecordsIsWrittenInOneGoWhereItsFirstRecordLies) {
+    TempDrives temp;
+    temp.write('B', "R.DAT", "aaaabbbb");
+    Drives& d = temp.drives();
+    ASSERT_EQ(d.open(1, 'B', "R.DAT", OpenMode::Random, 4), 0);
+    EXPECT_EQ(d.writeBlock(1, 2, "xxxxyyyy"), 0);  // over record 2 and past the end
+    EXPECT_EQ(d.writeBlock(1, 5, "zzzz"), 0);      // after a gap
+    EXPECT_EQ(d.writeBlock(1, 1, "abc"), error::IllegalFunctionCall);
+    EXPECT_EQ(d.writeBlock(1, 0, "abcd"), error::BadRecordNumber);
+    DriveFaults full;
+    full.fullAfterBytes = 3;
+    d.setFaults('B', full);
+    EXPECT_EQ(d.writeBlock(1, 1, "qqqq"), error::DiskFull);
+    ASSERT_EQ(d.close(1), 0);
+    EXPECT_EQ(temp.read('B', "R.DAT"), std::string("aaaaxxxxyyyy") + std::string(4, '\0') + "zzzz");
+}
+
 }  // namespace
 }  // namespace homefin
