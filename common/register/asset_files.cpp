@@ -51,17 +51,25 @@ bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounter
     return true;
 }
 
-bool readAssetRecords(ProgramContext& context, int channel, int first, int last,
-                      std::vector<std::string>& records, const std::function<void(int)>& progress) {
-    records.clear();
+bool readAssetBytes(ProgramContext& context, int channel, int first, int last, std::string& bytes) {
+    bytes.clear();
     if (first < 1 || last < first) return true;
     if (!disk::open(context, channel, DriveIndex::Data, kAssetFile, OpenMode::Random,
                     static_cast<int>(kAssetRecordLength)))
         return false;
-    std::string bytes;
     const bool read = disk::readBlock(context, channel, first, last - first + 1, bytes);
     const bool closed = disk::close(context, channel);
-    if (!read || !closed) return false;
+    if (read && closed) return true;
+    bytes.clear();
+    return false;
+}
+
+bool readAssetRecords(ProgramContext& context, int channel, int first, int last,
+                      std::vector<std::string>& records, const std::function<void(int)>& progress) {
+    records.clear();
+    if (first < 1 || last < first) return true;
+    std::string bytes;
+    if (!readAssetBytes(context, channel, first, last, bytes)) return false;
     records.reserve(static_cast<std::size_t>(last - first + 1));
     for (int number = first; number <= last; ++number) {
         if (progress) progress(number);

@@ -49,6 +49,10 @@ bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounter
 bool readAssetRecords(ProgramContext& context, int channel, int first, int last,
                       std::vector<std::string>& records,
                       const std::function<void(int)>& progress = {});
+// The same records as the file's bytes, read in one go: a pass that tests every record can
+// read them where they stand. The bytes stop where the file does (a last record may be cut
+// short); none for a range without records.
+bool readAssetBytes(ProgramContext& context, int channel, int first, int last, std::string& bytes);
 
 // ALCAT.DAT on the transaction data disk: asks for that disk ("<Esc> MENU"; Esc skips the
 // writing), refuses a disk without TRANSACT.DAT, writes the list of `items` in one step, then
