@@ -83,6 +83,13 @@ int locate(const Drives::Drive* drive, std::string_view name, std::filesystem::p
 // Finds a name in a directory, ignoring case; an exact match wins over other spellings.
 int findEntry(const std::filesystem::path& directory, const std::string& name,
               std::filesystem::path& found) {
+    // The exact spelling wins whatever else the directory holds: when it is there, the
+    // directory need not be read.
+    struct stat info {};
+    if (std::filesystem::path exact = directory / name; ::lstat(exact.c_str(), &info) == 0) {
+        found = std::move(exact);
+        return 0;
+    }
     std::error_code failure;
     std::filesystem::directory_iterator entries(directory, failure);
     if (failure) return error::fromErrno(failure.value());

@@ -116,6 +116,11 @@ bool readBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
     return trap(context, context.drives.readBlock(channel, recordNumber, count, bytes));
 }
 
+bool writeBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
+                std::string_view bytes) {
+    return trap(context, context.drives.writeBlock(channel, recordNumber, bytes));
+}
+
 bool readItem(ProgramContext& context, int channel, std::string& item) {
     return trap(context, context.drives.readItem(channel, item));
 }

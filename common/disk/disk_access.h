@@ -46,6 +46,9 @@ bool recordCount(ProgramContext& context, int channel, std::int64_t& count);
 // `count` consecutive records from `recordNumber` in one read; shorter where the file ends.
 bool readBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
                std::int64_t count, std::string& bytes);
+// Whole records from `recordNumber` on in one write; what lies behind them stays.
+bool writeBlock(ProgramContext& context, int channel, std::int64_t recordNumber,
+                std::string_view bytes);
 bool readItem(ProgramContext& context, int channel, std::string& item);
 bool readLine(ProgramContext& context, int channel, std::string& line);
 bool writeQuoted(ProgramContext& context, int channel, const std::string& text);

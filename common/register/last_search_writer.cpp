@@ -16,25 +16,16 @@ void LastSearchWriter::add(int recordNumber) {
 }
 
 bool LastSearchWriter::tryBatch() {
-    // A whole batch goes to the file in one write: it is one record of 50 entries, since every
-    // batch before it was whole too. The last, shorter one is written entry by entry, so that
-    // the entries behind it keep what they hold.
-    const bool whole = batch_.size() == kLastSearchBatch && written_ % kLastSearchBatch == 0;
-    const int length = static_cast<int>(kSearchEntryLength * (whole ? kLastSearchBatch : 1));
-    if (!disk::open(context_, channel_, DriveIndex::Data, files_.entries, OpenMode::Random, length))
+    // The batch goes to the file in one write, from the entry after those written before; the
+    // entries behind it keep what they hold.
+    if (!disk::open(context_, channel_, DriveIndex::Data, files_.entries, OpenMode::Random,
+                    static_cast<int>(kSearchEntryLength)))
         return false;
-    bool ok = true;
-    if (whole) {
-        std::string entries;
-        for (int number : batch_) entries += encodeSearchEntry(number);
-        ok = disk::writeRecord(context_, channel_, written_ / kLastSearchBatch + 1, entries);
-    } else {
-        for (std::size_t k = 0; ok && k < batch_.size(); ++k)
-            ok = disk::writeRecord(context_, channel_, written_ + static_cast<int>(k) + 1,
-                                   encodeSearchEntry(batch_[k]));
-    }
+    std::string entries;
+    for (int number : batch_) entries += encodeSearchEntry(number);
+    const bool written = disk::writeBlock(context_, channel_, written_ + 1, entries);
     const bool closed = disk::close(context_, channel_);
-    return ok && closed;
+    return written && closed;
 }
 
 void LastSearchWriter::writeBatch() {
