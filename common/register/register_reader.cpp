@@ -56,12 +56,4 @@ const RegisterReader::Block& RegisterReader::load(std::int64_t number) {
     return block;
 }
 
-std::string_view RegisterReader::record(int number) {
-    const std::int64_t index = number < 1 ? 0 : number - 1;
-    const Block& block = load(index / kRecordsPerBlock + 1);
-    const std::size_t offset =
-        static_cast<std::size_t>(index % kRecordsPerBlock) * kTransactionLength;
-    return std::string_view(block.bytes).substr(offset, kTransactionLength);
-}
-
 }  // namespace homefin

@@ -10,6 +10,7 @@
 
 #include "common/context/program_context.h"
 #include "common/register/record_source.h"
+#include "formats/transaction_record.h"
 
 namespace homefin {
 
@@ -35,7 +36,14 @@ class RegisterReader {
     // Record n, 128 characters (blanks beyond the end of the file), in the reader's own storage:
     // it stands through the next call too (a caller may read one record ahead), not longer.
     // A failing read shows the data-disk prompt, opens the file again and reads again.
-    std::string_view record(int number);
+    std::string_view record(int number) {
+        const std::int64_t index = number < 1 ? 0 : number - 1;
+        const std::int64_t block = index / kRecordsPerBlock + 1;
+        const Block& held = blocks_[recent_].number == block ? blocks_[recent_] : load(block);
+        // A block read is always whole: bytes beyond the end of the file are blanks.
+        const auto offset = static_cast<std::size_t>(index % kRecordsPerBlock) * kTransactionLength;
+        return std::string_view(held.bytes.data() + offset, kTransactionLength);
+    }
 
     // How often a failed read has been asked for again. A caller that must not mix what it read
     // before a disk prompt with what it reads after it (another disk may have gone in) starts

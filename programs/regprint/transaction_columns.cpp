@@ -6,6 +6,7 @@
 
 #include "common/register/transaction_classes.h"
 #include "formats/dates.h"
+#include "formats/money_text.h"
 #include "formats/transaction_record.h"
 
 namespace homefin::regprint {
@@ -170,6 +171,14 @@ void appendTransactionLine(std::string& line, const std::vector<report::PlacedEn
         length += entry.width;
     }
     line.append(buffer, length);
+}
+
+std::int64_t transactionAmount(std::string_view record) {
+    // Read in place with the field's width known: a report adds up every record.
+    const FieldSpan amount = kTransactionFields[kAmountField];
+    static_assert(kTransactionFields[kAmountField].length == kAmountWidth);
+    if (!holdsField(record, amount)) return transactionMoney(record, kAmountField);
+    return readMoneyField<kAmountWidth>(record.data() + amount.offset);
 }
 
 int transactionTotalLine(const AccountTable& accounts, std::string_view record) {

@@ -33,6 +33,9 @@ std::size_t writeTransactionColumnText(char* out, int column, int number, std::s
 void appendTransactionLine(std::string& line, const std::vector<report::PlacedEntry>& entries,
                            int number, std::string_view record, report::TextStyle style);
 
+// The transaction's amount in cents (field 5), as transactionMoney reads it.
+std::int64_t transactionAmount(std::string_view record);
+
 // The total line (0..4) a transaction counts toward: a blank account ID, or one that names no
 // account (a removed account), is cash; a checking account's deposits and bank credits, its
 // other transactions; a charge account's payments, its other transactions.

@@ -83,7 +83,7 @@ class TransactionReportHost : public report::ReportHost {
         report::TotalLine& line =
             totals[static_cast<std::size_t>(transactionTotalLine(accounts_, record.bytes))];
         line.used = true;
-        line.cents += transactionMoney(record.bytes, kAmountField);
+        line.cents += transactionAmount(record.bytes);
     }
 
     void appendColumnText(std::string& text, int column, const report::ReportRecord& record,
