@@ -21,41 +21,48 @@ struct ShownText {
     }
 };
 
-// One thousands step: looks at the character at 1-based `position`; a digit there takes a
-// comma after it, anything else (or cell output) a blank in front.
+// Whether a thousands step puts a comma after this character; after anything else (and in
+// cells) a blank goes in front instead.
+bool takesComma(char c, TextStyle style) {
+    return style != TextStyle::Cells && c != ' ' && c != '-';
+}
+
+// One thousands step at the character at 1-based `position`.
 void thousandsStep(ShownText& text, std::size_t position, TextStyle style) {
-    const char c = text.characters[position - 1];
-    if (style == TextStyle::Cells || c == ' ' || c == '-')
-        text.insert(0, ' ');
-    else
+    if (takesComma(text.characters[position - 1], style))
         text.insert(position, ',');
+    else
+        text.insert(0, ' ');
 }
 
 // The steps below worked out for the fields of the records (7, 8 or 9 characters), which a
 // report shows millions of: the point goes before the last two characters; the character six
 // places before the end of the shown text takes a comma after it when it is a digit, else a
 // blank goes in front; for 9 characters the first character then takes a comma too, or one
-// more blank goes in front.
-std::size_t writeRecordMoney(char* out, std::string_view field, TextStyle style) {
-    const auto takesComma = [style](char c) {
-        return style != TextStyle::Cells && c != ' ' && c != '-';
-    };
-    const std::size_t width = field.size();
-    const std::size_t beforeComma = width - 6;  // the character the first step looks at
-    const bool first = takesComma(field[beforeComma]);
-    const bool second = width == 9 && first && takesComma(field[0]);
-    // Written character by character straight into `out`: read back from a buffer of its own,
-    // the text would wait on its stores.
+// more blank goes in front. Written in pieces of a length known here, straight into `out`.
+template <std::size_t Width>
+std::size_t writeRecordMoney(char* out, const char* field, TextStyle style) {
+    constexpr std::size_t beforeComma = Width - 6;  // the character the first step looks at
+    const bool first = takesComma(field[beforeComma], style);
+    const bool second = Width == 9 && first && takesComma(field[0], style);
     std::size_t at = 0;
     if (!first) out[at++] = ' ';
-    if (width == 9 && !second) out[at++] = ' ';
-    for (std::size_t i = 0; i + 2 < width; ++i) {
-        out[at++] = field[i];
-        if ((i == beforeComma && first) || (i == 0 && second)) out[at++] = ',';
+    if (Width == 9 && !second) out[at++] = ' ';
+    if constexpr (Width == 9) {
+        out[at++] = field[0];
+        if (second) out[at++] = ',';
+        std::memcpy(out + at, field + 1, beforeComma);
+        at += beforeComma;
+    } else {
+        std::memcpy(out + at, field, beforeComma + 1);
+        at += beforeComma + 1;
     }
+    if (first) out[at++] = ',';
+    std::memcpy(out + at, field + beforeComma + 1, 3);
+    at += 3;
     out[at++] = '.';
-    out[at++] = field[width - 2];
-    out[at++] = field[width - 1];
+    out[at++] = field[Width - 2];
+    out[at++] = field[Width - 1];
     return at;
 }
 
@@ -93,7 +100,9 @@ std::size_t writeDisplayMoney(char* out, std::string_view field, TextStyle style
         std::memset(out, ' ', shownWidth);
         return shownWidth;
     }
-    if (width >= 7 && width <= 9) return writeRecordMoney(out, field, style);
+    if (width == 7) return writeRecordMoney<7>(out, field.data(), style);
+    if (width == 8) return writeRecordMoney<8>(out, field.data(), style);
+    if (width == 9) return writeRecordMoney<9>(out, field.data(), style);
     ShownText text;
     const std::size_t whole = width - std::min<std::size_t>(width, 2);
     std::memcpy(text.characters, field.data(), whole);
