@@ -25,6 +25,19 @@ CellRow headingCells(const Catalogue& catalogue, const ReportFormat& format) {
     return row;
 }
 
+void putColumnCells(CellRow& row, std::size_t& count, const CatalogueColumn& column,
+                    std::string_view text) {
+    for (const CellPart& part : column.cells) {
+        if (count == row.size()) row.emplace_back();
+        Cell& cell = row[count++];
+        cell.kind = part.kind;
+        if (part.textStart >= text.size())
+            cell.text.clear();
+        else
+            cell.text.assign(text.substr(part.textStart, part.textLength));
+    }
+}
+
 void fillRecordCells(CellRow& row, std::string& text, const Catalogue& catalogue,
                      const std::vector<PlacedEntry>& entries,
                      const std::function<void(std::string& text, int column)>& appendColumn) {
@@ -34,16 +47,8 @@ void fillRecordCells(CellRow& row, std::string& text, const Catalogue& catalogue
         text.clear();
         appendColumn(text, entry.code);
         text.resize(entry.width, ' ');
-        for (const CellPart& part :
-             catalogue.columns[static_cast<std::size_t>(entry.code - 1)].cells) {
-            if (count == row.size()) row.emplace_back();
-            Cell& cell = row[count++];
-            cell.kind = part.kind;
-            if (part.textStart >= text.size())
-                cell.text.clear();
-            else
-                cell.text.assign(text, part.textStart, part.textLength);
-        }
+        putColumnCells(row, count, catalogue.columns[static_cast<std::size_t>(entry.code - 1)],
+                       text);
     }
     row.resize(count);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reportwriter/report_format.h"
@@ -20,6 +21,10 @@ using CellRow = std::vector<Cell>;
 CellRow titleCells(const ReportFormat& format);
 // One label per cell of each data column, holding its part of the heading.
 CellRow headingCells(const Catalogue& catalogue, const ReportFormat& format);
+// The cells of one data column: its text, already cut or padded to its width, split into the
+// column's cells, which take the places of `row` from `count` on (`count` moves past them).
+void putColumnCells(CellRow& row, std::size_t& count, const CatalogueColumn& column,
+                    std::string_view text);
 // The cells of a record, made in `row` (whose storage serves the next record): each data
 // column's text (appended to `text`, emptied first, by `appendColumn(text, column)`; then cut
 // or padded to its width) split into the column's cells.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/context/program_context.h"
+#include "reportwriter/cell_rows.h"
 #include "reportwriter/display_money.h"
 #include "reportwriter/page_layout.h"
 #include "reportwriter/report_format.h"
@@ -83,6 +84,17 @@ class ReportHost {
         report::appendRecordLine(line, entries, [&](std::string& text, int column) {
             appendColumnText(text, column, record, style);
         });
+    }
+    // The cells of a record in `row`, whose storage serves the next record (`text` is room for
+    // a column's text): made column by column here; a host that can make them at once does so
+    // instead.
+    virtual void fillRecordCells(CellRow& row, std::string& text,
+                                 const std::vector<PlacedEntry>& entries,
+                                 const ReportRecord& record) {
+        report::fillRecordCells(row, text, settings().catalogue, entries,
+                                [&](std::string& columnText, int column) {
+                                    appendColumnText(columnText, column, record, TextStyle::Cells);
+                                });
     }
 };
 

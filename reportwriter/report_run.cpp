@@ -50,9 +50,7 @@ const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) 
 }
 
 const CellRow& ReportRun::cells(const ReportRecord& record) {
-    fillRecordCells(cells_, cellText_, catalogue(), entries_, [&](std::string& text, int column) {
-        host_.appendColumnText(text, column, record, TextStyle::Cells);
-    });
+    host_.fillRecordCells(cells_, cellText_, entries_, record);
     return cells_;
 }
 

@@ -173,6 +173,28 @@ void appendTransactionLine(std::string& line, const std::vector<report::PlacedEn
     line.append(buffer, length);
 }
 
+void fillTransactionCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
+                          int number, std::string_view record) {
+    if (record.size() != kTransactionLength)
+        return fillTransactionCells(row, entries, number, fitTransaction(record));
+    // Each column's text is written into one buffer and cut or padded there.
+    const report::Catalogue& catalogue = transactionCatalogue();
+    char text[report::kMaxWidth];
+    std::size_t count = 0;
+    for (const report::PlacedEntry& entry : entries) {
+        if (entry.kind != report::EntryKind::Column) continue;
+        const std::size_t width = std::min<std::size_t>(entry.width, sizeof text);
+        const std::size_t written = std::min(
+            width,
+            writeTransactionColumnText(text, entry.code, number, record, report::TextStyle::Cells));
+        if (written < width) std::memset(text + written, ' ', width - written);
+        report::putColumnCells(row, count,
+                               catalogue.columns[static_cast<std::size_t>(entry.code - 1)],
+                               std::string_view(text, width));
+    }
+    row.resize(count);
+}
+
 std::int64_t transactionAmount(std::string_view record) {
     // Read in place with the field's width known: a report adds up every record.
     const FieldSpan amount = kTransactionFields[kAmountField];

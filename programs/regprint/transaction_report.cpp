@@ -96,6 +96,12 @@ class TransactionReportHost : public report::ReportHost {
         appendTransactionLine(line, entries, record.number, record.bytes, style);
     }
 
+    void fillRecordCells(report::CellRow& row, std::string&,
+                         const std::vector<report::PlacedEntry>& entries,
+                         const report::ReportRecord& record) override {
+        fillTransactionCells(row, entries, record.number, record.bytes);
+    }
+
   private:
     report::HostSettings settings_ = hostSettings();
     RecordSource lastSearch_;
