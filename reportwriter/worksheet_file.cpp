@@ -28,34 +28,39 @@ int read16(std::string_view bytes, std::size_t offset) {
            (static_cast<unsigned char>(bytes[offset + 1]) << 8);
 }
 
-void put16(char* at, int value) {
-    const auto bits = static_cast<std::uint16_t>(value);
-    at[0] = static_cast<char>(bits & 0xFF);
-    at[1] = static_cast<char>(bits >> 8);
-}
+// The bytes of one cell, put together here and appended at once: a worksheet holds thousands
+// of cells.
+struct CellBytes {
+    char bytes[9 + 2 + kMaxLabelText];
+    std::size_t length = 0;
 
-// A cell's opcode, length, format, column and row, appended at once: a worksheet holds
-// thousands of cells.
-void cellStart(std::string& out, int opcode, int length, unsigned char format, int column,
-               int row) {
-    char start[9];
-    put16(start, opcode);
-    put16(start + 2, length);
-    start[4] = static_cast<char>(format);
-    put16(start + 5, column);
-    put16(start + 7, row);
-    out.append(start, sizeof start);
-}
-
-void appendIeeeBytes(std::string& out, double value) {
-    char bytes[8] = {};
-    if (value != 0) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    void put(char c) { bytes[length++] = c; }
+    void put16(int value) {
+        const auto bits = static_cast<std::uint16_t>(value);
+        bytes[length++] = static_cast<char>(bits & 0xFF);
+        bytes[length++] = static_cast<char>(bits >> 8);
     }
-    out.append(bytes, sizeof bytes);
-}
+    // A number's eight bytes, least significant first; zero is eight zero bytes.
+    void putIeee(double value) {
+        std::uint64_t bits = 0;
+        if (value != 0) std::memcpy(&bits, &value, sizeof bits);
+        for (int i = 0; i < 8; ++i) bytes[length++] = static_cast<char>((bits >> (8 * i)) & 0xFF);
+    }
+    void put(std::string_view text) {
+        std::memcpy(bytes + length, text.data(), text.size());
+        length += text.size();
+    }
+    CellBytes() = default;
+    // A cell's bytes start with its opcode, length, format, column and row.
+    CellBytes(int opcode, int cellLength, unsigned char format, int column, int row) {
+        put16(opcode);
+        put16(cellLength);
+        put(static_cast<char>(format));
+        put16(column);
+        put16(row);
+    }
+    void appendTo(std::string& out) const { out.append(bytes, length); }
+};
 
 int twoDigits(std::string_view text, bool& ok) {
     int value = 0;
@@ -94,20 +99,23 @@ std::string worksheetHead(const WorksheetTemplate& worksheetTemplate, int endCol
 
 void appendLabelCell(std::string& out, int column, int row, std::string_view text) {
     text = text.substr(0, std::min(text.size(), kMaxLabelText));
-    cellStart(out, kLabelOpcode, static_cast<int>(text.size()) + 7, kPlainFormat, column, row);
-    out += '\'';
-    out += text;
-    out += '\0';
+    CellBytes cell(kLabelOpcode, static_cast<int>(text.size()) + 7, kPlainFormat, column, row);
+    cell.put('\'');
+    cell.put(text);
+    cell.put('\0');
+    cell.appendTo(out);
 }
 
 void appendIntegerCell(std::string& out, int column, int row, int value) {
-    cellStart(out, kIntegerOpcode, 7, kPlainFormat, column, row);
-    append16(out, std::clamp(value, -32768, 32767));
+    CellBytes cell(kIntegerOpcode, 7, kPlainFormat, column, row);
+    cell.put16(std::clamp(value, -32768, 32767));
+    cell.appendTo(out);
 }
 
 void appendNumberCell(std::string& out, int column, int row, double value) {
-    cellStart(out, kNumberOpcode, 13, kPlainFormat, column, row);
-    appendIeeeBytes(out, value);
+    CellBytes cell(kNumberOpcode, 13, kPlainFormat, column, row);
+    cell.putIeee(value);
+    cell.appendTo(out);
 }
 
 bool appendDateCell(std::string& out, int column, int row, std::string_view dateText) {
@@ -122,22 +130,23 @@ bool appendDateCell(std::string& out, int column, int row, std::string_view date
     const int year = calendarYear(twoDigitYear);
     const int yearsSince1900 = year - 1900;
     const int formulaYear = year >= 2000 ? year : twoDigitYear;
-    cellStart(out, kFormulaOpcode, 26, kDateFormat, column, row);
-    appendIeeeBytes(out, worksheetDateSerial(yearsSince1900, month, day));
-    append16(out, 11);
+    CellBytes cell(kFormulaOpcode, 26, kDateFormat, column, row);
+    cell.putIeee(worksheetDateSerial(yearsSince1900, month, day));
+    cell.put16(11);
     for (int constant : {formulaYear, month, day}) {
-        out += '\x05';
-        append16(out, constant);
+        cell.put('\x05');
+        cell.put16(constant);
     }
-    out += '\x36';
-    out += '\x03';
+    cell.put('\x36');
+    cell.put('\x03');
+    cell.appendTo(out);
     return true;
 }
 
 std::string ieeeBytes(double value) {
-    std::string bytes;
-    appendIeeeBytes(bytes, value);
-    return bytes;
+    CellBytes bytes;
+    bytes.putIeee(value);
+    return std::string(bytes.bytes, bytes.length);
 }
 
 int worksheetDateSerial(int yearsSince1900, int month, int day) {
