@@ -32,23 +32,6 @@ std::string cheque(int n, std::int64_t balance) {
                                  "PAYEE " + std::to_string(n), 2500, balance);
 }
 
-// The data drive given to the normal user, read-only (or writable again). The session's lock
-// file is there already and stays writable, as on a disk write-protected after the suite laid
-// it.
-void protect(const testing::TerminalHome& home, bool readOnly) {
-    const fs::path drive = home.drive('B');
-    for (const auto& entry : fs::directory_iterator(drive)) {
-        ASSERT_EQ(::lchown(entry.path().c_str(), testing::kNobody, testing::kNobody), 0);
-        const bool lock = entry.path().filename() == ".homefin.lock";
-        fs::permissions(entry.path(), readOnly && !lock
-                                          ? fs::perms::owner_read
-                                          : fs::perms::owner_read | fs::perms::owner_write);
-    }
-    ASSERT_EQ(::chown(drive.c_str(), testing::kNobody, testing::kNobody), 0);
-    fs::permissions(
-        drive, readOnly ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-}
-
 TEST(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBatchFollowsLater) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the programs as another user";
@@ -65,17 +48,13 @@ TEST(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBat
     home.write('B', kJournalFile, encodeJournal(batch));
     home.write('B', ".homefin.lock", "");
     // The way to the home for the other user; the programs' links and files on A stay root's.
-    for (const fs::path& directory : {home.path().parent_path(), home.path(), home.drive('A')})
-        fs::permissions(directory, fs::perms::owner_all | fs::perms::group_read |
-                                       fs::perms::group_exec | fs::perms::others_read |
-                                       fs::perms::others_exec);
-    protect(home, true);
+    testing::openTheWay({home.path().parent_path(), home.path(), home.drive('A')});
+    testing::protectDrive(home.drive('B'), true);
     const std::string registerBefore = home.read('B', "TRANSACT.DAT");
     const std::map<std::string, std::string> environment{{"HOMEFIN_HOME", home.path().string()},
                                                          {"HOMEFIN_DATE", "07-04-26"}};
     auto asNobody = [&](const char* program) {
-        return "setpriv --reuid=65534 --regid=65534 --clear-groups " +
-               (home.drive('A') / program).string();
+        return testing::asNobody(home.drive('A') / program);
     };
 
     {
@@ -95,7 +74,7 @@ TEST(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBat
     ASSERT_TRUE(session.waitForText(kUnfinishedBatch)) << testing::screenText(session);
     ASSERT_TRUE(session.waitForText("<Esc> MENU"));
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), registerBefore);
-    protect(home, false);
+    testing::protectDrive(home.drive('B'), false);
     session.sendKeys({"Enter"});
     ASSERT_TRUE(session.waitForText("DO YOU WANT TO USE AUTOMATIC TRANSACTIONS?(Y/N)"))
         << testing::screenText(session);
