@@ -24,6 +24,7 @@
 #include "formats/transaction_record.h"
 #include "importer/import_log.h"
 #include "importer/import_run.h"
+#include "importer/plain_ofx_reader.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/temp_drives.h"
 
@@ -268,7 +269,7 @@ std::string ofxDate(const StatementLine& line, int form) {
 
 // SGML (version 1) for a bank account, XML (version 2) for a card.
 std::string ofxText(const std::vector<StatementLine>& lines, bool card,
-                    const std::string& accountNumber) {
+                    const std::string& accountNumber, bool payeeIds = true) {
     std::string text;
     const bool xml = card;
     auto leaf = [&](const std::string& name, const std::string& value) {
@@ -308,7 +309,7 @@ std::string ofxText(const std::vector<StatementLine>& lines, bool card,
             payee.find("\xC3") == std::string::npos)
             payee = "Plain";
         if (!xml && payee.find('\xC3') != std::string::npos) payee = "Plain";
-        if (form % 9 == 4)
+        if (payeeIds && form % 9 == 4)
             leaf("PAYEEID", "P" + std::to_string(form));
         else if (!payee.empty())
             leaf("NAME", payee);
@@ -480,6 +481,20 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
         "if WATER => 0305\n";
     import("CSV of the other card", "master.csv",
            csvText(statementLines(choose, records, "MC", true, 30), true), "MC", signedAmount);
+
+    // Statements without payee IDs, of the plain form most banks write, with IDs of their own.
+    auto ownIds = [](std::vector<StatementLine> lines, const std::string& prefix) {
+        for (StatementLine& line : lines) line.id = prefix + line.id;
+        return lines;
+    };
+    const std::string plainBank = ofxText(
+        ownIds(statementLines(choose, records, "CH", false, 40), "S"), false, "12-3456-78", false);
+    const std::string plainCard =
+        ofxText(ownIds(statementLines(choose, records, "VI", true, 30), "X"), true,
+                "4111222233334444", false);
+    EXPECT_TRUE(readPlainOfx(plainBank) && readPlainOfx(plainCard));
+    import("plain SGML OFX", "plain.ofx", plainBank);
+    import("plain XML OFX of the card", "plain-card.ofx", plainCard);
 
     const std::string actual = seen.str();
     const fs::path recorded =

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 
+#include "importer/plain_ofx_reader.h"
 #include "importer/statement_text.h"
 
 namespace homefin {
@@ -151,6 +152,11 @@ std::string checkOfxStructure(std::string_view text) {
 StatementResult readOfx(const std::filesystem::path& file, std::string_view text) {
     if (std::string problem = checkOfxStructure(text); !problem.empty())
         return {std::nullopt, problem};
+    if (std::optional<Statement> plain = readPlainOfx(text)) return {std::move(plain), ""};
+    return readOfxWithLibrary(file);
+}
+
+StatementResult readOfxWithLibrary(const std::filesystem::path& file) {
     // libofx reports on standard error unless told not to.
     ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg =
         ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg =

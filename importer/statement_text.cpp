@@ -49,8 +49,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 std::u32string decodeWindows(std::string_view text) {
     std::u32string out;
     for (char c : text) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        char32_t code = byte >= 0x80 && byte < 0xA0 ? kWindowsHigh[byte - 0x80] : byte;
+        char32_t code = windowsWesternCharacter(static_cast<unsigned char>(c));
         out += code == 0 ? U'?' : code;
     }
     return out;
@@ -73,6 +72,32 @@ long dayNumber(const StatementDay& day) {
 }
 
 }  // namespace
+
+char32_t windowsWesternCharacter(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kWindowsHigh[byte - 0x80] : byte;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool validUtf8(std::string_view text) {
+    return decodeUtf8(text).has_value();
+}
 
 std::optional<std::int64_t> parseStatementAmount(std::string_view text) {
     text = trimmed(text);

@@ -37,6 +37,14 @@ std::string trimmedText(std::string_view text);
 std::string upperText(std::string_view text);
 std::string lowerText(std::string_view text);
 
+// The character of a byte of the Windows Western code page; 0 for the five bytes it leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+char32_t windowsWesternCharacter(unsigned char byte);
+// Appends a character as UTF-8.
+void appendUtf8(std::string& out, char32_t character);
+// Whether the text is valid UTF-8 (shortest forms, no surrogates).
+bool validUtf8(std::string_view text);
+
 // A payee in the screen's code page: UTF-8 when the text is valid UTF-8, otherwise the
 // single-byte Windows Western code page; a character the code page lacks becomes "?", control
 // characters become blanks, blanks are trimmed and the text is cut to `width` characters.
