@@ -154,8 +154,12 @@ std::string encodeJournal(const RegisterJournal& journal) {
     std::string body = journal.recordCount ? digits(*journal.recordCount, kNumberWidth)
                                            : std::string(kNumberWidth, ' ');
     body += digits(static_cast<std::int64_t>(journal.records.size()), kNumberWidth);
-    for (const JournalRecord& entry : journal.records)
-        body += digits(entry.number, kNumberWidth) + fitted(entry.record, kTransactionLength);
+    body.reserve(body.size() + journal.records.size() * (kNumberWidth + kTransactionLength) + 64);
+    for (const JournalRecord& entry : journal.records) {
+        body += digits(entry.number, kNumberWidth);
+        const std::string_view record = std::string_view(entry.record).substr(0, kTransactionLength);
+        body.append(record).append(kTransactionLength - record.size(), ' ');
+    }
     body += digits(static_cast<std::int64_t>(journal.balances.size()), kSlotWidth);
     for (const JournalBalance& balance : journal.balances)
         body += digits(balance.slot, kSlotWidth) +

@@ -11,23 +11,25 @@
 namespace homefin {
 namespace {
 
+// Every field of every row, one after the other in one text.
 struct Rows {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> current;
+    std::string bytes;
+    std::vector<std::pair<std::size_t, std::size_t>> fields;  // offset and length in `bytes`
+    std::vector<std::size_t> rowEnds;                         // the end of each row in `fields`
 };
 
 void fieldEnded(void* field, std::size_t length, void* data) {
     auto* rows = static_cast<Rows*>(data);
-    rows->current.emplace_back(field ? static_cast<const char*>(field) : "", length);
+    rows->fields.emplace_back(rows->bytes.size(), field ? length : 0);
+    if (field) rows->bytes.append(static_cast<const char*>(field), length);
 }
 
 void rowEnded(int, void* data) {
     auto* rows = static_cast<Rows*>(data);
-    rows->rows.push_back(std::move(rows->current));
-    rows->current.clear();
+    rows->rowEnds.push_back(rows->fields.size());
 }
 
-bool digitsOnly(const std::string& text) {
+bool digitsOnly(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
         if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -47,7 +49,7 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
     int failure = csv_error(&parser);
     csv_free(&parser);
     if (parsed != text.size() || status != 0) {
-        return {std::nullopt, "row " + std::to_string(rows.rows.size() + 1) + ": " +
+        return {std::nullopt, "row " + std::to_string(rows.rowEnds.size() + 1) + ": " +
                                   (failure == CSV_EPARSE ? "a quoted field is not closed"
                                                          : csv_strerror(failure))};
     }
@@ -55,20 +57,26 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
     Statement statement;
     statement.kind = rules.creditCard ? StatementKind::CreditCard : StatementKind::Bank;
     statement.accountNumber = rules.accountNumber;
-    for (std::size_t r = static_cast<std::size_t>(rules.skipLines); r < rows.rows.size(); ++r) {
-        const std::vector<std::string>& row = rows.rows[r];
+    statement.transactions.reserve(rows.rowEnds.size());
+    for (std::size_t r = static_cast<std::size_t>(rules.skipLines); r < rows.rowEnds.size(); ++r) {
+        const std::size_t first = r == 0 ? 0 : rows.rowEnds[r - 1];
+        const std::size_t columns = rows.rowEnds[r] - first;
+        auto field = [&](std::size_t index) {
+            const auto [offset, length] = rows.fields[first + index];
+            return std::string_view(rows.bytes).substr(offset, length);
+        };
         int rowNumber = static_cast<int>(r) + 1;
         auto refuse = [&](const std::string& why) {
             return StatementResult{std::nullopt, "row " + std::to_string(rowNumber) + ": " + why};
         };
-        if (row.size() == 1 && trimmedText(row[0]).empty()) continue;  // a blank line
-        auto cell = [&](int column) -> std::string {
-            return column >= 1 && static_cast<std::size_t>(column) <= row.size()
-                       ? trimmedText(row[column - 1])
-                       : "";
+        if (columns == 1 && trimmedView(field(0)).empty()) continue;  // a blank line
+        auto cell = [&](int column) -> std::string_view {
+            return column >= 1 && static_cast<std::size_t>(column) <= columns
+                       ? trimmedView(field(static_cast<std::size_t>(column) - 1))
+                       : std::string_view();
         };
         auto needed = [&](int column) {
-            return column == 0 || static_cast<std::size_t>(column) <= row.size();
+            return column == 0 || static_cast<std::size_t>(column) <= columns;
         };
         for (int column : {rules.dateColumn, rules.payeeColumn, rules.amountColumn,
                            rules.debitColumn, rules.creditColumn})
@@ -77,18 +85,19 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         StatementTransaction transaction;
         transaction.line = rowNumber;
         auto day = parseStatementDay(cell(rules.dateColumn), rules.dateFormat);
-        if (!day) return refuse("\"" + cell(rules.dateColumn) + "\" is not a date");
+        if (!day) return refuse("\"" + std::string(cell(rules.dateColumn)) + "\" is not a date");
         transaction.posted = *day;
         if (rules.amountColumn != 0) {
             auto cents = parseStatementAmount(cell(rules.amountColumn));
-            if (!cents) return refuse("\"" + cell(rules.amountColumn) + "\" is not an amount");
+            if (!cents)
+                return refuse("\"" + std::string(cell(rules.amountColumn)) + "\" is not an amount");
             transaction.cents = *cents;
         } else {
-            std::string debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
+            std::string_view debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
             auto out = debit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(debit);
             auto in = credit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(credit);
-            if (!out) return refuse("\"" + debit + "\" is not an amount");
-            if (!in) return refuse("\"" + credit + "\" is not an amount");
+            if (!out) return refuse("\"" + std::string(debit) + "\" is not an amount");
+            if (!in) return refuse("\"" + std::string(credit) + "\" is not an amount");
             if (debit.empty() && credit.empty()) return refuse("it has no amount");
             // A debit column holds money out whether or not the bank writes it negative.
             transaction.cents = *in - (*out < 0 ? -*out : *out);
@@ -100,7 +109,7 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         transaction.category = indexCodeForPayee(rules, transaction.payee);
         statement.transactions.push_back(std::move(transaction));
     }
-    return {statement, ""};
+    return {std::move(statement), ""};
 }
 
 }  // namespace homefin

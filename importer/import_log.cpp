@@ -65,8 +65,20 @@ std::vector<ImportLogEntry> readImportLog(std::string_view text) {
 }
 
 std::string importLogLine(const ImportLogEntry& entry) {
-    return "\"" + entry.accountId + "\"," + entry.fingerprint + "," + std::string(1, entry.kind) +
-           "," + std::to_string(entry.record) + "," + std::to_string(entry.cents) + "\r\n";
+    std::string line;
+    appendImportLogLine(line, entry);
+    return line;
+}
+
+void appendImportLogLine(std::string& out, const ImportLogEntry& entry) {
+    char numbers[48];
+    char* end = numbers;
+    *end++ = ',';
+    end = std::to_chars(end, numbers + sizeof numbers, entry.record).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, numbers + sizeof numbers, entry.cents).ptr;
+    out.append("\"").append(entry.accountId).append("\",").append(entry.fingerprint);
+    out.append(",").append(1, entry.kind).append(numbers, end).append("\r\n");
 }
 
 bool entryHolds(const ImportLogEntry& entry, std::string_view records) {

@@ -30,6 +30,7 @@ struct ImportLogEntry {
 
 std::vector<ImportLogEntry> readImportLog(std::string_view text);
 std::string importLogLine(const ImportLogEntry& entry);  // with CR LF
+void appendImportLogLine(std::string& out, const ImportLogEntry& entry);
 
 // Whether the register (records 1 to N, 128 bytes each, one after the other) still shows what
 // the entry says.

@@ -235,7 +235,7 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         // below leaves entries that the next import checks and, where they do not hold, redoes.
         if (!plan.logEntries.empty()) {
             std::string lines;
-            for (const ImportLogEntry& entry : plan.logEntries) lines += importLogLine(entry);
+            for (const ImportLogEntry& entry : plan.logEntries) appendImportLogLine(lines, entry);
             status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Append);
             if (status == 0) status = drives.print(kChannel, lines, false);
             if (status == 0) status = drives.commit(kChannel);
@@ -249,10 +249,15 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         const bool balanceChanges =
             !plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter;
         const std::int64_t first = registerSize(input.records) + 1;
+        // The new records as they go to TRANSACT.DAT, then into the journal.
+        std::string block;
+        block.reserve(plan.newRecords.size() * kTransactionLength);
+        for (const std::string& record : plan.newRecords) block += record;
         RegisterJournal journal;
+        journal.records.reserve(plan.newRecords.size() + plan.clearedRecords.size());
         for (std::size_t i = 0; i < plan.newRecords.size(); ++i)
-            journal.records.push_back(
-                {static_cast<int>(first + static_cast<std::int64_t>(i)), plan.newRecords[i]});
+            journal.records.push_back({static_cast<int>(first + static_cast<std::int64_t>(i)),
+                                       std::move(plan.newRecords[i])});
         if (!plan.newRecords.empty())
             journal.recordCount =
                 static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size()));
@@ -276,9 +281,6 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         if (!plan.newRecords.empty()) {
             status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
-            std::string block;
-            block.reserve(plan.newRecords.size() * kTransactionLength);
-            for (const std::string& record : plan.newRecords) block += record;
             if (status == 0) status = drives.writeBlock(kChannel, first, block);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);

@@ -31,6 +31,15 @@ std::string leafValue(std::string_view text, std::size_t from) {
     return std::string(value);
 }
 
+// Whether an element's name is `upper` in any case.
+bool sameName(std::string_view name, std::string_view upper) {
+    if (name.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]) != upper[i])
+            return false;
+    return true;
+}
+
 bool ofxDateText(const std::string& value) {
     if (value.size() < 8) return false;
     for (int i = 0; i < 8; ++i)
@@ -108,15 +117,15 @@ std::string checkOfxStructure(std::string_view text) {
         if (inside.empty() || inside.front() == '?' || inside.front() == '!') continue;
         bool closing = inside.front() == '/';
         if (closing) inside.remove_prefix(1);
-        std::string name = upperText(inside.substr(0, inside.find_first_of(" \t")));
+        const std::string_view name = inside.substr(0, inside.find_first_of(" \t"));
         int where = lineAt(at);
         auto refuse = [&](const std::string& why) {
-            return "line " + std::to_string(where) + ", <" + name + ">: " + why;
+            return "line " + std::to_string(where) + ", <" + upperText(name) + ">: " + why;
         };
-        if (name == "OFX") {
+        if (sameName(name, "OFX")) {
             if (closing) ofxClosed = true;
             else ofxOpen = true;
-        } else if (name == "STMTTRN") {
+        } else if (sameName(name, "STMTTRN")) {
             if (!closing) {
                 if (inTransaction) return refuse("the transaction before it is not closed");
                 inTransaction = true;
@@ -129,9 +138,10 @@ std::string checkOfxStructure(std::string_view text) {
                 inTransaction = false;
                 ++transactions;
             }
-        } else if (!closing && inTransaction && (name == "DTPOSTED" || name == "TRNAMT")) {
+        } else if (!closing && inTransaction &&
+                   (sameName(name, "DTPOSTED") || sameName(name, "TRNAMT"))) {
             std::string value = leafValue(text, close + 1);
-            if (name == "DTPOSTED") {
+            if (sameName(name, "DTPOSTED")) {
                 if (!ofxDateText(value)) return refuse("\"" + value + "\" is not a date");
                 haveDate = true;
             } else {

@@ -1,5 +1,6 @@
 #include "importer/plain_ofx_reader.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -43,8 +44,8 @@ bool startsWith(std::string_view text, std::string_view start) {
 }
 
 TextCode textCodeOf(std::string_view text) {
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const bool ascii = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (ascii) return TextCode::AsciiOnly;
     if (startsWith(text, "OFXHEADER:")) {
         const std::string_view header = text.substr(0, text.find('<'));
@@ -200,6 +201,8 @@ std::optional<Statement> readPlainOfx(std::string_view text) {
     bool inAccount = false, accountSeen = false, inList = false, inLedger = false;
     bool ledgerSeen = false, inTransaction = false, listSeen = false;
     StatementTransaction transaction;
+    std::string lastDate;
+    std::optional<StatementDay> lastDay;
     int lastField = -1;    // of the transaction, in the order of the fields below
     int lastAccount = -1;  // of the account, likewise
     for (std::size_t at = text.find('<'); at != std::string_view::npos;
@@ -250,9 +253,13 @@ std::optional<Statement> readPlainOfx(std::string_view text) {
             std::optional<std::string> content = value();
             if (!content) return std::nullopt;
             if (name == "DTPOSTED") {
-                auto day = postedDay(*content);
-                if (!day) return std::nullopt;
-                transaction.posted = *day;
+                // A statement dates many transactions alike: the day of the last text is kept.
+                if (*content != lastDate) {
+                    lastDay = postedDay(*content);
+                    lastDate = *content;
+                }
+                if (!lastDay) return std::nullopt;
+                transaction.posted = *lastDay;
             } else if (name == "TRNAMT") {
                 auto cents = amountCents(*content);
                 if (!cents) return std::nullopt;

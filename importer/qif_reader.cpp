@@ -144,7 +144,7 @@ StatementResult readQif(std::string_view text) {
         return refuse("the record that starts here has no \"^\" at its end: the file is cut short");
     }
     if (!sectionSeen) return {std::nullopt, "no \"!Type:Bank\" or \"!Type:CCard\" section"};
-    return {statement, ""};
+    return {std::move(statement), ""};
 }
 
 }  // namespace homefin

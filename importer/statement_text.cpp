@@ -1,5 +1,6 @@
 #include "importer/statement_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -214,6 +215,10 @@ std::string trimmedText(std::string_view text) {
     return std::string(trimmed(text));
 }
 
+std::string_view trimmedView(std::string_view text) {
+    return trimmed(text);
+}
+
 std::string upperText(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -228,8 +233,8 @@ std::string lowerText(std::string_view text) {
 
 std::string payeeText(std::string_view text, std::size_t width) {
     // Plain ASCII, the usual payee, is its own code page text.
-    bool ascii = true;
-    for (char c : text) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    const bool ascii = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (ascii) {
         std::string out(text);
         for (char& c : out)

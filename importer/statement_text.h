@@ -33,6 +33,7 @@ int daysBetween(const StatementDay& from, const StatementDay& to);
 
 // The text without blanks, tabs and line ends around it.
 std::string trimmedText(std::string_view text);
+std::string_view trimmedView(std::string_view text);
 // The text in upper or lower case (ASCII letters).
 std::string upperText(std::string_view text);
 std::string lowerText(std::string_view text);
