@@ -2,6 +2,7 @@
 
 #include <libofx/libofx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <ctime>
@@ -44,9 +45,12 @@ bool ofxDateText(const std::string& value) {
     if (value.size() < 8) return false;
     for (int i = 0; i < 8; ++i)
         if (!std::isdigit(static_cast<unsigned char>(value[i]))) return false;
-    StatementDay day{std::stoi(value.substr(0, 4)), std::stoi(value.substr(4, 2)),
-                     std::stoi(value.substr(6, 2))};
-    return validDay(day);
+    auto digits = [&](std::size_t at, std::size_t count) {
+        int number = 0;
+        for (std::size_t i = at; i < at + count; ++i) number = number * 10 + (value[i] - '0');
+        return number;
+    };
+    return validDay(StatementDay{digits(0, 4), digits(4, 2), digits(6, 2)});
 }
 
 struct Collected {
@@ -97,16 +101,13 @@ int onStatement(const OfxStatementData data, void* context) {
 }  // namespace
 
 std::string checkOfxStructure(std::string_view text) {
-    int line = 1;
-    std::size_t lineCountedTo = 0;
+    // Lines are counted only for a message.
     auto lineAt = [&](std::size_t at) {
-        for (; lineCountedTo < at && lineCountedTo < text.size(); ++lineCountedTo)
-            if (text[lineCountedTo] == '\n') ++line;
-        return line;
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
     };
     bool ofxOpen = false, ofxClosed = false, inTransaction = false;
     bool haveDate = false, haveAmount = false;
-    int transactionLine = 0;
+    std::size_t transactionStart = 0;
     int transactions = 0;
     for (std::size_t at = text.find('<'); at != std::string_view::npos;
          at = text.find('<', at + 1)) {
@@ -118,9 +119,8 @@ std::string checkOfxStructure(std::string_view text) {
         bool closing = inside.front() == '/';
         if (closing) inside.remove_prefix(1);
         const std::string_view name = inside.substr(0, inside.find_first_of(" \t"));
-        int where = lineAt(at);
         auto refuse = [&](const std::string& why) {
-            return "line " + std::to_string(where) + ", <" + upperText(name) + ">: " + why;
+            return "line " + std::to_string(lineAt(at)) + ", <" + upperText(name) + ">: " + why;
         };
         if (sameName(name, "OFX")) {
             if (closing) ofxClosed = true;
@@ -130,7 +130,7 @@ std::string checkOfxStructure(std::string_view text) {
                 if (inTransaction) return refuse("the transaction before it is not closed");
                 inTransaction = true;
                 haveDate = haveAmount = false;
-                transactionLine = where;
+                transactionStart = at;
             } else {
                 if (!inTransaction) return refuse("closes a transaction that was not opened");
                 if (!haveDate) return refuse("the transaction has no <DTPOSTED>");
@@ -152,7 +152,7 @@ std::string checkOfxStructure(std::string_view text) {
     }
     if (!ofxOpen) return "no <OFX> element: this is not an OFX file";
     if (inTransaction)
-        return "line " + std::to_string(transactionLine) +
+        return "line " + std::to_string(lineAt(transactionStart)) +
                ", <STMTTRN>: the transaction is not closed: the file is cut short";
     if (!ofxClosed) return "no </OFX> at the end: the file is cut short";
     (void)transactions;

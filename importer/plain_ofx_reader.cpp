@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 
 #include "importer/statement_text.h"
 
@@ -69,6 +70,12 @@ std::optional<std::string> valueText(std::string_view raw, TextCode code) {
         raw.remove_prefix(1);
     while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\r' || raw.back() == '\n'))
         raw.remove_suffix(1);
+    // Plain ASCII without an entity, the usual value, stands as it is.
+    if (std::none_of(raw.begin(), raw.end(), [](char c) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte >= 0x7F || c == '&' || c == '>';
+        }))
+        return std::string(raw);
     std::string out;
     out.reserve(raw.size());
     bool beyondAscii = false;
@@ -201,8 +208,7 @@ std::optional<Statement> readPlainOfx(std::string_view text) {
     bool inAccount = false, accountSeen = false, inList = false, inLedger = false;
     bool ledgerSeen = false, inTransaction = false, listSeen = false;
     StatementTransaction transaction;
-    std::string lastDate;
-    std::optional<StatementDay> lastDay;
+    std::unordered_map<std::string, std::optional<StatementDay>> days;
     int lastField = -1;    // of the transaction, in the order of the fields below
     int lastAccount = -1;  // of the account, likewise
     for (std::size_t at = text.find('<'); at != std::string_view::npos;
@@ -253,13 +259,11 @@ std::optional<Statement> readPlainOfx(std::string_view text) {
             std::optional<std::string> content = value();
             if (!content) return std::nullopt;
             if (name == "DTPOSTED") {
-                // A statement dates many transactions alike: the day of the last text is kept.
-                if (*content != lastDate) {
-                    lastDay = postedDay(*content);
-                    lastDate = *content;
-                }
-                if (!lastDay) return std::nullopt;
-                transaction.posted = *lastDay;
+                // A statement dates many transactions alike: each text is read once.
+                auto known = days.find(*content);
+                if (known == days.end()) known = days.emplace(*content, postedDay(*content)).first;
+                if (!known->second) return std::nullopt;
+                transaction.posted = *known->second;
             } else if (name == "TRNAMT") {
                 auto cents = amountCents(*content);
                 if (!cents) return std::nullopt;
