@@ -44,7 +44,22 @@ bool moneyFits(std::int64_t cents, std::size_t width) {
     return cents >= moneyFieldMin(width) && cents <= moneyFieldMax(width);
 }
 
+void writeMoneyField(char* out, std::size_t width, std::int64_t cents) {
+    cents = std::clamp(cents, moneyFieldMin(width), moneyFieldMax(width));
+    std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : cents;
+    std::size_t at = width;
+    for (std::size_t digits = 0; magnitude != 0 || digits < 3; ++digits, magnitude /= 10)
+        out[--at] = static_cast<char>('0' + magnitude % 10);
+    if (cents < 0) out[--at] = '-';
+    std::fill(out, out + at, ' ');
+}
+
 std::string formatMoneyField(std::int64_t cents, std::size_t width) {
+    if (width >= 4) {
+        std::string text(width, ' ');
+        writeMoneyField(text.data(), width, cents);
+        return text;
+    }
     cents = std::clamp(cents, moneyFieldMin(width), moneyFieldMax(width));
     std::string text = digitsOf(cents, 3);
     if (cents < 0) text.insert(0, 1, '-');

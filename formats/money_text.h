@@ -26,6 +26,9 @@ bool moneyFits(std::int64_t cents, std::size_t width);
 // value the field holds, so that a record never loses its layout; callers check moneyFits
 // first wherever a limit means something to the user.
 std::string formatMoneyField(std::int64_t cents, std::size_t width);
+// The same text written into `width` characters at `out`, for a width of 4 or more (a record
+// field filled in place).
+void writeMoneyField(char* out, std::size_t width, std::int64_t cents);
 
 // 10^0 to 10^18: every amount read or written is held to its field's limits.
 inline constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,29 @@ TEST(MoneyFieldFormat, EveryValueOfTheFieldReadsBack) {
             std::string text = formatMoneyField(cents, width);
             EXPECT_EQ(text.size(), width);
             EXPECT_EQ(readMoney(text), cents) << text;
+        }
+    }
+}
+
+// The text the field's form describes: the value held to the field, at least three digits, a
+// minus in front, right-aligned; written in place for every width of four and more.
+TEST(MoneyFieldFormat, WritesInPlaceTheTextOfTheFieldsForm) {
+    auto expected = [](std::int64_t cents, std::size_t width) {
+        cents = std::clamp(cents, moneyFieldMin(width), moneyFieldMax(width));
+        std::string digits = std::to_string(cents < 0 ? -cents : cents);
+        if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+        if (cents < 0) digits.insert(0, 1, '-');
+        return std::string(width - digits.size(), ' ') + digits;
+    };
+    std::vector<std::int64_t> values = {INT64_MIN, INT64_MAX, -1000000000, 1000000000};
+    for (std::int64_t cents = -1'200'000; cents <= 12'000'000; cents += 997) values.push_back(cents);
+    for (std::int64_t cents = -1000; cents <= 1000; ++cents) values.push_back(cents);
+    for (std::size_t width = 4; width <= 10; ++width) {
+        for (std::int64_t cents : values) {
+            ASSERT_EQ(formatMoneyField(cents, width), expected(cents, width)) << cents << " " << width;
+            std::string field = "[" + std::string(width, '?') + "]";
+            writeMoneyField(field.data() + 1, width, cents);
+            ASSERT_EQ(field, "[" + expected(cents, width) + "]") << cents << " " << width;
         }
     }
 }

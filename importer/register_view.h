@@ -36,9 +36,8 @@ inline void putRecordField(std::string& record, int field, std::string_view text
 
 // A money field of a whole record, in the record form.
 inline void putRecordMoney(std::string& record, int field, std::int64_t cents) {
-    putRecordField(
-        record, field,
-        formatMoneyField(cents, kTransactionFields[static_cast<std::size_t>(field)].length));
+    const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
+    writeMoneyField(record.data() + span.offset, span.length, cents);
 }
 
 }  // namespace homefin
