@@ -199,8 +199,10 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
     // A new record starts as the entry program starts one; the date is the transaction's.
     const std::string blankRecord = blankTransaction("");
 
-    const std::vector<std::string> fingerprints = statementFingerprints(statement);
+    std::vector<std::string> fingerprints = statementFingerprints(statement);
     const int firstNew = recordCount + 1;
+    plan.newRecords.reserve(statement.transactions.size());
+    plan.logEntries.reserve(statement.transactions.size());
     for (std::size_t i = 0; i < statement.transactions.size(); ++i) {
         const StatementTransaction& t = statement.transactions[i];
         if (known.count(fingerprints[i])) {
@@ -254,7 +256,8 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
         if (match != 0) {
             matched[static_cast<std::size_t>(match)] = 1;
             plan.clearedRecords.push_back(match);
-            plan.logEntries.push_back({plan.accountId, fingerprints[i], 'M', match, amount});
+            plan.logEntries.push_back(
+                {plan.accountId, std::move(fingerprints[i]), 'M', match, amount});
             continue;
         }
 
@@ -289,7 +292,7 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
                 fits = fits && moneyFits(part, 7);
                 putRecordMoney(record, splitAmountField(static_cast<int>(s)), part);
                 putRecordField(record, splitIndexField(static_cast<int>(s)),
-                                    indexCodeFor(splits[s].category, codes));
+                               indexCodeFor(splits[s].category, codes));
             }
             if (!fits) {
                 plan.refused.push_back({t.line, "a split is larger than a record holds"});
@@ -298,8 +301,9 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
         }
         balance = *after;
         const int number = firstNew + static_cast<int>(plan.newRecords.size());
-        plan.newRecords.push_back(record);
-        plan.logEntries.push_back({plan.accountId, fingerprints[i], 'A', number, amount});
+        plan.newRecords.push_back(std::move(record));
+        plan.logEntries.push_back(
+            {plan.accountId, std::move(fingerprints[i]), 'A', number, amount});
     }
     plan.balanceAfter = balance;
 
