@@ -45,15 +45,18 @@ TEST(TerminalGone, ASignalDuringTheLookIsNoHangUp) {
     sigemptyset(&action.sa_mask);
     struct sigaction previous {};
     ASSERT_EQ(sigaction(SIGWINCH, &action, &previous), 0);
-    std::atomic<bool> done = false;
+    // The storm is of a fixed number of signals, and the looks go on while it lasts: a look
+    // that a signal interrupts again and again ends when the storm does, however busy the
+    // machine is.
+    std::atomic<bool> stormOver = false;
     const pthread_t looker = pthread_self();
     std::thread storm([&] {
-        while (!done) pthread_kill(looker, SIGWINCH);
+        for (int signal = 0; signal < 100000; ++signal) pthread_kill(looker, SIGWINCH);
+        stormOver = true;
     });
     int falseHangUps = 0;
-    for (int i = 0; i < 200000; ++i)
+    while (!stormOver)
         if (terminalGone(pty.slave)) ++falseHangUps;
-    done = true;
     storm.join();
     sigaction(SIGWINCH, &previous, nullptr);
     EXPECT_EQ(falseHangUps, 0);
