@@ -71,10 +71,9 @@ std::string importLogLine(const ImportLogEntry& entry) {
 }
 
 void appendImportLogLine(std::string& out, const ImportLogEntry& entry) {
-    char numbers[48];
-    char* end = numbers;
-    *end++ = ',';
-    end = std::to_chars(end, numbers + sizeof numbers, entry.record).ptr;
+    // Room for the two numbers of 20 characters at most and their commas.
+    char numbers[48] = {','};
+    char* end = std::to_chars(numbers + 1, numbers + 22, entry.record).ptr;
     *end++ = ',';
     end = std::to_chars(end, numbers + sizeof numbers, entry.cents).ptr;
     out.append("\"").append(entry.accountId).append("\",").append(entry.fingerprint);

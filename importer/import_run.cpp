@@ -235,6 +235,9 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         // below leaves entries that the next import checks and, where they do not hold, redoes.
         if (!plan.logEntries.empty()) {
             std::string lines;
+            // A last line a kill cut short is ended first: glued to it, the first new entry
+            // could not be read, and its transaction would be imported again next time.
+            if (!logText.empty() && logText.back() != '\n') lines = "\r\n";
             for (const ImportLogEntry& entry : plan.logEntries) appendImportLogLine(lines, entry);
             status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Append);
             if (status == 0) status = drives.print(kChannel, lines, false);

@@ -146,6 +146,14 @@ TEST_F(ImportFixture, TheSameStatementTwiceAddsAndChangesNothing) {
     EXPECT_NE(report.find("already imported: 3\n"), std::string::npos) << report;
 }
 
+TEST_F(ImportFixture, ALogLineAKillCutShortDoesNotCostTheNextImportsFirstEntry) {
+    drives.write('B', kImportLogFile, "\"CH\",0123456789ABCD");
+    ASSERT_EQ(run(sample("checking.qif"), "CH"), 0) << report;
+    ASSERT_EQ(run(sample("checking.qif"), "CH"), 0) << report;
+    EXPECT_EQ(records(), 3);
+    EXPECT_NE(report.find("already imported: 3\n"), std::string::npos) << report;
+}
+
 TEST_F(ImportFixture, TwoEqualTransactionsInOneStatementAreBothKept) {
     const std::string two = "!Type:Bank\r\nD12/01/26\r\nT-5.00\r\nPBUS\r\n^\r\n"
                             "D12/01/26\r\nT-5.00\r\nPBUS\r\n^\r\n";

@@ -53,6 +53,27 @@ bool ofxDateText(const std::string& value) {
     return validDay(StatementDay{digits(0, 4), digits(4, 2), digits(6, 2)});
 }
 
+// An amount as OFX writes it: a sign, digits, and one decimal point or comma with digits after
+// it. The OFX library reads a comma as the decimal point and stops at what it does not know, so
+// a thousands separator ("1,234.56" would be 1.23) or brackets for a negative amount ("(12.00)"
+// would be 0) must refuse the file rather than store a wrong amount.
+bool ofxAmountText(std::string_view value) {
+    std::size_t at = 0;
+    if (at < value.size() && (value[at] == '+' || value[at] == '-')) ++at;
+    bool separator = false, digits = false;
+    for (; at < value.size(); ++at) {
+        const char c = value[at];
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 struct Collected {
     Statement statement;
     bool accountSeen = false;
@@ -145,7 +166,8 @@ std::string checkOfxStructure(std::string_view text) {
                 if (!ofxDateText(value)) return refuse("\"" + value + "\" is not a date");
                 haveDate = true;
             } else {
-                if (!parseStatementAmount(value)) return refuse("\"" + value + "\" is not an amount");
+                if (!ofxAmountText(value) || !parseStatementAmount(value))
+                    return refuse("\"" + value + "\" is not an amount");
                 haveAmount = true;
             }
         }

@@ -219,9 +219,7 @@ TEST(PlainOfxReader, LeavesEveryOtherFormToLibofx) {
     std::string latin = kSgmlHeader;
     latin.replace(latin.find("1252"), 4, "ISO-8859-1");
     const std::pair<const char*, std::string> cases[] = {
-        {"a thousands comma", with("-45.00", "-1,045.00")},
         {"a decimal comma", with("-45.00", "-45,00")},
-        {"an amount in parentheses", with("-45.00", "(45.00)")},
         {"three decimals", with("-45.00", "-45.000")},
         {"a payee ID", one + "<PAYEEID>P1"},
         {"a payee aggregate", with("<NAME>City Water", "<PAYEE><NAME>City<ADDR1>1 Road</PAYEE>")},

@@ -76,20 +76,35 @@ TEST(OfxReader, ReadsAnXmlCreditCardStatement) {
                                            {{2026, 12, 18}, 20000, "Payment thank you", ""}});
 }
 
+// OFX allows a decimal comma; the amount is read as with a point.
+TEST(OfxReader, ReadsADecimalComma) {
+    std::string text = readFile(sample("checking.ofx"));
+    text.replace(text.find("2500.00"), 7, "2500,00");
+    StatementResult result = ofxOf(text);
+    ASSERT_TRUE(result.statement) << result.error;
+    ASSERT_GE(result.statement->transactions.size(), 2u);
+    EXPECT_EQ(result.statement->transactions[1].cents, 250000);
+}
+
 TEST(OfxReader, RefusesADamagedFileNamingTheElement) {
     const std::string good = readFile(sample("checking.ofx"));
     struct Case {
         std::string text;
         std::string error;
     };
-    std::string badAmount = good, badDate = good;
+    std::string badAmount = good, badDate = good, thousands = good, brackets = good;
     badAmount.replace(badAmount.find("2500.00"), 7, "25OO.00");
+    // Forms a bank's own export may hold that the OFX library would read as 2.50 and 0.
+    thousands.replace(thousands.find("2500.00"), 7, "2,500.00");
+    brackets.replace(brackets.find("2500.00"), 7, "(2500.00)");
     badDate.replace(badDate.find("20261215"), 8, "20261315");
     const Case cases[] = {
         {good.substr(0, good.find("Payroll ACME") + 12),
          "line 17, <STMTTRN>: the transaction is not closed: the file is cut short"},
         {good.substr(0, good.find("</OFX>")), "no </OFX> at the end: the file is cut short"},
         {badAmount, "line 17, <TRNAMT>: \"25OO.00\" is not an amount"},
+        {thousands, "line 17, <TRNAMT>: \"2,500.00\" is not an amount"},
+        {brackets, "line 17, <TRNAMT>: \"(2500.00)\" is not an amount"},
         {badDate, "line 17, <DTPOSTED>: \"20261315\" is not a date"},
         {"just some text", "no <OFX> element: this is not an OFX file"},
     };
