@@ -25,6 +25,7 @@
 #include "importer/import_log.h"
 #include "importer/import_run.h"
 #include "importer/plain_ofx_reader.h"
+#include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/temp_drives.h"
 
@@ -33,18 +34,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fixed sequence of choices, the same on every machine.
-struct Choices {
-    std::uint32_t state = 20261224u;
-    std::uint32_t next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-    int below(int count) { return static_cast<int>(next() % static_cast<std::uint32_t>(count)); }
-    template <typename T, std::size_t N>
-    const T& among(const T (&items)[N]) {
-        return items[below(static_cast<int>(N))];
-    }
+// The same sequence of choices on every machine.
+struct Choices : testing::FixedChoices {
+    Choices() : FixedChoices(20261224u) {}
 };
 
 std::string twoDigits(int value) {
@@ -496,24 +488,7 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
     import("plain SGML OFX", "plain.ofx", plainBank);
     import("plain XML OFX of the card", "plain-card.ofx", plainCard);
 
-    const std::string actual = seen.str();
-    const fs::path recorded =
-        fs::path(HOMEFIN_SOURCE_DIR) / "importer" / "import_outcome_expected.txt";
-    std::ifstream in(recorded, std::ios::binary);
-    const std::string expected{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-    if (actual != expected)
-        std::ofstream(fs::path(HOMEFIN_BINARY_DIR) / "import_outcome_actual.txt", std::ios::binary)
-            << actual;
-    ASSERT_FALSE(expected.empty()) << recorded << " not found";
-    std::istringstream wanted(expected), got(actual);
-    int lineNumber = 0;
-    for (std::string want, have; std::getline(wanted, want);) {
-        ++lineNumber;
-        if (!std::getline(got, have)) have = "(nothing)";
-        ASSERT_EQ(have, want) << "line " << lineNumber;
-    }
-    EXPECT_EQ(actual, expected);
+    testing::expectRecordedOutcome(seen.str(), "importer/import_outcome_expected.txt");
 }
 
 }  // namespace

@@ -19,23 +19,14 @@
 #include "programs/holdrec/asset_search.h"
 #include "tests/support/asset_test_disk.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/recorded_outcome.h"
 
 namespace homefin::holdrec {
 namespace {
 
-// A fixed sequence of choices, the same on every machine.
-struct Choices {
-    std::uint32_t state = 20261224u;
-    std::uint32_t next() {
-        state = state * 1664525u + 1013904223u;
-        return state >> 8;
-    }
-    std::size_t below(std::size_t count) { return next() % count; }
-    template <typename T, std::size_t N>
-    const T& among(const T (&items)[N]) {
-        return items[below(N)];
-    }
-    bool percent(int chance) { return static_cast<int>(below(100)) < chance; }
+// The same sequence of choices on every machine.
+struct Choices : testing::FixedChoices {
+    Choices() : FixedChoices(20261224u) {}
 };
 
 constexpr int kRecords = 420;
@@ -142,24 +133,8 @@ std::string outcome() {
     return out.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(SearchOutcome, AVariedFileGivesTheRecordedMatchesAndLastSearch) {
-    std::ifstream in(
-        std::string(HOMEFIN_SOURCE_DIR) + "/programs/holdrec/search_outcome_expected.txt",
-        std::ios::binary);
-    ASSERT_TRUE(in) << "search_outcome_expected.txt not found";
-    const std::vector<std::string> expected =
-        linesOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    const std::vector<std::string> actual = linesOf(outcome());
-    for (std::size_t line = 0; line < std::min(expected.size(), actual.size()); ++line)
-        ASSERT_EQ(actual[line], expected[line]) << "line " << line + 1;
-    EXPECT_EQ(actual.size(), expected.size());
+    testing::expectRecordedOutcome(outcome(), "programs/holdrec/search_outcome_expected.txt");
 }
 
 }  // namespace

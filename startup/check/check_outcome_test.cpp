@@ -17,6 +17,7 @@
 #include "formats/register_journal.h"
 #include "startup/check/data_check.h"
 #include "startup/fresh_data_disk.h"
+#include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
 
 namespace homefin {
@@ -171,23 +172,8 @@ std::string outcome() {
     return out.str();
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 TEST(CheckOutcome, VariedDamagedDrivesGiveTheRecordedOutcome) {
-    std::ifstream in(std::string(HOMEFIN_SOURCE_DIR) + "/startup/check/check_outcome_expected.txt",
-                     std::ios::binary);
-    ASSERT_TRUE(in) << "check_outcome_expected.txt not found";
-    const std::vector<std::string> expected =
-        linesOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-    const std::vector<std::string> actual = linesOf(outcome());
-    for (std::size_t line = 0; line < std::min(expected.size(), actual.size()); ++line)
-        ASSERT_EQ(actual[line], expected[line]) << "line " << line + 1;
-    EXPECT_EQ(actual.size(), expected.size());
+    testing::expectRecordedOutcome(outcome(), "startup/check/check_outcome_expected.txt");
 }
 
 }  // namespace
