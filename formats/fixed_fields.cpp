@@ -1,6 +1,7 @@
 #include "formats/fixed_fields.h"
 
 #include <algorithm>
+#include <string>
 
 namespace homefin {
 
@@ -19,7 +20,10 @@ std::string fieldText(std::string_view record, FieldSpan span) {
 
 void putField(std::string& record, FieldSpan span, std::string_view value) {
     if (record.size() < span.offset + span.length) record.resize(span.offset + span.length, ' ');
-    record.replace(span.offset, span.length, fitText(value, span.length));
+    // In place, cut or blank-padded to the field (the value may be a view into the record).
+    const std::size_t kept = std::min(value.size(), span.length);
+    std::char_traits<char>::move(record.data() + span.offset, value.data(), kept);
+    std::fill_n(record.data() + span.offset + kept, span.length - kept, ' ');
 }
 
 std::string fitRecord(std::string_view record, std::size_t length) {

@@ -42,7 +42,14 @@ std::int64_t transactionMoney(std::string_view record, int field) {
 
 void setTransactionMoney(std::string& record, int field, std::int64_t cents) {
     if (!validField(field)) return;
-    setTransactionField(record, field, formatMoneyField(cents, kTransactionFields[field].length));
+    const FieldSpan span = kTransactionFields[field];
+    if (span.length < 4) {
+        setTransactionField(record, field, formatMoneyField(cents, span.length));
+        return;
+    }
+    // A money field (of 7 or 9 characters) is written in place.
+    if (record.size() < kTransactionLength) record.resize(kTransactionLength, ' ');
+    writeMoneyField(record.data() + span.offset, span.length, cents);
 }
 
 int splitIndex(std::string_view record, int split) {

@@ -273,16 +273,16 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
             continue;
         }
         std::string record = blankRecord;
-        putRecordField(record, kDateField, recordDate(t.posted));
+        setTransactionField(record, kDateField, recordDate(t.posted));
         setClearanceFlag(record, kCleared);
-        putRecordField(record, kAccountIdField, plan.accountId);
-        putRecordField(record, kReferenceField, reference);
-        putRecordField(record, kPayeeField, payeeText(t.payee));
-        putRecordMoney(record, kAmountField, amount);
-        putRecordMoney(record, kBalanceField, *after);
+        setTransactionField(record, kAccountIdField, plan.accountId);
+        setTransactionField(record, kReferenceField, reference);
+        setTransactionField(record, kPayeeField, payeeText(t.payee));
+        setTransactionMoney(record, kAmountField, amount);
+        setTransactionMoney(record, kBalanceField, *after);
         if (splits.empty()) {
-            putRecordMoney(record, splitAmountField(0), amount);
-            putRecordField(record, splitIndexField(0), indexCodeFor(t.category, codes));
+            setTransactionMoney(record, splitAmountField(0), amount);
+            setTransactionField(record, splitIndexField(0), indexCodeFor(t.category, codes));
         } else {
             bool fits = true;
             for (std::size_t s = 0; s < splits.size(); ++s) {
@@ -290,8 +290,8 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
                 // of the whole (a deduction from a salary) is negative.
                 std::int64_t part = t.cents < 0 ? -splits[s].cents : splits[s].cents;
                 fits = fits && moneyFits(part, 7);
-                putRecordMoney(record, splitAmountField(static_cast<int>(s)), part);
-                putRecordField(record, splitIndexField(static_cast<int>(s)),
+                setTransactionMoney(record, splitAmountField(static_cast<int>(s)), part);
+                setTransactionField(record, splitIndexField(static_cast<int>(s)),
                                indexCodeFor(splits[s].category, codes));
             }
             if (!fits) {
