@@ -109,25 +109,40 @@ std::optional<std::string> valueText(std::string_view raw, TextCode code) {
     return out;
 }
 
-// Digits with at most two decimals and a sign, in cents.
-std::optional<std::int64_t> amountCents(std::string_view text) {
+// A number as an amount or a time zone writes it: a sign, the whole part, and what follows a
+// point; nothing is checked yet.
+struct SignedDecimal {
     bool negative = false;
+    std::string_view whole;
+    bool point = false;
+    std::string_view fraction;
+};
+
+SignedDecimal signedDecimal(std::string_view text) {
+    SignedDecimal parts;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
+        parts.negative = text.front() == '-';
         text.remove_prefix(1);
     }
     const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (!allDigits(whole) || whole.size() > 11) return std::nullopt;
-    if (point != std::string_view::npos && (!allDigits(fraction) || fraction.size() > 2))
+    parts.whole = text.substr(0, point);
+    parts.point = point != std::string_view::npos;
+    if (parts.point) parts.fraction = text.substr(point + 1);
+    return parts;
+}
+
+// Digits with at most two decimals and a sign, in cents.
+std::optional<std::int64_t> amountCents(std::string_view text) {
+    const SignedDecimal amount = signedDecimal(text);
+    if (!allDigits(amount.whole) || amount.whole.size() > 11) return std::nullopt;
+    if (amount.point && (!allDigits(amount.fraction) || amount.fraction.size() > 2))
         return std::nullopt;
     std::int64_t cents = 0;
-    for (char c : whole) cents = cents * 10 + (c - '0');
+    for (char c : amount.whole) cents = cents * 10 + (c - '0');
     cents *= 100;
-    if (!fraction.empty()) cents += number(fraction) * (fraction.size() == 1 ? 10 : 1);
-    return negative ? -cents : cents;
+    if (!amount.fraction.empty())
+        cents += number(amount.fraction) * (amount.fraction.size() == 1 ? 10 : 1);
+    return amount.negative ? -cents : cents;
 }
 
 // The posting day as libofx dates it and the local clock reads it: a date alone (or with the
@@ -163,20 +178,13 @@ std::optional<StatementDay> postedDay(std::string_view text) {
                 if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return std::nullopt;
             zone = zone.substr(0, colon);
         }
-        bool negative = false;
-        if (!zone.empty() && (zone.front() == '-' || zone.front() == '+')) {
-            negative = zone.front() == '-';
-            zone.remove_prefix(1);
-        }
-        const std::size_t point = zone.find('.');
-        const std::string_view hours = zone.substr(0, point);
-        const std::string_view tenths =
-            point == std::string_view::npos ? std::string_view() : zone.substr(point + 1);
-        if (!allDigits(hours) || hours.size() > 2) return std::nullopt;
-        if (point != std::string_view::npos && (tenths.size() != 1 || !allDigits(tenths)))
+        const SignedDecimal hours = signedDecimal(zone);
+        if (!allDigits(hours.whole) || hours.whole.size() > 2) return std::nullopt;
+        if (hours.point && (hours.fraction.size() != 1 || !allDigits(hours.fraction)))
             return std::nullopt;
-        offsetSeconds = number(hours) * 3600L + (tenths.empty() ? 0 : number(tenths) * 360L);
-        if (negative) offsetSeconds = -offsetSeconds;
+        offsetSeconds = number(hours.whole) * 3600L +
+                        (hours.fraction.empty() ? 0 : number(hours.fraction) * 360L);
+        if (hours.negative) offsetSeconds = -offsetSeconds;
     }
     if (hour == 0 && minute == 0 && second == 0) {
         hour = 10;
