@@ -18,12 +18,15 @@
 #include "platform/drives.h"
 #include "tests/support/benchmark_table.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/statement_texts.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin::bench {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::statementAmount;
+using testing::twoDigits;
 
 constexpr const char* kToday = "12/24/26";
 constexpr std::int64_t kStatementOverRegister = 1000;
@@ -56,24 +59,12 @@ std::vector<Transaction> newTransactions(std::int64_t count) {
     return transactions;
 }
 
-std::string twoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10)) +
-           static_cast<char>('0' + value % 10);
-}
-
-std::string cents(std::int64_t value) {
-    std::string text = std::to_string(value < 0 ? -value : value);
-    if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-    return (value < 0 ? "-" : "") + text.substr(0, text.size() - 2) + "." +
-           text.substr(text.size() - 2);
-}
-
 std::string statementText(StatementFormat format, const std::vector<Transaction>& transactions) {
     std::string text;
     if (format == StatementFormat::Qif) {
         text = "!Type:Bank\r\n";
         for (const Transaction& t : transactions) {
-            text += "D12/" + std::to_string(t.day) + "/26\r\nT" + cents(t.cents) + "\r\n";
+            text += "D12/" + std::to_string(t.day) + "/26\r\nT" + statementAmount(t.cents) + "\r\n";
             if (!t.number.empty()) text += "N" + t.number + "\r\n";
             text += "P" + t.payee + "\r\nL" + t.category + "\r\n^\r\n";
         }
@@ -90,7 +81,7 @@ std::string statementText(StatementFormat format, const std::vector<Transaction>
         int id = 0;
         for (const Transaction& t : transactions) {
             text += std::string("<STMTTRN><TRNTYPE>") + (t.cents > 0 ? "CREDIT" : "DEBIT") +
-                    "<DTPOSTED>202612" + twoDigits(t.day) + "<TRNAMT>" + cents(t.cents) +
+                    "<DTPOSTED>202612" + twoDigits(t.day) + "<TRNAMT>" + statementAmount(t.cents) +
                     "<FITID>B" + std::to_string(++id);
             if (!t.number.empty()) text += "<CHECKNUM>" + t.number;
             text += "<NAME>" + t.payee + "</STMTTRN>\r\n";
@@ -101,9 +92,10 @@ std::string statementText(StatementFormat format, const std::vector<Transaction>
     } else {
         text = "Date,Description,Withdrawal,Deposit,Check\r\n";
         for (const Transaction& t : transactions) {
-            text += "12/" + twoDigits(t.day) + "/2026," + t.payee + "," +
-                    (t.cents < 0 ? cents(-t.cents) + "," : "," + cents(t.cents)) + "," + t.number +
-                    "\r\n";
+            text +=
+                "12/" + twoDigits(t.day) + "/2026," + t.payee + "," +
+                (t.cents < 0 ? statementAmount(-t.cents) + "," : "," + statementAmount(t.cents)) +
+                "," + t.number + "\r\n";
         }
     }
     return text;

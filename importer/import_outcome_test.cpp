@@ -27,29 +27,20 @@
 #include "importer/plain_ofx_reader.h"
 #include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/statement_texts.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::statementAmount;
+using testing::twoDigits;
 
 // The same sequence of choices on every machine.
 struct Choices : testing::FixedChoices {
     Choices() : FixedChoices(20261224u) {}
 };
-
-std::string twoDigits(int value) {
-    return std::string(1, static_cast<char>('0' + value / 10 % 10)) +
-           static_cast<char>('0' + value % 10);
-}
-
-std::string money(std::int64_t cents) {
-    std::string text = std::to_string(cents < 0 ? -cents : cents);
-    if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
-    return (cents < 0 ? "-" : "") + text.substr(0, text.size() - 2) + "." +
-           text.substr(text.size() - 2);
-}
 
 // Bytes outside printable ASCII as \xNN, so that the record file stays a text.
 std::string shown(std::string_view bytes) {
@@ -213,13 +204,13 @@ std::string qifText(const std::vector<StatementLine>& lines, bool card) {
                         std::to_string(line.year);
                 break;
         }
-        text += "\r\nT" + money(line.cents) + "\r\n";
+        text += "\r\nT" + statementAmount(line.cents) + "\r\n";
         if (!line.number.empty()) text += "N" + line.number + "\r\n";
         text += "P" + line.payee + "\r\n";
         if (!line.memo.empty()) text += "M" + line.memo + "\r\n";
         if (!line.category.empty()) text += "L" + line.category + "\r\n";
         for (const auto& [cents, category] : line.splits)
-            text += "S" + category + "\r\n$" + money(cents) + "\r\n";
+            text += "S" + category + "\r\n$" + statementAmount(cents) + "\r\n";
         text += "^\r\n";
     }
     return text;
@@ -289,7 +280,7 @@ std::string ofxText(const std::vector<StatementLine>& lines, bool card,
         text += "<STMTTRN>";
         leaf("TRNTYPE", line.cents > 0 ? "CREDIT" : "DEBIT");
         leaf("DTPOSTED", ofxDate(line, form));
-        leaf("TRNAMT", money(line.cents));
+        leaf("TRNAMT", statementAmount(line.cents));
         if (form % 7 != 6) leaf("FITID", line.id);
         if (!line.number.empty()) leaf("CHECKNUM", line.number);
         std::string payee = line.payee;
@@ -329,13 +320,14 @@ std::string csvText(const std::vector<StatementLine>& lines, bool signedColumn) 
             payee = "\"" + payee + "\"";
         if (signedColumn) {
             text += twoDigits(line.day) + "." + twoDigits(line.month) + "." +
-                    std::to_string(line.year) + ";" + payee + ";" + money(line.cents) + ";" +
-                    line.id + "\r\n";
+                    std::to_string(line.year) + ";" + payee + ";" + statementAmount(line.cents) +
+                    ";" + line.id + "\r\n";
         } else {
             text += twoDigits(line.month) + "/" + twoDigits(line.day) + "/" +
                     std::to_string(line.year) + "," + payee + "," +
-                    (line.cents < 0 ? money(-line.cents) + "," : "," + money(line.cents)) + "," +
-                    line.number + "\r\n";
+                    (line.cents < 0 ? statementAmount(-line.cents) + ","
+                                    : "," + statementAmount(line.cents)) +
+                    "," + line.number + "\r\n";
         }
     }
     return text;
