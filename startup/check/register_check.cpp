@@ -65,6 +65,7 @@ void checkRecords(const std::string& registerBytes, int records, const FileRead&
     std::array<bool, kAccountSlotCount + 1> touched{};
     std::array<bool, kAccountSlotCount + 1> broken{};
     std::vector<std::string> breaks;  // at most one for each account
+    const FieldSpan account = kTransactionFields[kAccountIdField];
     const FieldSpan date = kTransactionFields[kDateField];
     const FieldSpan balance = kTransactionFields[kBalanceField];
     for (int n = 1; n <= records; ++n) {
@@ -74,7 +75,7 @@ void checkRecords(const std::string& registerBytes, int records, const FileRead&
         if (!recordDateParses(record.substr(date.offset, date.length))) dates.add(n);
         if (!moneyFieldsParse(record)) money.add(n);
         if (!chain) continue;
-        const int slot = accounts.find(record.substr(1, 2));
+        const int slot = accounts.find(record.substr(account.offset, account.length));
         balances[slot] = runningBalanceAfter(record, slot, balances[slot]);
         touched[slot] = slot != 0;
         if (slot == 0 || broken[slot] || isBalanceForward(record)) continue;
