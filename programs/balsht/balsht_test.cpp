@@ -7,8 +7,8 @@
 #include <iterator>
 #include <map>
 
+#include "common/statements/balance_sheet.h"
 #include "formats/asset_record.h"
-#include "programs/balsht/balance_sheet.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/register_test_disk.h"
 
@@ -71,7 +71,7 @@ TEST(BalanceSheet, BuildsFromAccountsAndRecords) {
     AccountTable accounts;
     accounts.slots[0] = {"CH", "", 100, false, ""};
     accounts.slots[5] = {"VI", "", 40, false, ""};
-    const balsht::BalanceSheet sheet = balsht::buildBalanceSheet(
+    const statements::BalanceSheet sheet = statements::buildBalanceSheet(
         accounts, {assetRecord(1, "BOAT", 2999, 1000), assetRecord(2, "LOAN", 3000, 700),
                    assetRecord(3, "ODD", 1234, 99999)});
     EXPECT_EQ(sheet.totalAssets, 1100);

@@ -15,17 +15,18 @@
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/screen/tones.h"
+#include "common/statements/statement_pass.h"
 #include "common/widgets/field_editor.h"
 #include "common/widgets/menu_bar.h"
 #include "common/widgets/text_pages.h"
 #include "platform/keys.h"
 #include "programs/incst/statement_lines.h"
-#include "programs/incst/statement_pass.h"
 
 namespace homefin {
 namespace {
 
 using namespace incst;
+using namespace statements;
 
 constexpr int kRegisterChannel = 1;
 constexpr int kFileChannel = 2;

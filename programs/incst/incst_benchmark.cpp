@@ -13,7 +13,7 @@
 #include "formats/index_codes.h"
 #include "formats/transaction_record.h"
 #include "platform/memory_console.h"
-#include "programs/incst/statement_pass.h"
+#include "common/statements/statement_pass.h"
 #include "tests/support/benchmark_table.h"
 #include "tests/support/register_test_disk.h"
 
@@ -49,12 +49,12 @@ void statementPass(benchmark::State& state) {
     ProgramContext context{ProgramId::IncomeStatement, console, disk.drives.drives(), disk.block,
                            disk.settings};
     const AccountTable accounts = loadAccountTable(context, 2);
-    const incst::StatementPeriod period = *incst::statementPeriod("01/01/26", "12/31/26");
+    const statements::StatementPeriod period = *statements::statementPeriod("01/01/26", "12/31/26");
     RecordSource source;
     source.recordCount = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const incst::IncomeStatement statement =
-            incst::collectStatement(context, 1, source, accounts, period);
+        const statements::IncomeStatement statement =
+            statements::collectStatement(context, 1, source, accounts, period);
         benchmark::DoNotOptimize(statement.categories[0].income);
     }
 }

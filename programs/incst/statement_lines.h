@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "common/register/record_source.h"
+#include "common/statements/income_statement.h"
 #include "formats/code_lists.h"
-#include "programs/incst/income_statement.h"
 
 namespace homefin::incst {
+
+// The statement's own types and figures, as this program's lines use them.
+using namespace statements;
 
 constexpr int kShareBarCells = 10;
 constexpr int kMonthBarCells = 36;

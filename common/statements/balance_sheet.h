@@ -11,7 +11,7 @@
 #include "common/register/account_table.h"
 #include "common/register/balance_chain.h"
 
-namespace homefin::balsht {
+namespace homefin::statements {
 
 struct SheetEntry {
     std::string label;  // "CH FIRST CHECKING" or "0001 HOUSE"
@@ -45,4 +45,4 @@ std::vector<std::string> sheetLines(const BalanceSheet& sheet, const std::string
 // What the message line says about the accounts out of balance ("" when there are none).
 std::string outOfBalanceWarning(const BalanceSheet& sheet);
 
-}  // namespace homefin::balsht
+}  // namespace homefin::statements

@@ -16,7 +16,7 @@
 #include "common/register/account_table.h"
 #include "formats/index_codes.h"
 
-namespace homefin::incst {
+namespace homefin::statements {
 
 // The months the chart shows at most.
 constexpr int kChartMonths = 12;
@@ -76,4 +76,4 @@ bool isIncome(int slot, char referenceCode);
 void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
                std::string_view record);
 
-}  // namespace homefin::incst
+}  // namespace homefin::statements

@@ -1,8 +1,8 @@
-#include "programs/incst/statement_pass.h"
+#include "common/statements/statement_pass.h"
 
 #include "common/register/register_reader.h"
 
-namespace homefin::incst {
+namespace homefin::statements {
 
 IncomeStatement collectStatement(ProgramContext& context, int channel, const RecordSource& source,
                                  const AccountTable& accounts, const StatementPeriod& period) {
@@ -21,4 +21,4 @@ IncomeStatement collectStatement(ProgramContext& context, int channel, const Rec
     return statement;
 }
 
-}  // namespace homefin::incst
+}  // namespace homefin::statements

@@ -1,11 +1,11 @@
-#include "programs/balsht/balance_sheet.h"
+#include "common/statements/balance_sheet.h"
 
 #include "formats/account_file.h"
 #include "formats/asset_record.h"
 #include "formats/money_text.h"
 #include "formats/reference_codes.h"
 
-namespace homefin::balsht {
+namespace homefin::statements {
 namespace {
 
 constexpr std::size_t kLabelWidth = 56;
@@ -103,4 +103,4 @@ std::string outOfBalanceWarning(const BalanceSheet& sheet) {
                              : "ACCOUNTS OUT OF BALANCE - USE BALANCE FORWARD - PRESS ANY KEY";
 }
 
-}  // namespace homefin::balsht
+}  // namespace homefin::statements

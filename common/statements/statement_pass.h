@@ -4,9 +4,9 @@
 #include "common/context/program_context.h"
 #include "common/register/account_table.h"
 #include "common/register/record_source.h"
-#include "programs/incst/income_statement.h"
+#include "common/statements/income_statement.h"
 
-namespace homefin::incst {
+namespace homefin::statements {
 
 // The records of the source read on `channel` and counted into a statement of the period. A
 // disk error shows the data-disk prompt, and the pass starts again from the first record with
@@ -14,4 +14,4 @@ namespace homefin::incst {
 IncomeStatement collectStatement(ProgramContext& context, int channel, const RecordSource& source,
                                  const AccountTable& accounts, const StatementPeriod& period);
 
-}  // namespace homefin::incst
+}  // namespace homefin::statements

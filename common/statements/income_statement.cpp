@@ -1,4 +1,4 @@
-#include "programs/incst/income_statement.h"
+#include "common/statements/income_statement.h"
 
 #include "common/register/transaction_classes.h"
 #include "formats/dates.h"
@@ -6,7 +6,7 @@
 #include "formats/split_categories.h"
 #include "formats/transaction_record.h"
 
-namespace homefin::incst {
+namespace homefin::statements {
 namespace {
 
 // A date MMDDYY as YYYYMMDD; -1 when it is not six digits or names no month.
@@ -116,4 +116,4 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     if (counted) ++statement.transactions;
 }
 
-}  // namespace homefin::incst
+}  // namespace homefin::statements
