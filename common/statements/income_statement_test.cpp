@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/account_table_fixture.h"
 #include "tests/support/register_test_disk.h"
 
 namespace homefin::statements {
 namespace {
 
+using testing::checkingAndChargeAccounts;
 using testing::recordWithSplits;
-
-AccountTable checkingAndCharge() {
-    AccountTable accounts;
-    accounts.slots[0] = {"CH", "FIRST CHECKING", 0, false, ""};
-    accounts.slots[5] = {"VI", "VISA CARD", 0, false, ""};
-    return accounts;
-}
 
 TEST(IncomeStatement, WhatCountsAsIncome) {
     struct Case {
@@ -63,7 +58,7 @@ TEST(IncomeStatement, ThePeriodFromTwoDates) {
 // and a payment received on the charge account; what the period, the codes and the marks leave
 // out.
 TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
-    const AccountTable accounts = checkingAndCharge();
+    const AccountTable accounts = checkingAndChargeAccounts();
     const SlotLookup slots(accounts);
     IncomeStatement statement;
     statement.period = *statementPeriod("01/01/26", "12/31/26");

@@ -2,20 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/account_table_fixture.h"
 #include "tests/support/register_test_disk.h"
 
 namespace homefin::incst {
 namespace {
 
 using namespace statements;
+using testing::checkingAndChargeAccounts;
 using testing::recordWithSplits;
-
-AccountTable checkingAndCharge() {
-    AccountTable accounts;
-    accounts.slots[0] = {"CH", "FIRST CHECKING", 0, false, ""};
-    accounts.slots[5] = {"VI", "VISA CARD", 0, false, ""};
-    return accounts;
-}
 
 TEST(IncomeStatement, ShareBarsAndPercentages) {
     struct Case {
@@ -48,7 +43,7 @@ TEST(IncomeStatement, MonthBarsShowBothSides) {
 }
 
 TEST(IncomeStatement, TheStatementLines) {
-    const AccountTable accounts = checkingAndCharge();
+    const AccountTable accounts = checkingAndChargeAccounts();
     IncomeStatement statement;
     statement.period = *statementPeriod("01/01/26", "12/31/26");
     const SlotLookup slots(accounts);
