@@ -506,7 +506,7 @@ void TerminalConsole::discardTypeAhead() {
     if (s.options.keepTypeAhead) return;
     // What has arrived is read first, so that pasted text among it is kept.
     s.readTypedAhead();
-    std::erase_if(s.keys, [](const DecodedKey& key) { return !key.pasted; });
+    std::erase_if(s.keys, [](const DecodedKey& key) { return !key.keptThroughDiscard(); });
     s.decoder.reset();
 }
 

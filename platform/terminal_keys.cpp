@@ -213,6 +213,13 @@ void KeyDecoder::decode(bool wholeRead, std::vector<DecodedKey>& keys) {
 }
 
 std::vector<DecodedKey> KeyDecoder::feed(std::string_view bytes, ReadOrigin origin) {
+    std::vector<DecodedKey> keys = decodeRead(bytes, origin);
+    if (origin == ReadOrigin::Waited && keys.size() > 1)
+        for (DecodedKey& key : keys) key.arrivedTogether = true;
+    return keys;
+}
+
+std::vector<DecodedKey> KeyDecoder::decodeRead(std::string_view bytes, ReadOrigin origin) {
     std::vector<DecodedKey> keys;
     if (bytes.empty()) return keys;
     if (pending_.size() == 1 && pending_[0] == kEsc && !pasting_) {

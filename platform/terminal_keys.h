@@ -29,6 +29,12 @@ namespace homefin {
 struct DecodedKey {
     std::string text;
     bool pasted = false;
+    // One of several keys that one read brought while the program waited: sent together (text
+    // pasted where the terminal does not mark it, or a burst another program sent), not typed
+    // ahead by a person. Kept, as pasted keys are, when keys typed ahead are thrown away.
+    bool arrivedTogether = false;
+
+    bool keptThroughDiscard() const { return pasted || arrivedTogether; }
     friend bool operator==(const DecodedKey&, const DecodedKey&) = default;
 };
 
@@ -54,7 +60,8 @@ class KeyDecoder {
     // The sequences of the terminal's own description go first; the common ones are added.
     explicit KeyDecoder(std::vector<KeySequence> terminalSequences = {});
 
-    // Decodes one read; returns the keys it completed, in order.
+    // Decodes one read; returns the keys it completed, in order (marked `arrivedTogether` when
+    // a read that came while the program waited completed more than one).
     std::vector<DecodedKey> feed(std::string_view bytes, ReadOrigin origin);
     // Nothing arrived within delayMs(): a lone Esc is the Esc key, a half-read sequence is
     // dropped, an unfinished paste ends.
@@ -71,6 +78,7 @@ class KeyDecoder {
         std::size_t length = 0;
         std::string keyText = {};
     };
+    std::vector<DecodedKey> decodeRead(std::string_view bytes, ReadOrigin origin);
     EscapeMatch matchEscape(std::size_t at, bool wholeRead) const;
     void decode(bool wholeRead, std::vector<DecodedKey>& keys);
     std::size_t decodePaste(std::size_t at, std::vector<DecodedKey>& keys);

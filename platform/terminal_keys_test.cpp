@@ -130,6 +130,34 @@ TEST(TerminalKeys, Reads) {
     }
 }
 
+// Several keys in one read that came while the program waited were sent together (a paste the
+// terminal does not mark, a burst another program sends); keys that piled up while the program
+// was busy, and a key alone, were typed.
+TEST(TerminalKeys, KeysOfOneWaitedReadArrivedTogether) {
+    struct Case {
+        const char* what;
+        std::vector<Read> reads;
+        std::string together;  // a "T" for each key marked as arrived together, "-" otherwise
+    };
+    const Case cases[] = {
+        {"a burst while waiting", {{"C45+55="}}, "TTTTTTT"},
+        {"the same burst piled up while busy", {queued("C45+55=")}, "-------"},
+        {"a key alone", {{"a"}}, "-"},
+        {"two reads of one key each", {{"a"}, {"b"}}, "--"},
+        {"a cursor key alone is one key", {{"\x1b[A"}}, "-"},
+        {"two cursor keys in one read", {{"\x1b[A\x1b[B"}}, "TT"},
+        {"a burst, then a key alone", {{"ab"}, {"c"}}, "TT-"},
+    };
+    for (const auto& c : cases) {
+        KeyDecoder decoder;
+        std::string together;
+        for (const Read& read : c.reads)
+            for (const DecodedKey& key : decoder.feed(read.bytes, read.origin))
+                together += key.arrivedTogether ? 'T' : '-';
+        EXPECT_EQ(together, c.together) << c.what;
+    }
+}
+
 TEST(TerminalKeys, PastedText) {
     struct Case {
         const char* what;

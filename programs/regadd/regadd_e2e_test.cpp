@@ -140,6 +140,21 @@ TEST(RegaddInTerminal, EscAndTheKeyAfterItAreTwoKeysHoweverFastTheyCome) {
     EXPECT_EQ(regadd.leave(), 1);
 }
 
+// Keys that reach the terminal in one burst (text pasted where the terminal does not mark a
+// paste, or sent by another program) are all taken, although the calculator throws away keys
+// typed ahead of each of its keys.
+TEST(RegaddInTerminal, TheCalculatorTakesKeysThatArriveTogether) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    RegaddTerminal regadd("discard");
+    TmuxSession& session = regadd.session();
+    session.sendKeys({"F7"});
+    ASSERT_TRUE(session.waitForText("<Esc> EXIT"));
+    session.sendKeysTogether({"C", "4", "5", "+", "5", "5", "="});
+    ASSERT_TRUE(session.waitForText("100 ")) << regadd.screen();
+    session.sendKeys({"Escape"});
+    ASSERT_TRUE(session.waitForText("REF #     DATE")) << regadd.screen();
+}
+
 TEST(RegaddInTerminal, PastedTextFillsEveryKindOfFieldAlsoWhereTypeAheadIsThrownAway) {
     if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
     RegaddTerminal regadd("discard");
