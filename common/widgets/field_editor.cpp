@@ -85,8 +85,9 @@ void applyKey(const std::string& keyText, FieldType type, std::string& text, int
     // Other keys of two characters, and rejected characters, change nothing.
 }
 
-bool isNumeric(FieldType type) {
-    return type == FieldType::Digits || type == FieldType::Amount;
+// The fields whose old value a first typed character replaces.
+bool typedFirstReplaces(FieldType type) {
+    return type == FieldType::Digits || type == FieldType::Amount || type == FieldType::Date;
 }
 
 // A key that moves the cursor or edits in place: after it, typing overwrites as usual.
@@ -113,9 +114,10 @@ std::string editField(ProgramContext& context, Field& field) {
     printInColour(context, field.text, field.row, start);
     normalColour(context);
 
-    // A number typed into a numeric field as its first key replaces the old value: typed over
-    // it, the digits left standing would make another amount ("1000" over "    0.00" would be
-    // 10000.00). Moving the cursor first keeps the old value for a correction.
+    // A number or a date typed as the first key replaces the old value: typed over it, the
+    // characters left standing would make another amount ("1000" over "    0.00" would be
+    // 10000.00) or date ("1/5/27" over "13/01/27" would be "1/5/2727"). Moving the cursor
+    // first keeps the old value for a correction.
     bool untouched = true;
     std::string keyText;
     for (;;) {
@@ -128,7 +130,7 @@ std::string editField(ProgramContext& context, Field& field) {
             keyText == key::Up || keyText == key::Down || isKeyOf(keyText, field.extraEndKeys))
             break;
         const bool typed = keyText.size() == 1 && acceptsCharacter(field.type, keyText[0]);
-        if (untouched && typed && keyText != " " && isNumeric(field.type)) {
+        if (untouched && typed && keyText != " " && typedFirstReplaces(field.type)) {
             field.text.assign(field.text.size(), ' ');
             state.fieldColumn = start;
         }

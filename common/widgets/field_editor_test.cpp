@@ -104,7 +104,7 @@ TEST(EditField, TypesAcceptTheirCharactersOnly) {
     }
 }
 
-TEST(EditField, ANumberTypedFirstReplacesTheOldValue) {
+TEST(EditField, ANumberOrDateTypedFirstReplacesTheOldValue) {
     struct Case {
         FieldType type;
         const char* before;
@@ -125,8 +125,13 @@ TEST(EditField, ANumberTypedFirstReplacesTheOldValue) {
         {FieldType::Amount, "   12.34", " 7{Enter}", " 7 12.34"},
         {FieldType::Amount, "   12.34", "a7{Enter}", "7       "},
         {FieldType::Amount, "   12.34", "{Enter}", "   12.34"},
-        // Text and dates are typed over as before.
-        {FieldType::Date, "01/02/88", "03{Enter}", "03/02/88"},
+        // A date too: typed over, the old tail would make another date ("1/5/27" over
+        // "13/01/27" would be "1/5/2727"); cursor keys first edit it in place.
+        {FieldType::Date, "13/01/27", "1/5/27{Enter}", "1/5/27  "},
+        {FieldType::Date, "01/02/88", "03{Enter}", "03      "},
+        {FieldType::Date, "01/02/88", "{Right*3}03{Enter}", "01/03/88"},
+        {FieldType::Date, "01/02/88", " {Enter}", " 1/02/88"},
+        // Text is typed over as before.
         {FieldType::Text, "ABCDEF", "x{Enter}", "xBCDEF"},
     };
     for (const Case& c : cases) {
