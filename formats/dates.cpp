@@ -86,7 +86,11 @@ DateCheck checkDateField(std::string_view text, const DayTable& days, DateBlanks
     }
     int month = partValue(std::string_view(date).substr(0, 2));
     int day = partValue(std::string_view(date).substr(3, 2));
-    check.valid = month >= 1 && month <= 12 && day >= 1 && day <= days[month - 1];
+    if (month < 1 || month > 12) return check;
+    // The table may allow a day the calendar does not have (February 29 in every year): a
+    // date that does not exist is refused, its year read through the year window.
+    const int year = calendarYear(partValue(std::string_view(date).substr(6, 2)));
+    check.valid = day >= 1 && day <= days[month - 1] && day <= daysInMonth(month, year);
     return check;
 }
 

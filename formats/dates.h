@@ -10,8 +10,9 @@
 
 namespace homefin {
 
-// Days per month for the date checks of the entry forms. February allows 29 in every year, as
-// the form description shipped with the suite and the account form have it.
+// Days per month for the date checks of the entry forms, as the form description shipped with
+// the suite and the account form have them. February's 29 holds in a leap year only: the
+// checks refuse a day the calendar does not have.
 using DayTable = std::array<int, 12>;
 constexpr DayTable kDayTable{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -50,7 +51,8 @@ struct DateCheck {
 
 // The check of the entry forms: all blanks are accepted; otherwise "/" must stand at
 // positions 3 and 6 and nowhere else, the month must be 1-12 and the day 1 to the table's
-// value for the month (month and day read as numbers, blanks ignored); the year is not tested.
+// value for the month and no more than the month has in the year by the year window (month,
+// day and year read as numbers, blanks ignored: a blank year is 2000).
 DateCheck checkDateField(std::string_view text, const DayTable& days = kDayTable,
                          DateBlanks blanks = DateBlanks::Zero);
 // A real calendar date MM/DD/YY, all six digits present, leap years by the year window.

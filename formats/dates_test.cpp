@@ -34,8 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DateCase{"03/05/88", Zero, true, "03/05/88"}, DateCase{"        ", Zero, true, "        "},
         DateCase{"        ", Keep, true, "        "},
-        // February allows 29 in every year, by the table.
-        DateCase{"02/29/89", Zero, true, "02/29/89"}, DateCase{"02/29/89", Keep, true, "02/29/89"},
+        // The table allows February 29; the calendar only in a leap year, by the year window.
+        DateCase{"02/29/88", Zero, true, "02/29/88"}, DateCase{"02/29/00", Keep, true, "02/29/00"},
+        DateCase{"02/29/89", Zero, false, ""}, DateCase{"02/29/89", Keep, false, ""},
+        DateCase{"02/29/27", Zero, false, ""}, DateCase{"02/29/50", Zero, false, ""},
+        DateCase{"02/29/  ", Zero, true, "02/29/00"}, DateCase{"02/28/27", Zero, true, "02/28/27"},
         DateCase{"02/30/88", Zero, false, ""}, DateCase{"13/01/88", Zero, false, ""},
         DateCase{"00/10/88", Keep, false, ""}, DateCase{"04/31/88", Keep, false, ""},
         DateCase{"12/00/88", Zero, false, ""}, DateCase{"01-01-88", Zero, false, ""},
@@ -45,11 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         // ... kept by the account form, which reads " 5" as 5.
         DateCase{" 1/ 5/88", Keep, true, " 1/ 5/88"}, DateCase{"1", Zero, false, ""}));
 
-TEST(DateFieldCheck, ADayTableWithThirtyDaysInFebruaryAcceptsTheThirtieth) {
+// A form description's table may shorten a month, never lengthen it past the calendar.
+TEST(DateFieldCheck, TheTableShortensAMonthButTheCalendarBoundsIt) {
     DayTable days = kDayTable;
     days[1] = 30;
-    EXPECT_TRUE(checkDateField("02/30/88", days).valid);
-    EXPECT_FALSE(checkDateField("02/31/88", days).valid);
+    EXPECT_TRUE(checkDateField("02/29/88", days).valid);
+    EXPECT_FALSE(checkDateField("02/30/88", days).valid);
+    days[3] = 29;
+    EXPECT_FALSE(checkDateField("04/30/88", days).valid);
+    EXPECT_TRUE(checkDateField("04/29/88", days).valid);
 }
 
 TEST(CalendarDate, KnowsLeapYearsThroughTheYearWindow) {

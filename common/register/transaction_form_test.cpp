@@ -168,12 +168,23 @@ TEST_F(TransactionFormTest, ABadDateIsRefusedAndBlanksBecomeZeros) {
     EXPECT_EQ(entry.values[kDateField], "02/03/88");
 }
 
-TEST_F(TransactionFormTest, TheDayTableOfTheFormDescriptionDecides) {
-    for (int february : {30, 29}) {
-        form.days[1] = february;
+// The day table of the form description may shorten a month; a day the calendar does not have
+// (February 30, February 29 of a year that is no leap year) is refused whatever it says.
+TEST_F(TransactionFormTest, TheDayTableOfTheFormDescriptionAndTheCalendarDecide) {
+    struct Case {
+        int february;
+        const char* date;
+        bool stored;  // else waiting in the date box
+    };
+    const Case cases[] = {
+        {29, "02/29/88", true}, {28, "02/29/88", false}, {30, "02/30/88", false},
+        {29, "02/29/27", false}, {29, "02/28/27", true},
+    };
+    for (const Case& c : cases) {
+        form.days[1] = c.february;
         TransactionEntry entry = blankEntry();
-        const auto end = run("{Down*2}{Home}02/30/88{F1}", entry, setup());
-        EXPECT_EQ(end.has_value(), february == 30) << february;  // else waiting in the box
+        const auto end = run(std::string("{Down*2}{Home}") + c.date + "{F1}", entry, setup());
+        EXPECT_EQ(end.has_value(), c.stored) << c.february << " " << c.date;
     }
 }
 

@@ -157,9 +157,9 @@ TEST(Regacct, DateChecksOfTheClosingDate) {
     struct Case {
         const char* typed;
         bool accepted;
-    } cases[] = {{"02/29/89", true},  {"12/31/88", true},  {"        ", true},
-                 {" 3/ 5/88", true},  {"04/31/88", false}, {"00/10/88", false},
-                 {"13/01/88", false}, {"0101/88 ", false}, {"01/01/8/", false}};
+    } cases[] = {{"02/29/88", true},  {"02/29/89", false}, {"12/31/88", true},  {"        ", true},
+                 {" 3/ 5/88", true},  {"04/31/88", false}, {"00/10/88", false}, {"13/01/88", false},
+                 {"0101/88 ", false}, {"01/01/8/", false}};
     for (const Case& c : cases) {
         RegacctFixture f;
         std::string script = std::string("{Enter}{Down*6}{Home}") + c.typed + "{F1}";
