@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/context/default_block.h"
+#include "common/context/program_identity.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
 #include "platform/process.h"
@@ -88,9 +89,10 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
     plan.block = defaultBlock(settings);
     Drives drives;
     applySettings(settings, drives);
-    int status = probeProgram(drives, settings.programDrive, "FINHUB.PRG", plan.firstProgram);
+    const std::string mainProgram = programFileName(ProgramId::Finhub);
+    int status = probeProgram(drives, settings.programDrive, mainProgram, plan.firstProgram);
     if (status != 0)
-        return "FINHUB.PRG cannot be started from drive " + std::string(1, settings.programDrive) +
+        return mainProgram + " cannot be started from drive " + std::string(1, settings.programDrive) +
                " (" + programDirectory->second.string() + "): " + errorWords(status) + ".";
     return "";
 }

@@ -1,75 +1,103 @@
 #include "common/context/program_identity.h"
 
+#include <array>
+
 namespace homefin {
+namespace {
+
+constexpr const char* kEnter = " AND PRESS THE ENTER KEY";
+
+// The data-disk prompts.
+constexpr DriveText kTransaction{"INSERT TRANSACTION DATA DISK INTO DRIVE ", kEnter};
+constexpr DriveText kYourTransaction{"INSERT YOUR TRANSACTION DATA DISK IN DRIVE ", kEnter};
+constexpr DriveText kHubTransaction{"INSERT YOUR TRANSACTION DATA DISK INTO DRIVE ",
+                                    " AND PRESS ANY KEY TO CONTINUE"};  // REGHUB's
+constexpr DriveText kYourAsset{"INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE ", kEnter};
+constexpr DriveText kPlanner{"INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE ", kEnter};
+
+// The prompts for program disk 2.
+constexpr DriveText kTwoIn{"INSERT PROGRAM DISK 2 IN DRIVE ", kEnter};
+constexpr DriveText kTwoInto{"INSERT PROGRAM DISK 2 INTO DRIVE ", kEnter};
+constexpr DriveText kYourTwo{"INSERT YOUR PROGRAM DISK 2 INTO DRIVE ", kEnter};
+
+using enum ProgramId;
+constexpr ProgramKind kMain = ProgramKind::MainMenu;
+constexpr ProgramKind kModule = ProgramKind::ModuleMenu;
+constexpr ProgramKind kWork = ProgramKind::Work;
+constexpr ProgramKind kStartup = ProgramKind::Startup;
+
+// clang-format off
+constexpr std::array kPrograms{
+//             id               folder      file            kind     returns  data disk (own)
+//                 data disk (transaction)  program disk 2  monochrome highlight
+    ProgramRow{Finhub,          "finhub",   "FINHUB.PRG",   kMain,   Finhub,  kPlanner,
+                   kPlanner,                kYourTwo,       112},
+    ProgramRow{Reghub,          "reghub",   "REGHUB.PRG",   kModule, Finhub,  kHubTransaction,
+                   kHubTransaction,         kYourTwo,       112},
+    ProgramRow{Holdhub,         "holdhub",  "HOLDHUB.PRG",  kModule, Finhub,  kYourAsset,
+                   kYourTransaction,        kYourTwo,       112},
+    ProgramRow{Regacct,         "regacct",  "REGACCT.PRG",  kWork,   Reghub,  kYourTransaction,
+                   kYourTransaction,        kTwoIn,         112},
+    ProgramRow{Regadd,          "regadd",   "REGADD.PRG",   kWork,   Reghub,  kTransaction,
+                   kTransaction,            kYourTwo,       7},
+    ProgramRow{Regfind,         "regfind",  "REGFIND.PRG",  kWork,   Reghub,  kTransaction,
+                   kTransaction,            kYourTwo,       7},
+    ProgramRow{Regbal,          "regbal",   "REGBAL.PRG",   kWork,   Reghub,  kTransaction,
+                   kTransaction,            kYourTwo,       112},
+    ProgramRow{Regauto,         "regauto",  "REGAUTO.PRG",  kWork,   Reghub,  kTransaction,
+                   kTransaction,            kYourTwo,       7},
+    ProgramRow{Regprint,        "regprint", "REGPRINT.PRG", kWork,   Reghub,  kYourTransaction,
+                   kYourTransaction,        kTwoIn,         112},
+    ProgramRow{Regcat,          "regcat",   "REGCAT.PRG",   kWork,   Reghub,  kTransaction,
+                   kTransaction,            kYourTwo,       112},
+    ProgramRow{Holdrec,         "holdrec",  "HOLDREC.PRG",  kWork,   Holdhub, kYourAsset,
+                   kYourTransaction,        kTwoInto,       7},
+    ProgramRow{Holdrpt,         "holdrpt",  "HOLDRPT.PRG",  kWork,   Holdhub, kYourAsset,
+                   kYourTransaction,        kTwoIn,         112},
+    ProgramRow{Init,            "init",     "INIT.PRG",     kWork,   Finhub,  kTransaction,
+                   kTransaction,            kYourTwo,       112},
+    ProgramRow{IncomeStatement, "incst",    "IN.PRG",       kWork,   Finhub,  kTransaction,
+                   kTransaction,            kYourTwo,       112},
+    ProgramRow{BalanceSheet,    "balsht",   "BA.PRG",       kWork,   Finhub,  kTransaction,
+                   kTransaction,            kYourTwo,       112},
+    ProgramRow{Startup,         "",         "",             kStartup, Finhub, kTransaction,
+                   kTransaction,            kYourTwo,       112},
+};
+// clang-format on
+
+constexpr bool inTheOrderOfTheIds() {
+    for (std::size_t i = 0; i < kPrograms.size(); ++i)
+        if (static_cast<std::size_t>(kPrograms[i].id) != i) return false;
+    return true;
+}
+static_assert(inTheOrderOfTheIds(), "a program's row stands at the place of its ProgramId");
+static_assert(kPrograms.size() == static_cast<std::size_t>(ProgramId::Startup) + 1,
+              "every program has a row");
+
+std::string withDrive(const DriveText& text, char drive) {
+    return text.before + driveText(drive) + text.after;
+}
+
+}  // namespace
+
+std::span<const ProgramRow> programTable() {
+    return kPrograms;
+}
+
+const ProgramRow& programRow(ProgramId program) {
+    return kPrograms[static_cast<std::size_t>(program)];
+}
 
 ProgramKind programKind(ProgramId program) {
-    switch (program) {
-        case ProgramId::Finhub:
-            return ProgramKind::MainMenu;
-        case ProgramId::Reghub:
-        case ProgramId::Holdhub:
-            return ProgramKind::ModuleMenu;
-        case ProgramId::Startup:
-            return ProgramKind::Startup;
-        default:
-            return ProgramKind::Work;
-    }
+    return programRow(program).kind;
 }
 
 std::string programFileName(ProgramId program) {
-    switch (program) {
-        case ProgramId::Finhub:
-            return "FINHUB.PRG";
-        case ProgramId::Reghub:
-            return "REGHUB.PRG";
-        case ProgramId::Holdhub:
-            return "HOLDHUB.PRG";
-        case ProgramId::Regacct:
-            return "REGACCT.PRG";
-        case ProgramId::Regadd:
-            return "REGADD.PRG";
-        case ProgramId::Regfind:
-            return "REGFIND.PRG";
-        case ProgramId::Regbal:
-            return "REGBAL.PRG";
-        case ProgramId::Regauto:
-            return "REGAUTO.PRG";
-        case ProgramId::Regprint:
-            return "REGPRINT.PRG";
-        case ProgramId::Regcat:
-            return "REGCAT.PRG";
-        case ProgramId::Holdrec:
-            return "HOLDREC.PRG";
-        case ProgramId::Holdrpt:
-            return "HOLDRPT.PRG";
-        case ProgramId::Init:
-            return "INIT.PRG";
-        case ProgramId::IncomeStatement:
-            return "IN.PRG";
-        case ProgramId::BalanceSheet:
-            return "BA.PRG";
-        case ProgramId::Startup:
-            return "";
-    }
-    return "";
+    return programRow(program).fileName;
 }
 
 std::string menuProgramOf(ProgramId program) {
-    switch (program) {
-        case ProgramId::Holdrec:
-        case ProgramId::Holdrpt:
-            return "HOLDHUB.PRG";
-        case ProgramId::Reghub:
-        case ProgramId::Holdhub:
-        case ProgramId::Finhub:
-        case ProgramId::Init:
-        case ProgramId::IncomeStatement:
-        case ProgramId::BalanceSheet:
-        case ProgramId::Startup:
-            return "FINHUB.PRG";
-        default:
-            return "REGHUB.PRG";
-    }
+    return programFileName(programRow(program).returnsTo);
 }
 
 std::string driveText(char drive) {
@@ -77,59 +105,16 @@ std::string driveText(char drive) {
 }
 
 std::string dataDiskPrompt(ProgramId program, char drive, DataDiskKind kind) {
-    const std::string letter = driveText(drive);
-    const std::string enter = " AND PRESS THE ENTER KEY";
-    switch (program) {
-        case ProgramId::Reghub:
-            return "INSERT YOUR TRANSACTION DATA DISK INTO DRIVE " + letter +
-                   " AND PRESS ANY KEY TO CONTINUE";
-        case ProgramId::Holdhub:
-        case ProgramId::Holdrpt:
-            if (kind == DataDiskKind::Transaction)
-                return "INSERT YOUR TRANSACTION DATA DISK IN DRIVE " + letter + enter;
-            return "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE " + letter + enter;
-        case ProgramId::Regacct:
-        case ProgramId::Regprint:
-            return "INSERT YOUR TRANSACTION DATA DISK IN DRIVE " + letter + enter;
-        case ProgramId::Holdrec:
-            return std::string("INSERT YOUR ") +
-                   (kind == DataDiskKind::Transaction ? "TRANSACTION" : "ASSET/LIABILITY") +
-                   " DATA DISK IN DRIVE " + letter + enter;
-        case ProgramId::Finhub:
-            return "INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE " + letter + enter;
-        default:
-            return "INSERT TRANSACTION DATA DISK INTO DRIVE " + letter + enter;
-    }
+    const ProgramRow& row = programRow(program);
+    return withDrive(kind == DataDiskKind::Transaction ? row.transactionDisk : row.dataDisk, drive);
 }
 
 std::string programDiskReturnPrompt(ProgramId program, char drive) {
-    std::string text;
-    switch (program) {
-        case ProgramId::Regacct:
-        case ProgramId::Regprint:
-        case ProgramId::Holdrpt:
-            text = "INSERT PROGRAM DISK 2 IN DRIVE ";
-            break;
-        case ProgramId::Holdrec:
-            text = "INSERT PROGRAM DISK 2 INTO DRIVE ";
-            break;
-        default:
-            text = "INSERT YOUR PROGRAM DISK 2 INTO DRIVE ";
-            break;
-    }
-    return text + driveText(drive) + " AND PRESS THE ENTER KEY";
+    return withDrive(programRow(program).programDiskTwo, drive);
 }
 
 int monochromeHighlight(ProgramId program) {
-    switch (program) {
-        case ProgramId::Regadd:
-        case ProgramId::Regfind:
-        case ProgramId::Regauto:
-        case ProgramId::Holdrec:
-            return 7;
-        default:
-            return 112;
-    }
+    return programRow(program).monochromeHighlight;
 }
 
 }  // namespace homefin

@@ -1,8 +1,11 @@
 #pragma once
-// The twelve programs, the three FINHUB starts beside them (and the start-up program) and what
-// differs between them in the common routines: their kind, their program file, their data-disk
-// prompt, their texts for the program disk and their field highlight on a monochrome display.
+// The programs of the suite, one row each in the program table: the twelve programs, the three
+// FINHUB starts beside them and the start-up program, with what differs between them in the
+// common routines: their folder, their program file, their kind, the menu they return to, their
+// data-disk prompt, their text for the program disk and their field highlight on a monochrome
+// display. Everything that asks about a program reads its row.
 
+#include <span>
 #include <string>
 
 namespace homefin {
@@ -27,6 +30,28 @@ enum class ProgramId {
 };
 
 enum class ProgramKind { MainMenu, ModuleMenu, Work, Startup };
+
+// A prompt that names a drive: the text before the letter and the text after it.
+struct DriveText {
+    const char* before;
+    const char* after;
+};
+
+struct ProgramRow {
+    ProgramId id;
+    const char* folder;    // programs/<folder>; the start-up program's is startup/
+    const char* fileName;  // "REGADD.PRG"; the start-up program has none
+    ProgramKind kind;
+    ProgramId returnsTo;         // the menu program it hands back to
+    DriveText dataDisk;          // its data-disk prompt
+    DriveText transactionDisk;   // where it asks for either disk, the transaction disk's prompt
+    DriveText programDiskTwo;    // when the return to its menu fails
+    int monochromeHighlight;     // 112, or 7 where fields show no highlight
+};
+
+// Every program, in the order of ProgramId.
+std::span<const ProgramRow> programTable();
+const ProgramRow& programRow(ProgramId program);
 
 ProgramKind programKind(ProgramId program);
 // "REGADD.PRG" and so on; the start-up program has none.

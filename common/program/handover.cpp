@@ -90,7 +90,7 @@ bool returnToMainProgram(ProgramContext& context) {
     context.block.handoverMenu = 2;
     context.block.handoverItem = 1;
     context.block.menuPositionKept = 0;
-    if (handOverFromMenu(context, "FINHUB.PRG", 2)) return true;
+    if (handOverFromMenu(context, programFileName(ProgramId::Finhub), 2)) return true;
     context.block.handoverMenu = menu;
     context.block.handoverItem = item;
     return false;
