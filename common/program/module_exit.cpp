@@ -5,18 +5,20 @@
 
 namespace homefin {
 
-std::optional<NextProgram> runModuleExitEntry(ProgramContext& context, int item) {
-    switch (item) {
-        case 1:
-            if (returnToMainProgram(context)) return NextProgram::handOver("FINHUB.PRG");
-            return std::nullopt;
-        case 2:
-            return loadProgram(context);
-        case 3:
-            if (returnToSystem(context)) return NextProgram::end();
-            return std::nullopt;
-    }
-    return std::nullopt;
+HubMenu moduleExitMenu() {
+    return {42,
+            " EXIT ",
+            {{"Return to Main Menu",
+              [](ProgramContext& context) -> std::optional<NextProgram> {
+                  if (returnToMainProgram(context)) return NextProgram::handOver(programFileName(ProgramId::Finhub));
+                  return std::nullopt;
+              }},
+             {"Load Another Program",
+              [](ProgramContext& context) { return loadProgram(context); }},
+             {"Return to System", [](ProgramContext& context) -> std::optional<NextProgram> {
+                  if (returnToSystem(context)) return NextProgram::end();
+                  return std::nullopt;
+              }}}};
 }
 
 }  // namespace homefin

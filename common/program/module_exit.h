@@ -2,14 +2,11 @@
 // The EXIT menu the two module menus share: "Return to Main Menu", "Load Another Program",
 // "Return to System".
 
-#include <optional>
-
-#include "common/context/next_program.h"
-#include "common/context/program_context.h"
+#include "common/program/module_menu.h"
 
 namespace homefin {
 
-// What EXIT entry `item` does; nothing when the user stays in the menu.
-std::optional<NextProgram> runModuleExitEntry(ProgramContext& context, int item);
+// The last menu of a module menu's bar, at column 42.
+HubMenu moduleExitMenu();
 
 }  // namespace homefin

@@ -9,6 +9,7 @@
 
 #include "common/context/next_program.h"
 #include "common/context/program_context.h"
+#include "common/program/module_menu.h"
 
 namespace homefin {
 
@@ -26,7 +27,10 @@ struct FinhubMenu {
     int width() const { return entries.empty() ? 0 : static_cast<int>(entries[0].size()); }
 };
 
-std::vector<FinhubMenu> finhubMenus();
+// The four menus with what each entry starts or does (FINHUB draws its own bar from them).
+HubTable mainMenus();
+// The entries of the bar, each padded to two more than the menu's longest.
+std::vector<FinhubMenu> finhubMenus(const HubTable& table);
 
 // FINHUB's key wait: the hot keys run and leave the normal colours; it returns only a key.
 std::string finhubKey(ProgramContext& context);
@@ -59,9 +63,6 @@ std::optional<NextProgram> startProgramFile(ProgramContext& context, const Progr
 std::optional<NextProgram> budgeting(ProgramContext& context);
 // Menu 4, entry 2: true when FINHUB is to end.
 bool returnToOperatingSystem(ProgramContext& context);
-
-// What the chosen entry (handoverMenu, handoverItem) does; nothing when the bar goes on.
-std::optional<NextProgram> runMainEntry(ProgramContext& context);
 
 }  // namespace finhub
 }  // namespace homefin

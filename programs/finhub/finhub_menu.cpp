@@ -12,16 +12,6 @@ namespace {
 constexpr std::uint8_t kRuleColour = 14;    // yellow on black
 constexpr std::uint8_t kTitleColour = 224;  // black on yellow
 
-FinhubMenu makeMenu(int column, std::string title, std::vector<std::string> texts, int width) {
-    FinhubMenu menu{column, std::move(title), {}};
-    for (std::string& text : texts) {
-        std::string entry = " " + text;
-        entry.resize(static_cast<std::size_t>(width), ' ');
-        menu.entries.push_back(entry);
-    }
-    return menu;
-}
-
 void showEntry(ProgramContext& context, const FinhubMenu& menu, int item, std::uint8_t value) {
     printAt(context, menu.entries[item - 1], item + 3, menu.column + 1, value);
 }
@@ -55,17 +45,20 @@ int pullDown(ProgramContext& context, const FinhubMenu& menu) {
 
 }  // namespace
 
-std::vector<FinhubMenu> finhubMenus() {
-    return {
-        makeMenu(5, " INIT ",
-                 {"Initialize Transaction Disk", "Initialize Budget Disk",
-                  "Initialize Asset/Liability Disk", "View Directory"},
-                 33),
-        makeMenu(13, " FUNCTIONS ",
-                 {"Transaction Entry", "Budgeting", "Assets/Liabilities", "Financial Planner"}, 20),
-        makeMenu(26, " PRINT ", {"Income Statement", "Balance Sheet"}, 18),
-        makeMenu(35, " EXIT ", {"Load Another Program", "Return To System"}, 22),
-    };
+std::vector<FinhubMenu> finhubMenus(const HubTable& table) {
+    std::vector<FinhubMenu> menus;
+    for (const HubMenu& given : table.menus) {
+        std::size_t width = 0;
+        for (const MenuEntry& entry : given.entries) width = std::max(width, entry.label.size());
+        FinhubMenu menu{given.column, given.title, {}};
+        for (const MenuEntry& entry : given.entries) {
+            std::string text = " " + entry.label;
+            text.resize(width + 2, ' ');
+            menu.entries.push_back(text);
+        }
+        menus.push_back(menu);
+    }
+    return menus;
 }
 
 std::string finhubKey(ProgramContext& context) {

@@ -15,23 +15,6 @@ namespace {
 
 const std::string kUpdateQuestion = "WANT TO UPDATE CURRENT AMOUNTS?(Y/N)";
 
-std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
-    switch (item) {
-        case 1:
-            return handOverToModuleProgram(context, "HOLDREC.PRG");
-        case 2:
-            return handOverToModuleProgram(context, "HOLDRPT.PRG");
-        case 3:
-            reorganizeRecords(context);
-            clearWorkArea(context);
-            return std::nullopt;
-        case 4:
-            viewDirectory(context);
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // On arrival from the main program: bring the current amounts up to date first? True for Y.
 bool wantsUpdate(ProgramContext& context) {
     showMessage(context, kUpdateQuestion);
@@ -45,32 +28,31 @@ bool wantsUpdate(ProgramContext& context) {
 
 }  // namespace
 
-MenuDescription assetMenuDescription() {
-    return {
-        {{3,
-          " FUNCTIONS ",
-          {"Add Records", "Update Asset & Liab Records", "Reorganize Records", "View Directory"}},
-         {16, " SEARCH/MODIFY ", {"General Information", "Search Records", "Last Search"}},
-         {33, " PRINT ", {"Asset & Liab Report"}},
-         {42, " EXIT ", {"Return to Main Menu", "Load Another Program", "Return to System"}}},
-        "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT",
-        " Assets/Liabilities ",
-        assetMenuWording()};
+HubTable assetMenus() {
+    using enum ProgramId;
+    return {{{3,
+              " FUNCTIONS ",
+              {{"Add Records", startsProgram(Holdrec)},
+               {"Update Asset & Liab Records", startsProgram(Holdrpt)},
+               {"Reorganize Records", does([](ProgramContext& c) {
+                    reorganizeRecords(c);
+                    clearWorkArea(c);
+                })},
+               {"View Directory", does([](ProgramContext& c) { viewDirectory(c); })}}},
+             {16,
+              " SEARCH/MODIFY ",
+              {{"General Information", startsProgram(Holdrec)},
+               {"Search Records", startsProgram(Holdrec)},
+               {"Last Search", startsProgram(Holdrec)}}},
+             {33, " PRINT ", {{"Asset & Liab Report", startsProgram(Holdrpt)}}},
+             moduleExitMenu()},
+            "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT",
+            " Assets/Liabilities ",
+            assetMenuWording()};
 }
 
-std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
-    const int item = context.block.handoverItem;
-    switch (context.block.handoverMenu) {
-        case 1:
-            return functionsEntry(context, item);
-        case 2:
-            return handOverToModuleProgram(context, "HOLDREC.PRG");
-        case 3:
-            return handOverToModuleProgram(context, "HOLDRPT.PRG");
-        case 4:
-            return runModuleExitEntry(context, item);
-    }
-    return std::nullopt;
+MenuDescription assetMenuDescription() {
+    return menuDescription(assetMenus());
 }
 
 }  // namespace holdhub
@@ -80,7 +62,8 @@ NextProgram runHoldhub(ProgramContext& context) {
     // Returning from one of its work programs, HOLDHUB goes straight to the menu it was left on.
     const bool returning = context.block.menuPositionKept == 1;
     return startProgram(context, [returning](ProgramContext& c) {
-        const MenuBar bar = startModuleMenu(c, assetMenuDescription());
+        const HubTable menus = assetMenus();
+        const MenuBar bar = startModuleMenu(c, menus);
         if (!returning) {
             c.block.menuPositionKept = 1;
             c.block.handoverMenu = 1;
@@ -88,10 +71,10 @@ NextProgram runHoldhub(ProgramContext& context) {
                 c.block.handoverMenu = 1;
                 c.block.handoverItem = 2;
                 showChoice(c, bar);
-                if (std::optional<NextProgram> next = runMenuEntry(c)) return *next;
+                if (std::optional<NextProgram> next = runChosenEntry(c, menus)) return *next;
             }
         }
-        return runModuleMenu(c, bar, runMenuEntry);
+        return runModuleMenu(c, bar, menus);
     });
 }
 

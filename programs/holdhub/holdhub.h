@@ -6,7 +6,7 @@
 
 #include "common/context/next_program.h"
 #include "common/context/program_context.h"
-#include "common/widgets/menu_bar.h"
+#include "common/program/module_menu.h"
 
 namespace homefin {
 
@@ -15,11 +15,10 @@ NextProgram runHoldhub(ProgramContext& context);
 // The parts of HOLDHUB, for its tests.
 namespace holdhub {
 
-// The four menus of the bar, the bar text, the program title and HOLDHUB's help wording.
+// The four menus of the bar with what each entry starts or does, the bar text, the program
+// title and HOLDHUB's help wording; the labels alone for the bar.
+HubTable assetMenus();
 MenuDescription assetMenuDescription();
-
-// What the chosen entry (handoverMenu, handoverItem) does; nothing when the menu goes on.
-std::optional<NextProgram> runMenuEntry(ProgramContext& context);
 
 }  // namespace holdhub
 }  // namespace homefin

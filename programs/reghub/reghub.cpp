@@ -10,51 +10,35 @@
 
 namespace homefin {
 namespace reghub {
-namespace {
 
-std::optional<NextProgram> functionsEntry(ProgramContext& context, int item) {
-    switch (item) {
-        case 1:
-            return handOverToModuleProgram(context, "REGADD.PRG");
-        case 2:
-        case 3:
-        case 4:
-            return handOverToModuleProgram(context, "REGBAL.PRG");
-        case 5:
-            return handOverToModuleProgram(context, "REGAUTO.PRG");
-        case 6:
-            viewDirectory(context);
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<NextProgram> searchEntry(ProgramContext& context, int item) {
-    if (item == 1) return handOverToModuleProgram(context, "REGACCT.PRG");
-    return handOverToModuleProgram(context, "REGFIND.PRG");
-}
-
-std::optional<NextProgram> printEntry(ProgramContext& context, int item) {
-    if (item == 2) {
-        if (!askSearchScope(context)) return std::nullopt;
-        return handOverToModuleProgram(context, "REGCAT.PRG");
-    }
-    return handOverToModuleProgram(context, "REGPRINT.PRG");
-}
-
-}  // namespace
-
-MenuDescription transactionMenuDescription() {
+HubTable transactionMenus() {
+    using enum ProgramId;
     return {{{3,
               " FUNCTIONS ",
-              {"Add Records", "Analyze Transactions", "Monthly Reconciliation", "Balance Forward",
-               "Automatic Transactions", "View Directory"}},
-             {16, " SEARCH/MODIFY ", {"General Information", "Transaction Search", "Last Search"}},
-             {33, " PRINT ", {"Transaction Report", "Report By Category", "Write Checks"}},
-             {42, " EXIT ", {"Return to Main Menu", "Load Another Program", "Return to System"}}},
+              {{"Add Records", startsProgram(Regadd)},
+               {"Analyze Transactions", startsProgram(Regbal)},
+               {"Monthly Reconciliation", startsProgram(Regbal)},
+               {"Balance Forward", startsProgram(Regbal)},
+               {"Automatic Transactions", startsProgram(Regauto)},
+               {"View Directory", does([](ProgramContext& c) { viewDirectory(c); })}}},
+             {16,
+              " SEARCH/MODIFY ",
+              {{"General Information", startsProgram(Regacct)},
+               {"Transaction Search", startsProgram(Regfind)},
+               {"Last Search", startsProgram(Regfind)}}},
+             {33,
+              " PRINT ",
+              {{"Transaction Report", startsProgram(Regprint)},
+               {"Report By Category", startsProgram(Regcat, askSearchScope)},
+               {"Write Checks", startsProgram(Regprint)}}},
+             moduleExitMenu()},
             "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT",
             " Transaction Entry ",
             {}};
+}
+
+MenuDescription transactionMenuDescription() {
+    return menuDescription(transactionMenus());
 }
 
 bool askSearchScope(ProgramContext& context) {
@@ -70,28 +54,14 @@ bool askSearchScope(ProgramContext& context) {
     }
 }
 
-std::optional<NextProgram> runMenuEntry(ProgramContext& context) {
-    int item = context.block.handoverItem;
-    switch (context.block.handoverMenu) {
-        case 1:
-            return functionsEntry(context, item);
-        case 2:
-            return searchEntry(context, item);
-        case 3:
-            return printEntry(context, item);
-        case 4:
-            return runModuleExitEntry(context, item);
-    }
-    return std::nullopt;
-}
-
 }  // namespace reghub
 
 NextProgram runReghub(ProgramContext& context) {
     using namespace reghub;
     return startProgram(context, [](ProgramContext& c) {
-        const MenuBar bar = startModuleMenu(c, transactionMenuDescription());
-        return runModuleMenu(c, bar, runMenuEntry);
+        const HubTable menus = transactionMenus();
+        const MenuBar bar = startModuleMenu(c, menus);
+        return runModuleMenu(c, bar, menus);
     });
 }
 

@@ -6,7 +6,7 @@
 
 #include "common/context/next_program.h"
 #include "common/context/program_context.h"
-#include "common/widgets/menu_bar.h"
+#include "common/program/module_menu.h"
 
 namespace homefin {
 
@@ -15,14 +15,13 @@ NextProgram runReghub(ProgramContext& context);
 // The parts of REGHUB, for its tests.
 namespace reghub {
 
-// The four menus of the bar, the bar text and the program title.
+// The four menus of the bar with what each entry starts or does, the bar text and the program
+// title; the labels alone for the bar.
+HubTable transactionMenus();
 MenuDescription transactionMenuDescription();
 
 // "ALL OR LAST SEARCH?(A/L)": stores "A" or "L" in searchScope; false after Esc.
 bool askSearchScope(ProgramContext& context);
-
-// What the chosen entry (handoverMenu, handoverItem) does; nothing when the menu goes on.
-std::optional<NextProgram> runMenuEntry(ProgramContext& context);
 
 }  // namespace reghub
 }  // namespace homefin
