@@ -51,13 +51,13 @@ std::optional<StatementPeriod> statementPeriod(std::string_view fromShown,
 }
 
 std::int64_t IncomeStatement::totalIncome() const {
-    std::int64_t total = 0;
+    std::int64_t total = notCategorised.income;
     for (const Amounts& amounts : categories) total += amounts.income;
     return total;
 }
 
 std::int64_t IncomeStatement::totalExpenses() const {
-    std::int64_t total = 0;
+    std::int64_t total = notCategorised.expenses;
     for (const Amounts& amounts : categories) total += amounts.expenses;
     return total;
 }
@@ -98,15 +98,27 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     const std::uint8_t side = income ? 1 : 2;
     std::int64_t recordTotal = 0;
     bool counted = false;
+    // The amount less its category splits: the splits coded 0000 (or with a code of no
+    // category) and what no split covers. Asset/liability splits stand apart from the amount.
+    std::int64_t notCategorised =
+        readMoneyField<kAmountWidth>(record.data() + kTransactionFields[kAmountField].offset);
     for (int split = 0; split < kSplitCount; ++split) {
         const int sequence = splitCategory(record, split);
         if (sequence == 0) continue;
         const std::int64_t cents = readMoneyField<kAmountWidth>(
             record.data() + kTransactionFields[splitAmountField(split)].offset);
+        notCategorised -= cents;
         Amounts& category = statement.categories[static_cast<std::size_t>(sequence - 1)];
         (income ? category.income : category.expenses) += cents;
         statement.counted[static_cast<std::size_t>(sequence - 1)] |= side;
         recordTotal += cents;
+        counted = true;
+    }
+    if (notCategorised != 0) {
+        Amounts& none = statement.notCategorised;
+        (income ? none.income : none.expenses) += notCategorised;
+        statement.notCategorisedCounted |= side;
+        recordTotal += notCategorised;
         counted = true;
     }
     if (counted && month < kChartMonths) {

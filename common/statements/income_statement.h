@@ -2,10 +2,14 @@
 // The income statement of a period: the split amounts of the transactions dated in it, by
 // category, income apart from expenses. A transaction is income when it adds to what the
 // household owns: money into a checking account (a deposit, a bank credit) or off what a charge
-// account owes (a payment received); everything else is an expense. Only splits coded with a
-// category (0101 to 1410) count; balance-forward records are left out, and so are records
-// whose date is blank or lies outside the period. Beside the categories the statement keeps
-// the income and expenses of each month of the period, for the chart of the months.
+// account owes (a payment received); everything else is an expense. Splits coded with a
+// category (0101 to 1410) count for their category; splits coded 0000 (or with a code that
+// names no category and no asset/liability item) count as not categorised, and so does the
+// part of a record's amount that its category splits do not cover, so that the totals agree
+// with the register. Asset/liability splits (codes above 1410) stand apart from the amount and
+// are left out; so are balance-forward records and records whose date is blank or lies outside
+// the period. Beside the categories the statement keeps the income and expenses of each month
+// of the period, for the chart of the months.
 
 #include <array>
 #include <cstdint>
@@ -49,8 +53,11 @@ struct IncomeStatement {
     std::array<Amounts, kCategoryCount> categories{};  // by category sequence - 1
     // Which sides of a category a split was counted on: 1 income, 2 expenses.
     std::array<std::uint8_t, kCategoryCount> counted{};
+    // The money of no category, and the sides on which any was counted (as `counted`).
+    Amounts notCategorised;
+    std::uint8_t notCategorisedCounted = 0;
     std::array<Amounts, kChartMonths> months{};
-    int transactions = 0;     // the records with at least one split counted
+    int transactions = 0;     // the records with at least one split or amount counted
     int lastRecordNumber = 0; // a record named twice in a row is counted once
 
     std::int64_t totalIncome() const;

@@ -55,8 +55,9 @@ TEST(IncomeStatement, ThePeriodFromTwoDates) {
 }
 
 // A deposit split over two income categories, cheques over three expense categories, a charge
-// and a payment received on the charge account; what the period, the codes and the marks leave
-// out.
+// and a payment received on the charge account; money of no category (a split coded 0000, an
+// amount its category splits do not cover, beside an asset split that stands apart from it);
+// what the period and the marks leave out.
 TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
     const AccountTable accounts = checkingAndChargeAccounts();
     const SlotLookup slots(accounts);
@@ -64,6 +65,8 @@ TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
     statement.period = *statementPeriod("01/01/26", "12/31/26");
     std::string forward = recordWithSplits({{7777, 301}}, "FORWARD", "030126", "CH", "101");
     setRecordMark(forward, 'T');
+    std::string gift = recordWithSplits({{2000, 1302}}, "GIFT", "060226", "CH", "d");
+    setTransactionMoney(gift, kAmountField, 2500);  // 5.00 in no split
     const std::vector<std::string> records = {
         recordWithSplits({{300000, 1301}, {5000, 1304}}, "EMPLOYER", "010526", "CH", "d"),
         recordWithSplits({{120000, 101}}, "LANDLORD", "020126", "CH", "101"),
@@ -75,6 +78,8 @@ TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
         recordWithSplits({{40000, 2100}}, "HOUSE", "030626", "CH", "104"),
         forward,
         recordWithSplits({{1234, 301}}, "UNDATED", "      ", "CH", "105"),
+        recordWithSplits({{80000, 0}}, "SALARY", "060126", "CH", "d"),
+        gift,
     };
     for (std::size_t i = 0; i < records.size(); ++i) {
         addRecord(statement, slots, static_cast<int>(i) + 1, fitTransaction(records[i]));
@@ -82,20 +87,27 @@ TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
             addRecord(statement, slots, 5, fitTransaction(records[i]));
     }
 
-    EXPECT_EQ(statement.transactions, 5);
+    EXPECT_EQ(statement.transactions, 9);
     EXPECT_EQ(statement.categories[categorySequence(1301) - 1].income, 300000);
+    EXPECT_EQ(statement.categories[categorySequence(1302) - 1].income, 2000);
     EXPECT_EQ(statement.categories[categorySequence(1304) - 1].income, 5000);
     EXPECT_EQ(statement.categories[categorySequence(1309) - 1].income, 1000);
     EXPECT_EQ(statement.categories[categorySequence(101) - 1].expenses, 120000);
     EXPECT_EQ(statement.categories[categorySequence(301) - 1].expenses, 8000);
     EXPECT_EQ(statement.categories[categorySequence(302) - 1].expenses, 2500 + 4599);
-    EXPECT_EQ(statement.totalIncome(), 306000);
-    EXPECT_EQ(statement.totalExpenses(), 135099);
-    EXPECT_EQ(statement.net(), 170901);
+    // The salary coded 0000 and the gift's 5.00; the transfer coded 0000 and the house's
+    // amount, which its asset split does not share out.
+    EXPECT_EQ(statement.notCategorised.income, 80000 + 500);
+    EXPECT_EQ(statement.notCategorised.expenses, 50000 + 40000);
+    EXPECT_EQ(statement.notCategorisedCounted, 3);
+    EXPECT_EQ(statement.totalIncome(), 306000 + 2000 + 80500);
+    EXPECT_EQ(statement.totalExpenses(), 135099 + 90000);
+    EXPECT_EQ(statement.net(), 388500 - 225099);
     EXPECT_EQ(statement.months[0].income, 305000);
     EXPECT_EQ(statement.months[1].expenses, 130500);
     EXPECT_EQ(statement.months[2].income, 1000);
-    EXPECT_EQ(statement.months[2].expenses, 4599);
+    EXPECT_EQ(statement.months[2].expenses, 4599 + 50000 + 40000);
+    EXPECT_EQ(statement.months[5].income, 80000 + 2500);
     EXPECT_EQ(statement.counted[categorySequence(302) - 1], 2);
 }
 

@@ -44,8 +44,16 @@ std::string totalLine(const std::string& label, std::int64_t cents) {
     return padded(label, 45) + formatGroupedMoney(cents, kGroupAmountWidth);
 }
 
+// A total line with the bar and the percentage of its share of the side's total.
+std::string shareLine(const std::string& label, std::int64_t cents, std::int64_t sideTotal) {
+    std::string line = padded(totalLine(label, cents), 61) + shareBar(cents, sideTotal) + " " +
+                       sharePercent(cents, sideTotal);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 // One side of the statement: the groups with a split counted on it, each with its categories
-// and its total beside its share of the side's total.
+// and its total beside its share of the side's total, then the money of no category.
 void addSide(std::vector<std::string>& lines, const IncomeStatement& statement,
              const CategoryNames& names, bool income) {
     const std::uint8_t side = income ? 1 : 2;
@@ -71,10 +79,13 @@ void addSide(std::vector<std::string>& lines, const IncomeStatement& statement,
         }
         if (!shown) continue;
         any = true;
-        std::string line = totalLine("    Total " + groupTitle(names, group), groupTotal);
-        line = padded(line, 61) + shareBar(groupTotal, total) + " " + sharePercent(groupTotal, total);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        lines.push_back(line);
+        lines.push_back(shareLine("    Total " + groupTitle(names, group), groupTotal, total));
+    }
+    // The money of no category ends the side, so that its total is what the register holds.
+    if ((statement.notCategorisedCounted & side) != 0) {
+        any = true;
+        const Amounts& none = statement.notCategorised;
+        lines.push_back(shareLine("  Not categorised", income ? none.income : none.expenses, total));
     }
     if (!any) lines.push_back("  NONE");
     lines.push_back("");

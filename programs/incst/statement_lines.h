@@ -1,8 +1,9 @@
 #pragma once
 // The income statement as lines of at most 76 characters, for the screen and the printer
 // alike: the statement (income, then expenses, each by group as TRCAT.DAT groups the
-// categories, every group with its total and a bar of its share of the side's total; then
-// total income, total expenses and the net) and the chart of the months (a line a month: its
+// categories, every group with its total and a bar of its share of the side's total, and a
+// "Not categorised" line for the money of no category; then total income, total expenses and
+// the net) and the chart of the months (a line a month: its
 // income and expenses and one bar of both, income in the upper half of the cells and expenses
 // in the lower). Bars are drawn in the block characters of the screen's character set.
 

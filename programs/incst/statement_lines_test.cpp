@@ -96,5 +96,48 @@ TEST(IncomeStatement, TheStatementLines) {
     for (const std::string& line : chart) EXPECT_LE(line.size(), 76u) << line;
 }
 
+// A salary deposited with index 0000 is income, on a line of its own at the end of the side,
+// so that the net is what the register holds (it was NONE and a net loss).
+TEST(IncomeStatement, MoneyOfNoCategoryEndsItsSide) {
+    const AccountTable accounts = checkingAndChargeAccounts();
+    IncomeStatement statement;
+    statement.period = *statementPeriod("01/01/26", "01/31/26");
+    const SlotLookup slots(accounts);
+    addRecord(statement, slots, 1,
+              fitTransaction(recordWithSplits({{250000, 0}}, "EMPLOYER", "010526", "CH", "d")));
+    addRecord(statement, slots, 2,
+              fitTransaction(recordWithSplits({{60000, 101}, {20000, 0}}, "LANDLORD", "010626",
+                                              "CH", "101")));
+    CategoryNames names;
+    names.titles[0] = "HOUSING";
+    names.names[0][0] = "Rent/Mortgage";
+
+    const std::vector<std::string> lines = statementBody(statement, names);
+    const std::vector<std::string> expected = {
+        "INCOME",
+        "  Not categorised                                   2,500.00 " +
+            std::string(10, kFullBlock) + " 100%",
+        "",
+        "EXPENSES",
+        "  HOUSING",
+        "    0101  Rent/Mortgage                600.00",
+        "    Total HOUSING                                     600.00 " +
+            std::string(7, kFullBlock) + kLeftHalfBlock + "    75%",
+        "  Not categorised                                     200.00 " +
+            std::string(2, kFullBlock) + kLeftHalfBlock + "         25%",
+        "",
+        "TOTAL INCOME                                        2,500.00",
+        "TOTAL EXPENSES                                        800.00",
+        "                                               -------------",
+        "NET INCOME                                          1,700.00",
+    };
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_EQ(line, expected[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace homefin::incst
