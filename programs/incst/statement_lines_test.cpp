@@ -12,6 +12,17 @@ using namespace statements;
 using testing::checkingAndChargeAccounts;
 using testing::recordWithSplits;
 
+// Each line as expected but for trailing blanks, and no longer than the page's 76 characters.
+void expectLines(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        EXPECT_EQ(line, expected[i]) << i;
+        EXPECT_LE(lines[i].size(), 76u) << i;
+    }
+}
+
 TEST(IncomeStatement, ShareBarsAndPercentages) {
     struct Case {
         std::int64_t part, total;
@@ -79,13 +90,7 @@ TEST(IncomeStatement, TheStatementLines) {
         "                                               -------------",
         "NET INCOME                                          2,800.00",
     };
-    ASSERT_EQ(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        EXPECT_EQ(line, expected[i]) << i;
-        EXPECT_LE(lines[i].size(), 76u) << i;
-    }
+    expectLines(lines, expected);
 
     const std::vector<std::string> chart = chartBody(statement);
     ASSERT_EQ(chart.size(), 14u);
@@ -131,12 +136,7 @@ TEST(IncomeStatement, MoneyOfNoCategoryEndsItsSide) {
         "                                               -------------",
         "NET INCOME                                          1,700.00",
     };
-    ASSERT_EQ(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        EXPECT_EQ(line, expected[i]) << i;
-    }
+    expectLines(lines, expected);
 }
 
 }  // namespace
