@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "formats/code_lists.h"
 #include "formats/sequential_items.h"
 #include "programs/holdhub/holdhub.h"
+#include "startup/check/data_check.h"
+#include "startup/fresh_data_disk.h"
 #include "tests/support/asset_test_disk.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/program_fixture.h"
@@ -87,6 +91,23 @@ TEST(Reorganize, DeletedRecordsDropOutAndTheRestAreRenumbered) {
         EXPECT_EQ(items[4], " ");
         EXPECT_EQ(f.console.text(2, 3, 31), "RECORD REORGANIZATION COMPLETED");
     }
+}
+
+// The file the reorganisation leaves, with the blank record behind its last one, is what the
+// data check calls sound.
+TEST(Reorganize, TheDataCheckFindsTheReorganisedDiskSound) {
+    ReorganizeFixture f;
+    const std::filesystem::path data = f.drives.directory('B');
+    std::filesystem::remove(data / "TRANSACT.DAT");  // a fresh disk is laid only on an empty one
+    ASSERT_EQ(createFreshDataDisk(
+                  data, std::filesystem::path(HOMEFIN_SOURCE_DIR) / "startup/files/TRCAT.DAT"),
+              "");
+    f.layFive({"2000", "2001", "2002", "2003", "2004"});
+    f.run(kReorganize + "Y{Enter}");
+    ASSERT_EQ(f.counters().records, 3);
+    ASSERT_EQ(f.file().size(), 4 * kAssetRecordLength);
+    std::ostringstream said;
+    EXPECT_EQ(checkCommand(data, said), 0) << said.str();
 }
 
 TEST(Reorganize, AnOrderedFileWithoutDeletionsKeepsItsNumbersAndTheIndexList) {

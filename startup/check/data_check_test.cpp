@@ -159,6 +159,39 @@ TEST(DataCheck, EachDamageIsNamedOnceWithWhatToDo) {
     }
 }
 
+// A blank record behind the last one is what the asset/liability reorganisation leaves: it holds
+// nothing and is no fault; a record that holds something beyond the count still is, blank ones
+// around it or not.
+TEST(DataCheck, BlankRecordsBeyondTheCountAreNoFault) {
+    const std::string blank(kAssetRecordLength, ' ');
+    const std::string third = newAssetRecord(3, "070526");
+    struct Case {
+        const char* what;
+        std::string behind;  // what ASSTLIAB.DAT holds after its two counted records
+        std::string said;    // the one problem, or "" for a sound disk
+    } cases[] = {
+        {"one blank record", blank, ""},
+        {"two blank records and a blank part record", blank + blank + "   ", ""},
+        {"a blank record, then one that holds something", blank + third,
+         "ASSTLIAB.DAT: holds 1 record beyond the count of 2"},
+        {"a record that holds something", third,
+         "ASSTLIAB.DAT: holds 1 record beyond the count of 2"},
+    };
+    for (const Case& c : cases) {
+        SoundDisk disk;
+        disk.write("ASSTLIAB.DAT", disk.read("ASSTLIAB.DAT") + c.behind);
+        std::string said;
+        EXPECT_EQ(check(disk.directory, said), c.said.empty() ? 0 : 1) << c.what << "\n" << said;
+        CheckReport report = checkDataDrive(DriveFiles(disk.directory));
+        if (c.said.empty()) {
+            EXPECT_TRUE(report.problems.empty()) << c.what << "\n" << said;
+        } else {
+            ASSERT_EQ(report.problems.size(), 1u) << c.what << "\n" << said;
+            EXPECT_EQ(report.problems[0].rfind(c.said, 0), 0u) << c.what << "\n" << said;
+        }
+    }
+}
+
 TEST(DataCheck, ManyFaultyRecordsMakeOneLine) {
     SoundDisk disk;
     std::string records;

@@ -50,8 +50,15 @@ int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
             "counts " + std::to_string(count) + " records but " + dataFile +
                 (file.read() ? " holds only " + std::to_string(complete) : " is missing") +
                 ": the programs use only what is there; " + kRestoreAdvice + ".");
-    if (complete > count || (complete == count && cut != 0)) {
-        int beyond = complete - count + (cut != 0 ? 1 : 0);
+    // Records beyond the count that hold something: a record of blanks there is what the
+    // asset/liability reorganisation leaves behind the last one, and holds nothing to lose.
+    int beyond = 0;
+    for (std::size_t at = static_cast<std::size_t>(count) * recordLength; at < size;
+         at += recordLength) {
+        std::string_view record(file.bytes.data() + at, std::min(recordLength, size - at));
+        if (record.find_first_not_of(' ') != std::string_view::npos) ++beyond;
+    }
+    if (beyond > 0) {
         report.problem(dataFile,
                        "holds " + plural(beyond, "record", "records") + " beyond the count of " +
                            std::to_string(count) + " in " + counterFile +
