@@ -110,6 +110,21 @@ int findEntry(const std::filesystem::path& directory, const std::string& name,
     return 0;
 }
 
+// Whether `entry` is a symbolic link whose file lies outside `directory` (the drive), and
+// where that file is. A link within the drive is the drive's own file.
+bool linkLeavesDirectory(const std::filesystem::path& directory,
+                         const std::filesystem::path& entry, std::filesystem::path& target) {
+    std::error_code failure;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(entry, failure))) return false;
+    target = std::filesystem::weakly_canonical(entry, failure);
+    if (failure) target = std::filesystem::read_symlink(entry, failure);
+    const std::filesystem::path drive = std::filesystem::weakly_canonical(directory, failure);
+    if (failure) return true;
+    auto [driveEnd, targetAt] = std::mismatch(drive.begin(), drive.end(), target.begin(),
+                                              target.end());
+    return driveEnd != drive.end();
+}
+
 int syncDirectory(const std::filesystem::path& directory) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return lastError();
@@ -260,6 +275,11 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
     int found = findEntry(directory, bare, existing);
     if (found != 0 && found != error::FileNotFound) return found;
     bool exists = found == 0;
+    // A program writes only the drive's own files: a link to a file elsewhere is read, never
+    // written through (nor replaced by a file of the drive).
+    if (std::filesystem::path target;
+        exists && mode != OpenMode::Input && linkLeavesDirectory(directory, existing, target))
+        return error::PathFileAccess;
     if (exists) {
         // Only regular files (or links to them) are opened: a directory, a device or a pipe
         // could block or never end, and a dangling link would create a file elsewhere.
@@ -670,6 +690,15 @@ int Drives::list(char driveLetter, std::vector<std::string>& names) {
     std::sort(found.begin(), found.end(), lessName);
     names = std::move(found);
     return 0;
+}
+
+int Drives::linkOutside(char driveLetter, std::string_view name, std::filesystem::path& target) {
+    std::filesystem::path directory, entry;
+    std::string bare;
+    if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
+    if (int status = findEntry(directory, bare, entry)) return status;
+    target.clear();
+    return linkLeavesDirectory(directory, entry, target) ? 0 : error::FileNotFound;
 }
 
 int Drives::resolve(char driveLetter, std::string_view name, std::filesystem::path& path) {

@@ -113,6 +113,11 @@ public:
     int list(char drive, std::vector<std::string>& names);  // file names, sorted
     // The path of an existing file on a drive (case-insensitive match).
     int resolve(char drive, std::string_view name, std::filesystem::path& path);
+    // 0 when the name is a symbolic link to a file outside the drive's directory, with that
+    // file in `target`; FileNotFound when it is not (or is not there); a drive error. Such a
+    // file is read like any other, but every open that could write it fails with
+    // PathFileAccess: no program writes through a link out of its drive.
+    int linkOutside(char drive, std::string_view name, std::filesystem::path& target);
 
     // True when a name is a bare file name this layer accepts.
     static bool validName(std::string_view name);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
@@ -529,6 +530,47 @@ TEST(Drives, OnlyRegularFilesAreOpened) {
     EXPECT_EQ(d.open(1, 'B', "LINK.DAT", OpenMode::Input), error::FileNotFound);
     EXPECT_EQ(d.open(1, 'B', "LINK.DAT", OpenMode::Random, 8), error::PathFileAccess);
     EXPECT_FALSE(std::filesystem::exists(temp.root() / "elsewhere.dat"));
+}
+
+// A file of the drive that is a link to a file elsewhere (another user's file, a file of the
+// system) is read, but nothing is written through it nor put in its place; a link within the
+// drive is the drive's file.
+TEST(Drives, NoWriteGoesThroughALinkOutOfTheDrive) {
+    TempDrives temp;
+    const auto dir = temp.directory('B');
+    const auto outside = temp.root() / "outside.dat";
+    {
+        std::ofstream(outside, std::ios::binary) << "KEEP";
+    }
+    std::filesystem::create_symlink(outside, dir / "IMPORTED.DAT");
+    std::filesystem::create_symlink("../B/OWN.DAT", dir / "INSIDE.DAT");
+    temp.write('B', "OWN.DAT", "own!");
+    Drives& d = temp.drives();
+
+    std::filesystem::path target;
+    ASSERT_EQ(d.linkOutside('B', "imported.dat", target), 0);
+    EXPECT_EQ(target, std::filesystem::canonical(outside));
+    EXPECT_EQ(d.linkOutside('B', "INSIDE.DAT", target), error::FileNotFound);
+    EXPECT_EQ(d.linkOutside('B', "OWN.DAT", target), error::FileNotFound);
+    EXPECT_EQ(d.linkOutside('B', "NONE.DAT", target), error::FileNotFound);
+
+    ASSERT_EQ(d.open(1, 'B', "IMPORTED.DAT", OpenMode::Input), 0);
+    std::string line;
+    ASSERT_EQ(d.readLine(1, line), 0);
+    EXPECT_EQ(line, "KEEP");
+    ASSERT_EQ(d.close(1), 0);
+    for (OpenMode mode : {OpenMode::Output, OpenMode::Append, OpenMode::Random}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_EQ(d.open(1, 'B', "IMPORTED.DAT", mode, 4), error::PathFileAccess);
+        EXPECT_FALSE(d.isOpen(1));
+    }
+    ASSERT_EQ(d.open(1, 'B', "INSIDE.DAT", OpenMode::Append), 0);
+    EXPECT_EQ(d.print(1, "more", false), 0);
+    ASSERT_EQ(d.close(1), 0);
+    EXPECT_EQ(temp.read('B', "OWN.DAT"), "own!more");
+    std::ifstream kept(outside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "KEEP");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "IMPORTED.DAT"));
 }
 
 TEST(Drives, ReadOnlyFilesStillServeRecordReads) {
