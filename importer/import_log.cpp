@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <optional>
+#include <unordered_set>
 
 #include "formats/transaction_record.h"
 #include "importer/register_view.h"
@@ -38,30 +40,69 @@ bool number(std::string_view text, Number& value) {
 
 }  // namespace
 
-std::vector<ImportLogEntry> readImportLog(std::string_view text) {
-    std::vector<ImportLogEntry> entries;
+namespace {
+
+// The entry of one line (without its line end), or nothing for a line cut short by a kill or
+// damaged: such a line simply does not count.
+std::optional<ImportLogEntry> parseLogLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const LineParts split = splitCommas(line);
+    const auto& parts = split.parts;
+    if (split.count != 5 || parts[0].size() != 4 || parts[0].front() != '"' ||
+        parts[0].back() != '"' || parts[1].size() != 16 || parts[2].size() != 1)
+        return std::nullopt;
+    ImportLogEntry entry;
+    entry.accountId = std::string(parts[0].substr(1, 2));
+    entry.fingerprint = std::string(parts[1]);
+    entry.kind = parts[2][0];
+    if ((entry.kind != 'A' && entry.kind != 'M') || !number(parts[3], entry.record) ||
+        !number(parts[4], entry.cents))
+        return std::nullopt;
+    return entry;
+}
+
+// Calls `each` with every line of the text, its line end included.
+template <typename Each>
+void forEachLine(std::string_view text, Each each) {
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
-        std::string_view line = text.substr(at, end == std::string_view::npos ? end : end - at);
-        at = end == std::string_view::npos ? text.size() : end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        const LineParts split = splitCommas(line);
-        const auto& parts = split.parts;
-        // A line cut short by a kill, or damaged, is left out: it then simply does not count.
-        if (split.count != 5 || parts[0].size() != 4 || parts[0].front() != '"' ||
-            parts[0].back() != '"' || parts[1].size() != 16 || parts[2].size() != 1)
-            continue;
-        ImportLogEntry entry;
-        entry.accountId = std::string(parts[0].substr(1, 2));
-        entry.fingerprint = std::string(parts[1]);
-        entry.kind = parts[2][0];
-        if ((entry.kind != 'A' && entry.kind != 'M') || !number(parts[3], entry.record) ||
-            !number(parts[4], entry.cents))
-            continue;
-        entries.push_back(std::move(entry));
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        each(text.substr(at, end - at));
+        at = end;
     }
+}
+
+std::string_view withoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    return line;
+}
+
+}  // namespace
+
+std::vector<ImportLogEntry> readImportLog(std::string_view text) {
+    std::vector<ImportLogEntry> entries;
+    forEachLine(text, [&](std::string_view line) {
+        if (auto entry = parseLogLine(withoutLineEnd(line))) entries.push_back(std::move(*entry));
+    });
     return entries;
+}
+
+std::string importLogWithEntries(std::string_view text, const std::vector<ImportLogEntry>& added) {
+    std::unordered_set<std::string> replaced;
+    for (const ImportLogEntry& entry : added) replaced.insert(entry.accountId + entry.fingerprint);
+    std::string out;
+    out.reserve(text.size() + added.size() * 48);
+    forEachLine(text, [&](std::string_view line) {
+        auto entry = parseLogLine(withoutLineEnd(line));
+        if (entry && replaced.count(entry->accountId + entry->fingerprint)) return;
+        out.append(line);
+        // A last line a kill cut short is ended: glued to it, the first new entry could not be
+        // read, and its transaction would be imported again next time.
+        if (line.back() != '\n') out += "\r\n";
+    });
+    for (const ImportLogEntry& entry : added) appendImportLogLine(out, entry);
+    return out;
 }
 
 std::string importLogLine(const ImportLogEntry& entry) {

@@ -8,7 +8,7 @@
 // An entry counts only while the register still shows what it says (the record exists, is the
 // account's, holds the amount, and for a match is cleared): an import cut short by a kill before
 // its records were counted leaves entries that do not count, and the next import adds those
-// transactions again instead of skipping them.
+// transactions again instead of skipping them; their new entries take the old ones' place.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +29,11 @@ struct ImportLogEntry {
 };
 
 std::vector<ImportLogEntry> readImportLog(std::string_view text);
+// The log `text` as an import writes it back with its new entries: one line per transaction.
+// Every line stays as it stands except an earlier entry of a transaction the import takes
+// again (it did not hold: a kill cut that import short, or the record changed since), which
+// the new entry replaces; a last line cut short is ended; the new lines follow.
+std::string importLogWithEntries(std::string_view text, const std::vector<ImportLogEntry>& added);
 std::string importLogLine(const ImportLogEntry& entry);  // with CR LF
 void appendImportLogLine(std::string& out, const ImportLogEntry& entry);
 

@@ -126,6 +126,14 @@ std::string indexCodeFor(const std::string& category, const CategoryCodes& codes
     return "0000";
 }
 
+// Tells a refusal, or only counts it once kRefusalsShown of its kind are told; `why` gives
+// the text of a refusal that is told.
+template <typename Why>
+void refuse(ImportPlan& plan, int line, RefusalKind kind, Why why) {
+    int& ofKind = plan.refusedOfKind[static_cast<std::size_t>(kind)];
+    if (ofKind++ < kRefusalsShown) plan.refused.push_back({line, kind, std::string(why(kind))});
+}
+
 }  // namespace
 
 std::vector<std::string> statementFingerprints(const Statement& statement) {
@@ -148,6 +156,28 @@ std::vector<std::string> statementFingerprints(const Statement& statement) {
         fingerprints.push_back(hexOf(fnv1a(key)));
     }
     return fingerprints;
+}
+
+const char* refusalReason(RefusalKind kind) {
+    switch (kind) {
+        case RefusalKind::AmountTooLarge:
+            return "the amount is larger than a record holds (99999.99)";
+        case RefusalKind::ChequeNumberTooLong:
+            return "the cheque number is longer than five digits";
+        case RefusalKind::TooManySplits:
+            return "it has more than six splits";
+        case RefusalKind::BalancePastRecord:
+            return "the account's balance would pass what a record holds";
+        case RefusalKind::SplitTooLarge:
+            return "a split is larger than a record holds";
+    }
+    return "";
+}
+
+int ImportPlan::refusedCount() const {
+    int count = 0;
+    for (int ofKind : refusedOfKind) count += ofKind;
+    return count;
 }
 
 ImportPlan planImport(const Statement& statement, const ImportInput& input) {
@@ -218,12 +248,13 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
             reference = intoAccount ? "p" : "";
         const std::int64_t amount = t.cents < 0 ? -t.cents : t.cents;
         if (!moneyFits(amount, 7)) {
-            plan.refused.push_back({t.line, "the amount is larger than a record holds (99999.99)"});
+            refuse(plan, t.line, RefusalKind::AmountTooLarge, refusalReason);
             continue;
         }
         if (reference.size() > 5) {
-            plan.refused.push_back(
-                {t.line, "the cheque number " + t.chequeNumber + " is longer than five digits"});
+            refuse(plan, t.line, RefusalKind::ChequeNumberTooLong, [&](RefusalKind) {
+                return "the cheque number " + t.chequeNumber + " is longer than five digits";
+            });
             continue;
         }
         const char code = reference.empty() ? ' ' : reference[0];
@@ -263,13 +294,12 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
 
         const std::vector<StatementSplit>& splits = t.splits;
         if (splits.size() > 6) {
-            plan.refused.push_back({t.line, "it has more than six splits"});
+            refuse(plan, t.line, RefusalKind::TooManySplits, refusalReason);
             continue;
         }
         auto after = balanceAfter(balance, kind, code, amount);
         if (!after) {
-            plan.refused.push_back(
-                {t.line, "the account's balance would pass what a record holds"});
+            refuse(plan, t.line, RefusalKind::BalancePastRecord, refusalReason);
             continue;
         }
         std::string record = blankRecord;
@@ -295,7 +325,7 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
                                indexCodeFor(splits[s].category, codes));
             }
             if (!fits) {
-                plan.refused.push_back({t.line, "a split is larger than a record holds"});
+                refuse(plan, t.line, RefusalKind::SplitTooLarge, refusalReason);
                 continue;
             }
         }

@@ -14,10 +14,26 @@
 
 namespace homefin {
 
+// Why a statement transaction is refused; a statement may hold a million of one kind.
+enum class RefusalKind {
+    AmountTooLarge,
+    ChequeNumberTooLong,
+    TooManySplits,
+    BalancePastRecord,
+    SplitTooLarge,
+};
+inline constexpr std::size_t kRefusalKinds = 5;
+// The refusals of one kind told one by one; the rest are counted.
+inline constexpr int kRefusalsShown = 20;
+
 struct ImportRefusal {
     int line = 0;
+    RefusalKind kind = RefusalKind::AmountTooLarge;
     std::string why;
 };
+
+// The reason of a kind in general, for the refusals beyond those told one by one.
+const char* refusalReason(RefusalKind kind);
 
 struct ImportPlan {
     std::string error;  // the import as a whole is refused (nothing is written)
@@ -27,7 +43,11 @@ struct ImportPlan {
     std::vector<int> clearedRecords;      // outstanding records to mark "R"
     std::vector<ImportLogEntry> logEntries;
     int alreadyImported = 0;
+    // The first kRefusalsShown refusals of each kind, in the statement's order, and how many
+    // of each kind there are in all.
     std::vector<ImportRefusal> refused;
+    std::array<int, kRefusalKinds> refusedOfKind{};
+    int refusedCount() const;
     std::int64_t balanceBefore = 0;
     std::int64_t balanceAfter = 0;    // the account's balance once the new records are in
     std::int64_t clearedBalance = 0;  // the balance less what is still outstanding, afterwards

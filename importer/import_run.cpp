@@ -16,6 +16,7 @@
 #include "formats/transaction_record.h"
 #include "importer/csv_reader.h"
 #include "importer/import_plan.h"
+#include "importer/message_text.h"
 #include "importer/ofx_reader.h"
 #include "importer/qif_reader.h"
 #include "importer/register_view.h"
@@ -117,6 +118,36 @@ int readText(Disk& disk, const char* name, std::string& text) {
     return readWholeFile(path, text) ? 0 : error::DeviceIo;
 }
 
+// The files an import writes on the data drive.
+constexpr const char* kWrittenFiles[] = {kImportLogFile, kJournalFile,  kStagedRegisterFile,
+                                         "TRANSACT.DAT", "TRECORD.CNT", "GENERAL.INF"};
+
+// Why the import may not write the data drive: one of its files is a link to a file outside
+// the drive, which no program writes through. "" when there is none.
+std::string linkOutOfTheDrive(Drives& drives, char drive) {
+    for (const char* name : kWrittenFiles) {
+        fs::path target;
+        if (drives.linkOutside(drive, name, target) == 0)
+            return std::string(name) + " on the data drive is a link to " + target.string() +
+                   ", outside the drive, and no program writes through such a link: put the "
+                   "file itself in its place";
+    }
+    return "";
+}
+
+// The refusals told one by one, then how many more of each kind there are.
+void tellRefusals(std::ostream& out, const ImportPlan& plan) {
+    out << "refused: " << plan.refusedCount() << "\n";
+    for (const ImportRefusal& refusal : plan.refused)
+        out << "  line " << refusal.line << ": " << refusal.why << "\n";
+    for (std::size_t kind = 0; kind < kRefusalKinds; ++kind) {
+        const int more = plan.refusedOfKind[kind] - kRefusalsShown;
+        if (more > 0)
+            out << "  and " << more << " more " << (more == 1 ? "line" : "lines") << ": "
+                << refusalReason(static_cast<RefusalKind>(kind)) << "\n";
+    }
+}
+
 std::string money(std::int64_t cents) {
     std::string text = formatMoneyDisplay(cents, 14);
     return text.substr(text.find_first_not_of(' '));
@@ -148,8 +179,10 @@ std::string parseImportArguments(const std::vector<std::string>& arguments,
     return "";
 }
 
-int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
-              const std::string& todayShownDate, std::string& report) {
+namespace {
+
+int importStatement(const ImportOptions& options, Drives& drives, char dataDrive,
+                    const std::string& todayShownDate, std::string& report) {
     std::ostringstream out;
     std::string text;
     if (!readWholeFile(options.file, text)) {
@@ -163,6 +196,10 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         return 1;
     }
 
+    if (std::string link = linkOutOfTheDrive(drives, dataDrive); !link.empty()) {
+        report = "refused: " + link + "; nothing was written\n";
+        return 1;
+    }
     Disk disk{drives, dataDrive};
     // A batch a killed program left in the register's journal goes to the disk before the
     // register is read; a dry run writes nothing and so cannot read past it.
@@ -233,15 +270,13 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
         };
         // The log first: an entry counts only once the register shows it, so a kill anywhere
         // below leaves entries that the next import checks and, where they do not hold, redoes.
+        // The log is written whole and replaces the old one in one step, so that an entry a
+        // killed import left is replaced by its new one rather than doubled.
         if (!plan.logEntries.empty()) {
-            std::string lines;
-            // A last line a kill cut short is ended first: glued to it, the first new entry
-            // could not be read, and its transaction would be imported again next time.
-            if (!logText.empty() && logText.back() != '\n') lines = "\r\n";
-            for (const ImportLogEntry& entry : plan.logEntries) appendImportLogLine(lines, entry);
-            status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Append);
-            if (status == 0) status = drives.print(kChannel, lines, false);
-            if (status == 0) status = drives.commit(kChannel);
+            status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Output);
+            if (status == 0)
+                status =
+                    drives.print(kChannel, importLogWithEntries(logText, plan.logEntries), false);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
             if (status != 0) return fail(kImportLogFile, status);
@@ -337,9 +372,7 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     out << "added: " << plan.newRecords.size() << "\n";
     out << "matched and cleared: " << plan.clearedRecords.size() << "\n";
     out << "already imported: " << plan.alreadyImported << "\n";
-    out << "refused: " << plan.refused.size() << "\n";
-    for (const ImportRefusal& refusal : plan.refused)
-        out << "  line " << refusal.line << ": " << refusal.why << "\n";
+    tellRefusals(out, plan);
     out << "balance: " << money(plan.balanceAfter) << "\n";
     if (plan.statementClosing) {
         out << "statement closing balance: " << money(*plan.statementClosing)
@@ -355,6 +388,16 @@ int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
     }
     report = out.str();
     return 0;
+}
+
+}  // namespace
+
+int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
+              const std::string& todayShownDate, std::string& report) {
+    const int status = importStatement(options, drives, dataDrive, todayShownDate, report);
+    // The report quotes the statement and its name; only printable text reaches the terminal.
+    report = printableText(report, true);
+    return status;
 }
 
 }  // namespace homefin

@@ -22,7 +22,7 @@ struct ImportOptions {
 std::string parseImportArguments(const std::vector<std::string>& arguments, ImportOptions& options);
 
 // Runs the import on the data drive `dataDrive` of `drives`; the report goes to `report`, one
-// line each. Returns 0 when the statement was taken (even when nothing was new), 1 when it was
+// line each, in printable text (what it quotes of a statement made so by printableText). Returns 0 when the statement was taken (even when nothing was new), 1 when it was
 // refused, 2 when the data drive could not be read or written.
 int runImport(const ImportOptions& options, Drives& drives, char dataDrive,
               const std::string& todayShownDate, std::string& report);

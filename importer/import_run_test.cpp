@@ -26,11 +26,13 @@ fs::path sample(const std::string& name) {
     return fs::path(HOMEFIN_SOURCE_DIR) / "importer" / "samples" / name;
 }
 
-struct ImportFixture : ::testing::Test {
+// A data drive with a checking account CH (1000.00) and a card VI (50.00), and an empty
+// register.
+struct ImportDisk {
     testing::TempDrives drives;
     fs::path statements = drives.root() / "statements";
 
-    ImportFixture() {
+    ImportDisk() {
         fs::create_directories(statements);
         std::string checking = testing::accountRecord({"CH", "FIRST CHECKING", 100000}, 1);
         putField(checking, {2, 20}, "12 3456 78");
@@ -73,6 +75,8 @@ struct ImportFixture : ::testing::Test {
 
     std::string report;
 };
+
+struct ImportFixture : ::testing::Test, ImportDisk {};
 
 // The record an import stores: what the entry program would, cleared, split (a) the whole.
 std::string expectedRecord(const std::string& account, const std::string& reference,
@@ -179,6 +183,48 @@ TEST_F(ImportFixture, AnImportCutShortBeforeItsCountIsFinishedByTheNextWithoutDo
     EXPECT_EQ(drives.read('B', "TRANSACT.DAT"), testing::recordAt(finished, 1, 3 * 128));
     EXPECT_EQ(balance(1), 344250);
     EXPECT_NE(report.find("already imported: 1\n"), std::string::npos) << report;
+    // The log holds one line per transaction, as after an import never cut short.
+    EXPECT_EQ(drives.read('B', kImportLogFile), finished.substr(3 * 128 + 6 + 15 * 146));
+}
+
+// An import cut short leaves log entries that do not hold; the import that takes their
+// transactions again puts its entries in their place, whatever records it stores them as.
+TEST_F(ImportFixture, TheLogKeepsOneLinePerTransactionAfterAnImportCutShort) {
+    struct Case {
+        const char* what;
+        bool recordAddedMeanwhile;  // the entry program stored a record before the second import
+    } cases[] = {{"the same records again", false}, {"a record added in between", true}};
+    for (const Case& c : cases) {
+        ImportDisk f;
+        const std::string fresh = f.drives.read('B', "GENERAL.INF");
+        ASSERT_EQ(f.run(sample("checking.ofx")), 0);
+        const std::string firstLog = f.drives.read('B', kImportLogFile);
+        // As after a kill between the log and the records: the log alone is on the disk, with
+        // a damaged line and an entry of another account that stay as they are.
+        const std::string other = importLogLine({"VI", "00000000000000AA", 'A', 9, 100});
+        f.drives.write('B', kImportLogFile, "damaged\r\n" + other + firstLog);
+        f.drives.write('B', "TRANSACT.DAT", "");
+        f.drives.write('B', "TRECORD.CNT", testing::counterFile(0));
+        f.drives.write('B', "GENERAL.INF", fresh);
+        if (c.recordAddedMeanwhile) {
+            f.drives.write('B', "TRANSACT.DAT",
+                           fitTransaction(storedRecord("CH", "w", "122126", "HAND", 100, 99900)));
+            f.drives.write('B', "TRECORD.CNT", testing::counterFile(1));
+        }
+
+        ASSERT_EQ(f.run(sample("checking.ofx")), 0) << c.what << "\n" << f.report;
+        EXPECT_NE(f.report.find("added: 3\n"), std::string::npos) << c.what << "\n" << f.report;
+        const std::string log = f.drives.read('B', kImportLogFile);
+        EXPECT_EQ(log.substr(0, 9 + other.size()), "damaged\r\n" + other) << c.what;
+        const std::vector<ImportLogEntry> entries = readImportLog(log);
+        ASSERT_EQ(entries.size(), 4u) << c.what << "\n" << log;
+        const std::string records = f.drives.read('B', "TRANSACT.DAT");
+        for (std::size_t i = 1; i < entries.size(); ++i)
+            EXPECT_TRUE(entryHolds(entries[i], records)) << c.what << "\n" << log;
+        // Imported once more, nothing changes.
+        ASSERT_EQ(f.run(sample("checking.ofx")), 0);
+        EXPECT_EQ(f.drives.read('B', kImportLogFile), log) << c.what;
+    }
 }
 
 // A cheque entered by hand whose batch a kill left in the journal: its record is on the disk,
@@ -255,6 +301,68 @@ TEST_F(ImportFixture, NothingIsWrittenWhenTheImportIsRefusedOrOnlyTried) {
         EXPECT_NE(report.find(c.said), std::string::npos) << report;
         EXPECT_EQ(everything(), before) << c.file;
     }
+}
+
+// A file of the data drive that is a link to a file elsewhere is not written through: the
+// import is refused, naming the file and where the link leads, before it writes anything.
+TEST_F(ImportFixture, AFileLinkedOutOfTheDataDriveIsRefusedAndNothingWritten) {
+    for (const char* name : {kImportLogFile, "TRANSACT.DAT", "GENERAL.INF", kJournalFile}) {
+        ImportDisk f;
+        const fs::path outside = f.drives.root() / "elsewhere.dat";
+        const fs::path link = f.drives.directory('B') / name;
+        if (fs::exists(link)) fs::rename(link, outside);
+        else std::ofstream(outside, std::ios::binary) << "someone else's file\r\n";
+        fs::create_symlink(outside, link);
+        std::ifstream in(outside, std::ios::binary);
+        const std::string kept((std::istreambuf_iterator<char>(in)), {});
+        const std::string before = f.everything();
+
+        EXPECT_EQ(f.run(sample("checking.ofx")), 1) << name << "\n" << f.report;
+        EXPECT_EQ(f.report, "refused: " + std::string(name) + " on the data drive is a link to " +
+                                fs::canonical(outside).string() +
+                                ", outside the drive, and no program writes through such a "
+                                "link: put the file itself in its place; nothing was written\n");
+        std::ifstream after(outside, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), kept) << name;
+        EXPECT_EQ(f.everything(), before) << name;
+        EXPECT_TRUE(fs::is_symlink(link)) << name;
+        EXPECT_FALSE(f.drives.exists('B', kJournalFile) && std::string(name) != kJournalFile);
+    }
+}
+
+// What the report quotes of a statement reaches the terminal as printable text: an escape
+// sequence cannot clear the screen, a NUL does not cut the message short.
+TEST_F(ImportFixture, AStatementsControlBytesAreShownAsEscapes) {
+    const std::string text = std::string("!Type:Bank\r\nD12/01/26\r\nT12\x1b[2J\x1b]0;owned\x07") +
+                             '\0' + "5\r\n^\r\n";
+    const std::string before = everything();
+    EXPECT_EQ(run(statement("esc\x1b[1m.qif", text), "CH"), 1);
+    EXPECT_EQ(report.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << report;
+    EXPECT_NE(report.find("esc\\x1b[1m.qif: line 3: \"12\\x1b[2J\\x1b]0;owned\\x07\\05\" is "
+                          "not an amount; nothing was written\n"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(everything(), before);
+}
+
+// A statement of a million transactions too large for a record: the first twenty are told,
+// the rest counted; the others of the statement are imported.
+TEST_F(ImportFixture, AMillionRefusalsOfOneKindAreToldTwentyAndCounted) {
+    std::string text = "!Type:Bank\r\n";
+    text.reserve(30'000'000);
+    for (int i = 0; i < 1'000'000; ++i) text += "D12/01/26\r\nT-123456.00\r\n^\r\n";
+    text += "D12/02/26\r\nT-5.00\r\nN123456\r\n^\r\n";  // a cheque number of six digits
+    text += "D12/03/26\r\nT-5.00\r\nPBUS\r\n^\r\n";
+    ASSERT_EQ(run(statement("million.qif", text), "CH"), 0) << report.substr(0, 2000);
+    EXPECT_EQ(records(), 1);
+    std::string expected = "refused: 1000001\n";
+    for (int i = 0; i < 20; ++i)
+        expected += "  line " + std::to_string(2 + 3 * i) +
+                    ": the amount is larger than a record holds (99999.99)\n";
+    expected += "  line 3000002: the cheque number 123456 is longer than five digits\n";
+    expected += "  and 999980 more lines: the amount is larger than a record holds (99999.99)\n";
+    EXPECT_NE(report.find(expected), std::string::npos) << report;
+    EXPECT_LT(report.size(), 3000u) << report.substr(0, 3000);
 }
 
 TEST_F(ImportFixture, AStatementThatWouldPassTheRegistersLimitAddsNothing) {

@@ -94,6 +94,10 @@ void installSignalHandlers() {
     sigaltstack(&stack, nullptr);
     for (int signal : kTerminationSignals) install(signal, onTermination, 0);
     for (int signal : kCrashSignals) install(signal, onCrash, SA_ONSTACK);
+    ignoreFileSizeSignal();
+}
+
+void ignoreFileSizeSignal() {
     ::signal(SIGXFSZ, SIG_IGN);
 }
 

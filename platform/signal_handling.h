@@ -39,6 +39,10 @@ void setTerminalRestoreSequence(std::string_view sequence);
 void clearTerminalRestore();
 bool terminalRestoreActive();
 
+// Ignores SIGXFSZ, so that a write beyond the file-size limit fails as on a full disk (the
+// handlers above do this too; a command without a screen needs only this).
+void ignoreFileSizeSignal();
+
 // Before starting a program that is not one of ours: the file-size signal back to its default
 // (an ignored signal stays ignored across the start).
 void resetSignalsForOtherPrograms();
