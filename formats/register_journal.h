@@ -26,10 +26,9 @@
 #include <string_view>
 #include <vector>
 
-namespace homefin {
+#include "formats/data_files.h"
 
-inline constexpr const char* kJournalFile = "TRANSACT.JNL";
-inline constexpr const char* kStagedRegisterFile = "TRANSACT.NEW";
+namespace homefin {
 
 struct JournalRecord {
     int number = 0;

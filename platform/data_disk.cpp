@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "formats/data_files.h"
 #include "formats/register_journal.h"
 
 namespace homefin {
@@ -52,24 +53,24 @@ std::string createFile(const std::filesystem::path& path, const std::string& byt
 }  // namespace
 
 const std::vector<std::string>& dataDiskFileNames(DataDiskType type) {
-    static const std::vector<std::string> transaction = {"GENERAL.INF", "TRECORD.CNT",
-                                                         "TRANSACT.DAT", "MEMO.DAT", "TRCAT.DAT"};
-    static const std::vector<std::string> assetLiability = {"ASSTLIAB.DAT", "ARECORD.CNT",
-                                                            "ALSSEARC.DAT", "ALGENRL.INF"};
+    static const std::vector<std::string> transaction = {
+        kAccountFile, kCounterFile, kTransactionFile, kMemoFile, kCategoryFile};
+    static const std::vector<std::string> assetLiability = {kAssetFile, kAssetCounterFile,
+                                                            kAssetSearchFile, kAssetNotesFile};
     return type == DataDiskType::Transaction ? transaction : assetLiability;
 }
 
 std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList) {
     if (type == DataDiskType::Transaction)
-        return {{"GENERAL.INF", std::string(15 * 146, ' ')},
-                {"TRECORD.CNT", std::string(6, '\0')},
-                {"TRANSACT.DAT", ""},
-                {"MEMO.DAT", memoPage()},
-                {"TRCAT.DAT", categoryList}};
-    return {{"ASSTLIAB.DAT", ""},
-            {"ARECORD.CNT", std::string(6, '\0')},
-            {"ALSSEARC.DAT", ""},
-            {"ALGENRL.INF", std::string(160 * 40, ' ')}};
+        return {{kAccountFile, std::string(15 * 146, ' ')},
+                {kCounterFile, std::string(6, '\0')},
+                {kTransactionFile, ""},
+                {kMemoFile, memoPage()},
+                {kCategoryFile, categoryList}};
+    return {{kAssetFile, ""},
+            {kAssetCounterFile, std::string(6, '\0')},
+            {kAssetSearchFile, ""},
+            {kAssetNotesFile, std::string(160 * 40, ' ')}};
 }
 
 std::vector<std::string> dataDiskFilesPresent(const std::filesystem::path& directory,

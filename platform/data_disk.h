@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace homefin {
+#include "formats/data_files.h"
 
-// The category list a new transaction disk gets, as the program drive holds it.
-inline const std::string kNewCategoryList = "TRCAT.NEW";
+namespace homefin {
 
 enum class DataDiskType { Transaction, AssetLiability };
 

@@ -2,6 +2,7 @@
 
 #include "common/disk/disk_access.h"
 #include "common/screen/messages.h"
+#include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "reportwriter/report_questions.h"
 
@@ -28,7 +29,7 @@ std::optional<FileFormat> askFormat(ProgramContext& context, const WriterState& 
         if (answer == "Q") return FileFormat::Text;
         if (answer == "D") return FileFormat::Dif;
         if (state.worksheetTemplate) return FileFormat::Worksheet;
-        showAndWait(context, "THE WORKSHEET TEMPLATE " + kTemplateFile +
+        showAndWait(context, std::string("THE WORKSHEET TEMPLATE ") + kWorksheetTemplateFile +
                                  " IS MISSING - PRESS ANY KEY TO CONTINUE");
     }
 }

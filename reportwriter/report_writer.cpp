@@ -3,6 +3,7 @@
 #include "common/disk/disk_access.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "formats/data_files.h"
 #include "platform/keys.h"
 #include "reportwriter/column_selection.h"
 #include "reportwriter/disk_dialogue.h"
@@ -135,8 +136,8 @@ void loadWorksheetTemplate(ProgramContext& context, WriterState& state) {
     Drives& drives = context.drives;
     const char drive = context.block.programDriveLetter();
     // A random open would create a missing file.
-    if (drives.exists(drive, kTemplateFile) != 0 ||
-        drives.open(kWriterChannel, drive, kTemplateFile, OpenMode::Random,
+    if (drives.exists(drive, kWorksheetTemplateFile) != 0 ||
+        drives.open(kWriterChannel, drive, kWorksheetTemplateFile, OpenMode::Random,
                     static_cast<int>(kTemplateLength)) != 0)
         return;
     std::int64_t records = 0;

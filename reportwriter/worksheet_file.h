@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/data_files.h"
 #include "reportwriter/cell_rows.h"
 
 namespace homefin::report {
@@ -18,8 +19,6 @@ constexpr std::size_t kWorksheetRecordLength = 255;
 // Rows are 16-bit: a spreadsheet refuses a file whose rows go past this.
 constexpr int kMaxWorksheetRow = 32767;
 constexpr int kWorksheetBlockRecords = 2048;
-
-inline const std::string kTemplateFile = "DEFAULT.WKS";
 
 struct WorksheetTemplate {
     std::string head;  // 1524 bytes, starting with BOF and RANGE

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "formats/counters.h"
+#include "formats/data_files.h"
 #include "formats/register_journal.h"
 
 namespace homefin {
@@ -245,8 +246,8 @@ std::vector<BackupSummary> listBackups(const fs::path& backupsDirectory) {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator(directory, error))
             if (entry.is_regular_file(error)) summary.bytes += entry.file_size(error);
-        summary.transactions = countIn(directory / "TRECORD.CNT");
-        summary.assetRecords = countIn(directory / "ARECORD.CNT");
+        summary.transactions = countIn(directory / kCounterFile);
+        summary.assetRecords = countIn(directory / kAssetCounterFile);
         summary.journalWaits = fs::exists(directory / kJournalFile, error);
         summaries.push_back(summary);
     }

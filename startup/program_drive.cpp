@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "formats/data_files.h"
 #include "platform/data_disk.h"
 
 namespace homefin {
@@ -14,8 +15,9 @@ namespace fs = std::filesystem;
 // The category list a new transaction disk gets goes under a name no data disk uses, so that
 // the disk initialisation finds it on a program drive that is also the data drive.
 std::string programDiskName(const std::string& name) {
-    if (name == "REGFIND.DAT" || name == "holdrec.dat" || name == "DEFAULT.WKS") return name;
-    if (name == "TRCAT.DAT") return kNewCategoryList;
+    if (name == kFormDescriptionFile || name == kAssetTablesFile || name == kWorksheetTemplateFile)
+        return name;
+    if (name == kCategoryFile) return kNewCategoryList;
     return "";
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/context/default_block.h"
 #include "common/context/program_identity.h"
+#include "formats/data_files.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
 #include "platform/process.h"
@@ -82,7 +83,8 @@ std::string prepareStartup(const fs::path& installDirectory, StartupPlan& plan) 
     if (std::string installed = installProgramDrive(suite, programDirectory->second);
         !installed.empty())
         return "Cannot install the programs: " + installed + ".";
-    if (std::string created = createFreshDataDisk(dataDirectory->second, suite.files / "TRCAT.DAT");
+    if (std::string created =
+            createFreshDataDisk(dataDirectory->second, suite.files / kCategoryFile);
         !created.empty())
         return "Cannot create a fresh data disk: " + created + ".";
 

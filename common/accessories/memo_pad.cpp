@@ -6,6 +6,7 @@
 #include "common/disk/disk_retry.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/screen_routines.h"
+#include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 
@@ -72,7 +73,7 @@ void saveMemo(ProgramContext& context, const std::string& name) {
 }  // namespace
 
 std::string memoFileName(ProgramId program) {
-    return program == ProgramId::Finhub ? "memo.dat" : "MEMO.DAT";
+    return program == ProgramId::Finhub ? "memo.dat" : kMemoFile;
 }
 
 std::string memoLineText(const std::string& line) {

@@ -3,12 +3,11 @@
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "formats/account_file.h"
+#include "formats/data_files.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
 namespace {
-
-const std::string kAccountFile = "GENERAL.INF";
 
 bool readAccounts(ProgramContext& context, int channel, AccountTable& table) {
     table = AccountTable{};

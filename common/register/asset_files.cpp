@@ -7,6 +7,7 @@
 #include "common/screen/messages.h"
 #include "formats/asset_record.h"
 #include "formats/code_lists.h"
+#include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 
@@ -85,7 +86,7 @@ namespace {
 
 // One try at writing the list on the disk in the drive.
 bool writeIndexFile(ProgramContext& context, int channel, const std::string& text) {
-    if (!disk::exists(context, DriveIndex::Data, "TRANSACT.DAT")) return false;
+    if (!disk::exists(context, DriveIndex::Data, kTransactionFile)) return false;
     standBy(context);
     if (!disk::open(context, channel, DriveIndex::Data, kAssetIndexFile, OpenMode::Output))
         return false;

@@ -12,15 +12,9 @@
 #include "common/context/program_context.h"
 #include "common/register/register_files.h"
 #include "formats/counters.h"
+#include "formats/data_files.h"
 
 namespace homefin {
-
-inline const std::string kAssetFile = "ASSTLIAB.DAT";
-inline const std::string kAssetCounterFile = "ARECORD.CNT";
-inline const std::string kAssetSearchFile = "ALSSEARC.DAT";
-inline const std::string kAssetNotesFile = "ALGENRL.INF";
-inline const std::string kAssetTemporaryFile = "ASSTLIAB.TMP";
-inline const std::string kAssetIndexFile = "ALCAT.DAT";
 
 // ARECORD.CNT; a missing or short file reads as zeros and not whole (the count is then
 // taken from ASSTLIAB.DAT). False after a trapped error.

@@ -11,6 +11,7 @@
 
 #include "common/context/program_context.h"
 #include "common/widgets/list_window.h"
+#include "formats/data_files.h"
 
 namespace homefin {
 
@@ -19,8 +20,8 @@ struct LastSearchFiles {
     std::string entries;
     std::string counters;
 };
-inline const LastSearchFiles kTransactionLastSearch{"LSTSEARC.DAT", "TRECORD.CNT"};
-inline const LastSearchFiles kAssetLastSearch{"ALSSEARC.DAT", "ARECORD.CNT"};
+inline const LastSearchFiles kTransactionLastSearch{kLastSearchFile, kCounterFile};
+inline const LastSearchFiles kAssetLastSearch{kAssetSearchFile, kAssetCounterFile};
 
 enum class RecordScope { All, LastSearch };
 // The answer to "ALL OR LAST SEARCH?(A/L)" (also as the block's searchScope): "L" is the last

@@ -5,6 +5,7 @@
 #include "common/disk/disk_retry.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "formats/data_files.h"
 #include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
 
@@ -128,7 +129,7 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
     for (;;) {
         std::string categories;
         const TextFileRead categoryRead =
-            readTextFile(context, channel, DriveIndex::Data, "TRCAT.DAT", categories);
+            readTextFile(context, channel, DriveIndex::Data, kCategoryFile, categories);
         if (categoryRead == TextFileRead::Failed) {
             diskRetryWait(context);
             continue;
@@ -139,7 +140,7 @@ IndexPickList loadCodeLists(ProgramContext& context, int channel, FormDescriptio
         }
         std::string assets;
         const TextFileRead assetRead =
-            readTextFile(context, channel, DriveIndex::Data, "ALCAT.DAT", assets);
+            readTextFile(context, channel, DriveIndex::Data, kAssetIndexFile, assets);
         if (assetRead == TextFileRead::Failed) {
             diskRetryWait(context);
             continue;
@@ -183,7 +184,7 @@ int registerRecordCount(ProgramContext& context, int channel, const RecordCounte
 CategoryNames loadCategoryNames(ProgramContext& context, int channel) {
     for (;;) {
         std::string text;
-        switch (readTextFile(context, channel, DriveIndex::Data, "TRCAT.DAT", text)) {
+        switch (readTextFile(context, channel, DriveIndex::Data, kCategoryFile, text)) {
             case TextFileRead::Read:
                 return readCategoryNames(text);
             case TextFileRead::Missing:

@@ -11,14 +11,10 @@
 #include "common/register/register_journal.h"
 #include "formats/code_lists.h"
 #include "formats/counters.h"
+#include "formats/data_files.h"
 #include "formats/form_description.h"
 
 namespace homefin {
-
-inline const std::string kTransactionFile = "TRANSACT.DAT";
-inline const std::string kCounterFile = "TRECORD.CNT";
-inline const std::string kAutoTransactionFile = "AUTOTR.DAT";
-inline const std::string kFormDescriptionFile = "REGFIND.DAT";
 
 // A sequential file read whole (its lines joined by CR LF). Missing: the file is not there
 // (nothing shown); Failed: a trapped error (the error flag is set).

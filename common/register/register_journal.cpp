@@ -9,15 +9,12 @@
 #include "common/screen/messages.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
+#include "formats/data_files.h"
 #include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
 
 namespace homefin {
 namespace {
-
-const std::string kRegisterFile = "TRANSACT.DAT";
-const std::string kCountFile = "TRECORD.CNT";
-const std::string kBalanceFile = "GENERAL.INF";
 const std::string kReadWithoutBatchHelp = "<Enter> TRY AGAIN  <Esc> SHOW THE REGISTER WITHOUT IT";
 
 // Runs `body` on a random file open on `channel`, then commits and closes it.
@@ -50,7 +47,7 @@ int readWholeFile(Drives& drives, char drive, int channel, const std::string& na
 int writeRecords(Drives& drives, char drive, int channel, const RegisterJournal& journal,
                  std::int64_t& recordsAfter, bool& fits) {
     return withRandomFile(
-        drives, drive, channel, kRegisterFile, static_cast<int>(kTransactionLength), [&] {
+        drives, drive, channel, kTransactionFile, static_cast<int>(kTransactionLength), [&] {
             int status = drives.recordCount(channel, recordsAfter);
             if (status != 0) return status;
             std::int64_t reach = recordsAfter;
@@ -68,7 +65,7 @@ int writeRecords(Drives& drives, char drive, int channel, const RegisterJournal&
 }
 
 int writeCount(Drives& drives, char drive, int channel, int count) {
-    return withRandomFile(drives, drive, channel, kCountFile,
+    return withRandomFile(drives, drive, channel, kCounterFile,
                           static_cast<int>(kCounterRecordLength), [&] {
                               std::string record;
                               int status = drives.readRecord(channel, 1, record, '\0');
@@ -81,7 +78,7 @@ int writeCount(Drives& drives, char drive, int channel, int count) {
 
 int writeBalances(Drives& drives, char drive, int channel, const RegisterJournal& journal) {
     return withRandomFile(
-        drives, drive, channel, kBalanceFile, static_cast<int>(kAccountRecordLength), [&] {
+        drives, drive, channel, kAccountFile, static_cast<int>(kAccountRecordLength), [&] {
             for (const JournalBalance& balance : journal.balances) {
                 std::string record;
                 int status = drives.readRecord(channel, balance.slot, record);
@@ -117,12 +114,12 @@ int putReplacementInPlace(Drives& drives, char drive, int channel,
         fits = static_cast<std::int64_t>(written->size()) == replacement.length;
     } else {
         if ((status = readWholeFile(drives, drive, channel,
-                                    staged ? kStagedRegisterFile : kRegisterFile, bytes)) != 0)
+                                    staged ? kStagedRegisterFile : kTransactionFile, bytes)) != 0)
             return status;
         fits = isRegister(bytes, replacement);
     }
     if (!fits || !staged) return 0;
-    return drives.replace(drive, kStagedRegisterFile, kRegisterFile);
+    return drives.replace(drive, kStagedRegisterFile, kTransactionFile);
 }
 
 int replay(Drives& drives, char drive, int channel, const RegisterJournal& journal,

@@ -8,6 +8,7 @@
 #include "common/register/register_files.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
+#include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 #include "programs/holdrec/general_information.h"
@@ -18,11 +19,9 @@ namespace homefin {
 namespace holdrec {
 namespace {
 
-const std::string kTablesFile = "holdrec.dat";
-
 AssetFormDescription loadTables(ProgramContext& context) {
     std::string text;
-    if (readTextFile(context, kWorkChannel, DriveIndex::Program, kTablesFile, text) !=
+    if (readTextFile(context, kWorkChannel, DriveIndex::Program, kAssetTablesFile, text) !=
         TextFileRead::Read) {
         context.state.errorFlag = 0;
         return AssetFormDescription{};

@@ -18,6 +18,7 @@
 #include "formats/account_file.h"
 #include "formats/asset_record.h"
 #include "formats/counters.h"
+#include "formats/data_files.h"
 #include "formats/dates.h"
 #include "formats/transaction_record.h"
 #include "platform/keys.h"
@@ -38,8 +39,6 @@ constexpr int kListTop = 5;
 constexpr int kListBottom = 22;
 constexpr int kBlockRecords = 255;
 constexpr std::uint8_t kWhiteOnRed = attribute(7, 4);
-
-const std::string kAccountFile = "GENERAL.INF";
 const std::string kHeading = " ID     ACCOUNT NUMBER            DESCRIPTION       ";
 const std::string kSelectMessage = "USE THE KEYS SHOWN BELOW TO SELECT THE ACCOUNTS TO BE INCLUDED";
 const std::string kSelectHelp =
@@ -274,12 +273,12 @@ std::string readTransaction(ProgramContext& context, int number) {
 // reached the asset/liability disk: its marks are written again and its amounts taken up.
 // True when it took one up.
 bool takeUpEarlierPass(ProgramContext& context, UpdateRun& run, PassJournal& carried) {
-    const std::string text = journalText(context, kPassJournalFile);
+    const std::string text = journalText(context, kUpdatePassJournalFile);
     if (text.empty()) return false;
     const std::optional<PassJournal> journal = readPassJournal(text);
     if (!journal) return false;  // never whole: no mark was written after it
     if (run.doneBefore.count(journal->run)) {
-        disk::remove(context, DriveIndex::Data, kPassJournalFile);  // its amounts are in
+        disk::remove(context, DriveIndex::Data, kUpdatePassJournalFile);  // its amounts are in
         context.state.errorFlag = 0;
         return false;
     }
@@ -342,7 +341,7 @@ bool passOverDisk(ProgramContext& context, UpdateRun& run, const AccountLines& l
         }
     }
     if (!marked.empty()) {
-        while (!disk::replaceFile(context, kFileChannel, DriveIndex::Data, kPassJournalFile,
+        while (!disk::replaceFile(context, kFileChannel, DriveIndex::Data, kUpdatePassJournalFile,
                                   passJournalText(journal)))
             diskRetryWait(context, DataDiskKind::Transaction);
         for (const auto& [number, record] : marked) writeMark(context, number, record);
@@ -381,19 +380,20 @@ bool applyWriteJournal(ProgramContext& context, const WriteJournal& journal) {
     if (!journal.runs.empty()) {
         std::string lines;
         for (const std::string& run : journal.runs) lines += run + "\r\n";
-        if (!disk::open(context, kWorkChannel, DriveIndex::Data, kDoneRunsFile, OpenMode::Append))
+        if (!disk::open(context, kWorkChannel, DriveIndex::Data, kUpdateDoneRunsFile,
+                        OpenMode::Append))
             return false;
         bool written =
             disk::print(context, kWorkChannel, lines, false) && disk::commit(context, kWorkChannel);
         if (!disk::close(context, kWorkChannel) || !written) return false;
     }
-    return disk::remove(context, DriveIndex::Data, kWriteJournalFile);
+    return disk::remove(context, DriveIndex::Data, kUpdateWriteJournalFile);
 }
 
 std::set<std::string> readDoneRunsOf(ProgramContext& context) {
     for (;;) {
         std::string text;
-        switch (readTextFile(context, kFileChannel, DriveIndex::Data, kDoneRunsFile, text)) {
+        switch (readTextFile(context, kFileChannel, DriveIndex::Data, kUpdateDoneRunsFile, text)) {
             case TextFileRead::Read: {
                 std::vector<std::string> runs = readDoneRuns(text);
                 return {runs.begin(), runs.end()};
@@ -432,19 +432,19 @@ bool writeBack(ProgramContext& context, UpdateRun& run) {
         if (run.values.changed[k])
             journal.values.emplace_back(static_cast<int>(k) + 1, run.values.values[k]);
     if (!journal.values.empty() || !journal.runs.empty()) {
-        while (!disk::replaceFile(context, kFileChannel, DriveIndex::Data, kWriteJournalFile,
+        while (!disk::replaceFile(context, kFileChannel, DriveIndex::Data, kUpdateWriteJournalFile,
                                   writeJournalText(journal)) ||
                !applyWriteJournal(context, journal))
             diskRetryWait(context, DataDiskKind::AssetLiability);
     }
     // Where the transaction disk is the same drive, its pass journal is done with now.
     context.state.quiet = 1;
-    const std::string text = disk::exists(context, DriveIndex::Data, kPassJournalFile)
-                                 ? journalText(context, kPassJournalFile)
+    const std::string text = disk::exists(context, DriveIndex::Data, kUpdatePassJournalFile)
+                                 ? journalText(context, kUpdatePassJournalFile)
                                  : "";
     if (auto pass = readPassJournal(text);
         pass && std::find(run.covered.begin(), run.covered.end(), pass->run) != run.covered.end())
-        disk::remove(context, DriveIndex::Data, kPassJournalFile);
+        disk::remove(context, DriveIndex::Data, kUpdatePassJournalFile);
     context.state.quiet = 0;
     context.state.errorFlag = 0;
     return true;
@@ -454,20 +454,20 @@ bool writeBack(ProgramContext& context, UpdateRun& run) {
 
 void finishInterruptedWriteBack(ProgramContext& context) {
     context.state.quiet = 1;
-    const bool left = disk::exists(context, DriveIndex::Data, kWriteJournalFile);
+    const bool left = disk::exists(context, DriveIndex::Data, kUpdateWriteJournalFile);
     context.state.quiet = 0;
     context.state.errorFlag = 0;
     if (!left) return;
     for (;;) {
         std::string text;
         const TextFileRead read =
-            readTextFile(context, kFileChannel, DriveIndex::Data, kWriteJournalFile, text);
+            readTextFile(context, kFileChannel, DriveIndex::Data, kUpdateWriteJournalFile, text);
         if (read == TextFileRead::Missing) return;
         if (read == TextFileRead::Read) {
             const std::optional<WriteJournal> journal = readWriteJournal(text);
             // A journal that is not whole was never acted on: nothing of it reached the records.
             if (!journal) {
-                if (disk::remove(context, DriveIndex::Data, kWriteJournalFile)) return;
+                if (disk::remove(context, DriveIndex::Data, kUpdateWriteJournalFile)) return;
             } else if (applyWriteJournal(context, *journal)) {
                 return;
             }

@@ -129,8 +129,8 @@ TEST_F(HoldrptTest, SplitsMoveTheirRecordsAndTheTransactionsAreMarked) {
     for (int number : {4, 5}) EXPECT_EQ(recordMark(transaction(number)), ' ');
     const std::string house = testing::recordAt(fixture.drives.read('B', "ASSTLIAB.DAT"), 1, 90);
     EXPECT_EQ(assetField(house, kAssetModifiedDateField), "070426");
-    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
-    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kWriteJournalFile));
+    EXPECT_FALSE(fixture.drives.exists('B', kUpdatePassJournalFile));
+    EXPECT_FALSE(fixture.drives.exists('B', kUpdateWriteJournalFile));
 
     // A second run applies nothing again.
     const std::string assets = fixture.drives.read('B', "ASSTLIAB.DAT");
@@ -165,12 +165,12 @@ TEST_F(HoldrptTest, AKillBetweenTheMarksAndTheValuesIsMadeGoodByTheNextUpdate) {
     ASSERT_TRUE(fixture.scriptEnded);
     EXPECT_EQ(recordMark(transaction(1)), kAppliedMark);
     EXPECT_EQ(value(1), 10000000);
-    ASSERT_TRUE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+    ASSERT_TRUE(fixture.drives.exists('B', kUpdatePassJournalFile));
 
     EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
     EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
     EXPECT_EQ(value(3), 8150000);
-    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+    EXPECT_FALSE(fixture.drives.exists('B', kUpdatePassJournalFile));
 
     // And once more: nothing is applied twice.
     EXPECT_EQ(run(kWholeUpdate), NextProgram::handOver("HOLDHUB.PRG"));
@@ -182,18 +182,18 @@ TEST_F(HoldrptTest, AClosedWindowAfterThePassWritesTheValuesAsTheEndOfTheUpdateD
     EXPECT_EQ(value(1), 10000000 + 250000 - 10000);
     EXPECT_EQ(value(3), 8150000);
     EXPECT_EQ(recordMark(transaction(1)), kAppliedMark);
-    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kPassJournalFile));
+    EXPECT_FALSE(fixture.drives.exists('B', kUpdatePassJournalFile));
 }
 
 TEST_F(HoldrptTest, AWriteBackCutShortIsFinishedAtTheNextStart) {
     holdrpt::WriteJournal journal{{"run-x"}, {{1, 12345}, {3, 67}}, "122426"};
-    fixture.drives.write('B', holdrpt::kWriteJournalFile, holdrpt::writeJournalText(journal));
+    fixture.drives.write('B', kUpdateWriteJournalFile, holdrpt::writeJournalText(journal));
     fixture.block.handoverItem = 1;  // the report: the start finishes the write first
     run("{Esc}");
     EXPECT_EQ(value(1), 12345);
     EXPECT_EQ(value(3), 67);
-    EXPECT_FALSE(fixture.drives.exists('B', holdrpt::kWriteJournalFile));
-    EXPECT_EQ(fixture.drives.read('B', holdrpt::kDoneRunsFile), "run-x\r\n");
+    EXPECT_FALSE(fixture.drives.exists('B', kUpdateWriteJournalFile));
+    EXPECT_EQ(fixture.drives.read('B', kUpdateDoneRunsFile), "run-x\r\n");
 }
 
 // --- a batch of the register waiting in its journal on a write-protected disk ---------------

@@ -21,11 +21,9 @@
 #include <utility>
 #include <vector>
 
-namespace homefin::holdrpt {
+#include "formats/data_files.h"
 
-inline const std::string kPassJournalFile = "ALUPDATE.JNL";
-inline const std::string kWriteJournalFile = "ALWRITE.JNL";
-inline const std::string kDoneRunsFile = "ALUPDATE.LOG";
+namespace homefin::holdrpt {
 
 struct PassJournal {
     std::string run;

@@ -117,8 +117,9 @@ NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
     if (type == DataDiskType::Transaction) {
         std::optional<std::string> categories = newCategoryList(context);
         if (!categories)
-            return sayAndReturnToMenu(
-                context, kNewCategoryList + " IS MISSING FROM THE PROGRAM DISK - PRESS ANY KEY");
+            return sayAndReturnToMenu(context,
+                                      std::string(kNewCategoryList) +
+                                          " IS MISSING FROM THE PROGRAM DISK - PRESS ANY KEY");
         files = dataDiskFiles(type, *categories);
     } else {
         files = dataDiskFiles(type);

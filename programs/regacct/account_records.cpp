@@ -4,12 +4,12 @@
 #include "common/disk/disk_retry.h"
 #include "common/register/register_journal.h"
 #include "formats/account_file.h"
+#include "formats/data_files.h"
 
 namespace homefin::regacct {
 namespace {
 
 constexpr int kAccountChannel = 1;
-const std::string kAccountFile = "GENERAL.INF";
 
 bool canOpen(ProgramContext& context, const std::string& name) {
     if (!disk::open(context, kAccountChannel, DriveIndex::Data, name, OpenMode::Input))
@@ -34,7 +34,7 @@ bool openAccountFile(ProgramContext& context) {
 bool dataDiskPresent(ProgramContext& context) {
     // A batch a kill left in the register's journal goes to the disk before the accounts are
     // read: its balances would otherwise overwrite the ones edited here.
-    bool present = canOpen(context, kAccountFile) && canOpen(context, "TRECORD.CNT") &&
+    bool present = canOpen(context, kAccountFile) && canOpen(context, kCounterFile) &&
                    settleRegisterJournal(context, kAccountChannel, RegisterUse::Write);
     if (!present) disk::closeAll(context);
     return present;

@@ -14,14 +14,13 @@
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "formats/account_file.h"
+#include "formats/data_files.h"
 #include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 
 namespace homefin::regbal {
 namespace {
-
-const std::string kAccountFile = "GENERAL.INF";
 const std::string kCompleted = "BALANCE FORWARD COMPLETED";
 
 // The screen follows the walk at this rate, not record by record: drawing each of 32767

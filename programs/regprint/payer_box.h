@@ -6,11 +6,10 @@
 
 #include "common/context/program_context.h"
 #include "common/widgets/menu_bar.h"
+#include "formats/data_files.h"
 #include "programs/regprint/cheque_layout.h"
 
 namespace homefin::regprint {
-
-inline const std::string kPayerFile = "PAYER.INF";
 
 // PAYER.INF from the data drive: five quoted lines. A missing file gives blank lines; a file cut
 // short keeps the lines it holds. Another failure asks for the data disk and reads again.
