@@ -155,6 +155,25 @@ std::string money(std::int64_t cents) {
 
 }  // namespace
 
+std::string importUsage() {
+    return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
+}
+
+std::string importHelp() {
+    return importUsage() +
+           "\n  adds a bank or card statement (OFX, QFX, QIF, CSV) to the register of the data"
+           " drive\n"
+           "  --account ID   the account the statement goes to (a QIF or CSV file names none)\n"
+           "  --rules FILE   how the columns of a CSV file read\n"
+           "  --dry-run      says what the import would do, and writes nothing\n";
+}
+
+bool asksForImportHelp(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments)
+        if (argument == "--help" || argument == "-h") return true;
+    return false;
+}
+
 std::string parseImportArguments(const std::vector<std::string>& arguments,
                                  ImportOptions& options) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -172,8 +191,7 @@ std::string parseImportArguments(const std::vector<std::string>& arguments,
             return "one statement file at a time";
         }
     }
-    if (options.file.empty())
-        return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
+    if (options.file.empty()) return importUsage();
     if (!options.account.empty() && options.account.size() > 2)
         return "an account ID has two characters";
     return "";

@@ -18,6 +18,12 @@ struct ImportOptions {
     bool dryRun = false;
 };
 
+// The command's one-line usage, and the help that `--help` prints: the usage and its options.
+std::string importUsage();
+std::string importHelp();
+// True when an argument after "import" asks for the help (--help or -h).
+bool asksForImportHelp(const std::vector<std::string>& arguments);
+
 // Parses the arguments after "import"; "" or what is wrong with them.
 std::string parseImportArguments(const std::vector<std::string>& arguments, ImportOptions& options);
 

@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
     // A write beyond the file-size limit then fails as on a full disk and is reported so.
     ignoreFileSizeSignal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (asksForImportHelp(arguments)) {
+        std::fputs(importHelp().c_str(), stdout);
+        return 0;
+    }
     ImportOptions options;
     if (std::string problem = parseImportArguments(arguments, options); !problem.empty()) {
         complain(problem);

@@ -15,13 +15,64 @@
 namespace homefin {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: homefin              start the suite\n"
-    "       homefin check        check the data drive without changing it\n"
-    "       homefin backups      list the backups of the data drive\n"
-    "       homefin restore NAME put a backup back (the present data is backed up first)\n"
-    "       homefin import FILE [--account ID] [--rules FILE] [--dry-run]\n"
-    "                            add a bank or card statement (OFX, QFX, QIF, CSV) to the register\n";
+// The commands of `homefin`, as `homefin --help` lists them. The manual page (homefin.1) and the
+// README describe the same commands; a test holds the three together.
+struct CommandUsage {
+    const char* name;       // "" for the suite itself
+    const char* arguments;  // after the name
+    const char* summary;
+};
+constexpr CommandUsage kCommands[] = {
+    {"", "", "start the suite"},
+    {"check", "", "check the data drive without changing it"},
+    {"backups", "", "list the backups of the data drive"},
+    {"restore", "NAME", "put a backup back (the present data is backed up first)"},
+    {"import", "FILE [--account ID] [--rules FILE] [--dry-run]",
+     "add a bank or card statement (OFX, QFX, QIF, CSV) to the register"},
+    {"--version", "", "say the version of the suite"},
+    {"--help", "", "list the commands (COMMAND --help: one command)"},
+};
+
+std::string usageLine(const CommandUsage& command) {
+    std::string line = "homefin";
+    if (*command.name != '\0') line += std::string(" ") + command.name;
+    if (*command.arguments != '\0') line += std::string(" ") + command.arguments;
+    return line;
+}
+
+}  // namespace
+
+// Every command with its summary: on one line where it fits, else on the next.
+std::string homefinUsage() {
+    constexpr std::size_t kSummaryColumn = 28;
+    std::string text;
+    bool first = true;
+    for (const CommandUsage& command : kCommands) {
+        std::string line = (first ? "usage: " : "       ") + usageLine(command);
+        first = false;
+        if (line.size() + 1 > kSummaryColumn) {
+            text += line + "\n";
+            line.clear();
+        }
+        line.resize(kSummaryColumn, ' ');
+        text += line + command.summary + "\n";
+    }
+    return text;
+}
+
+namespace {
+
+// The subcommand of that name (not the suite itself, not an option).
+const CommandUsage* findCommand(const std::string& name) {
+    if (name.empty() || name[0] == '-') return nullptr;
+    for (const CommandUsage& command : kCommands)
+        if (name == command.name) return &command;
+    return nullptr;
+}
+
+bool asksForHelp(const std::string& argument) {
+    return argument == "--help" || argument == "-h";
+}
 
 // The import is a program of its own beside the others (it links the statement readers, which
 // the start-up program need not carry): it takes the arguments after "import".
@@ -45,11 +96,25 @@ int homefinCommand(const std::vector<std::string>& arguments,
                    const std::filesystem::path& installDirectory) {
     if (arguments.empty()) return startupMain(installDirectory);
     const std::string& command = arguments[0];
+    if (asksForHelp(command)) {
+        std::cout << homefinUsage();
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "homefin " << HOMEFIN_VERSION << "\n";
+        return 0;
+    }
+    // The import answers --help itself (its own options follow its name).
     if (command == "import") return runImportProgram(arguments, installDirectory);
+    const CommandUsage* usage = findCommand(command);
+    if (usage != nullptr && arguments.size() == 2 && asksForHelp(arguments[1])) {
+        std::cout << "usage: " << usageLine(*usage) << "\n  " << usage->summary << "\n";
+        return 0;
+    }
     bool known = ((command == "backups" || command == "check") && arguments.size() == 1) ||
                  (command == "restore" && arguments.size() == 2);
     if (!known) {
-        std::cerr << kUsage;
+        std::cerr << homefinUsage();
         return 2;
     }
     Settings settings;

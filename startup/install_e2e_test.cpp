@@ -49,5 +49,24 @@ TEST(InstalledSuite, StartsFromItsOwnTreeToTheMainMenu) {
     EXPECT_TRUE(session.waitForExit());
 }
 
+// The manual page goes in with the programs, and man reads it.
+TEST(InstalledSuite, TheManualPageIsInstalledAndReads) {
+    testing::TempDrives scratch;
+    fs::path prefix = scratch.root() / "prefix";
+    int status = 0;
+    std::string said = testing::runCommand("cmake --install '" + std::string(HOMEFIN_BINARY_DIR) +
+                                               "' --prefix '" + prefix.string() + "' 2>&1",
+                                           &status);
+    ASSERT_EQ(status, 0) << said;
+    const fs::path manual = prefix / "share" / "man" / "man1" / "homefin.1.gz";
+    ASSERT_TRUE(fs::exists(manual));
+    EXPECT_TRUE(fs::exists(prefix / "share" / "doc" / "homefin" / "copyright"));
+    if (testing::runCommand("command -v man").empty()) GTEST_SKIP() << "man is not installed";
+    said = testing::runCommand("MANWIDTH=80 man -l '" + manual.string() + "' 2>&1", &status);
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_NE(said.find("homefin import FILE"), std::string::npos) << said;
+    EXPECT_NE(said.find("printer_command"), std::string::npos) << said;
+}
+
 }  // namespace
 }  // namespace homefin
