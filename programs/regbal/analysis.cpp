@@ -151,7 +151,7 @@ void showDetails(ProgramContext& context, const AnalysisView& view) {
 
 void browseTables(ProgramContext& context, AnalysisView& view) {
     drawTable(context, view);
-    commandKeysMessage(context);
+    clearMessage(context);  // the tables speak for themselves: the help line names the keys
     for (;;) {
         const std::string keyText = getKey(context);
         if (keyText == key::Up) {

@@ -43,6 +43,7 @@ TEST_F(AnalysisTest, CountsEveryKindOfTransactionInItsTotal) {
     EXPECT_EQ(console.attribute(8, 12), 7);
     EXPECT_EQ(helpLine(),
               "<Esc> MENU  <\x18 \x19> SELECT  <Enter> ACCOUNT DETAILS  <F1> TURN PAGE");
+    EXPECT_EQ(text(2, 1, 80), std::string(80, ' '));  // no message beside the tables
 
     run(Function::Analyze, "A{F1}");
     EXPECT_EQ(text(5, 8, 62), " ID   # of     Total of    Tot of All     Current       Credit");
