@@ -46,10 +46,18 @@ void giveTerminalBack() {
     tcsetattr(gRestore.ttyFd, TCSADRAIN, &gRestore.shellTty);
 }
 
+// A hang-up is the terminal going away, not someone asking: the kernel delivers it once for
+// the closed terminal and again when the shell that started the suite goes, and the terminal
+// read reports it too. However often it comes, it never cuts the way out short, and a request
+// that follows a hang-up is not "asked twice" either: only a second SIGTERM or SIGINT after a
+// first one is.
 void onTermination(int signal) {
     const int saved = errno;
-    if (gTermination != 0) endBySignal(signal);  // asked twice: no more waiting
-    gTermination = signal;
+    if (gTermination == 0) {
+        gTermination = signal;
+    } else if (signal != SIGHUP && gTermination != SIGHUP) {
+        endBySignal(signal);  // asked twice: no more waiting
+    }
     errno = saved;
 }
 

@@ -2,8 +2,10 @@
 // What the programs do with signals. A request to end from outside (the window closed, a
 // logout or shutdown: SIGHUP, SIGTERM; an interrupt: SIGINT) is only recorded: the key wait
 // then hands the program its terminate key, and the program leaves the way Esc leaves,
-// writing what waits in its buffers, before it ends with 128 + the signal. A second request
-// while the first is being served ends the program at once. A crash (SIGSEGV, SIGBUS, SIGFPE,
+// writing what waits in its buffers, before it ends with 128 + the signal. A second SIGTERM
+// or SIGINT while the first request is being served ends the program at once; a hang-up counts
+// once however often it comes (the closed terminal, the shell's end, the terminal read's own
+// report), and nothing after it ends the way out early. A crash (SIGSEGV, SIGBUS, SIGFPE,
 // SIGILL, SIGABRT, SIGQUIT) gives the terminal back to the shell, on a stack of its own, and
 // ends by the signal. SIGXFSZ is ignored, so that a write beyond the file-size limit fails
 // like a full disk instead of killing the program.

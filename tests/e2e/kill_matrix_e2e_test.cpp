@@ -14,74 +14,22 @@
 // record of the journal's batch counted.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "common/context/default_block.h"
-#include "formats/account_file.h"
-#include "formats/asset_record.h"
-#include "formats/counters.h"
 #include "formats/register_journal.h"
-#include "formats/transaction_record.h"
-#include "platform/process.h"
-#include "tests/support/asset_test_disk.h"
-#include "tests/support/register_test_disk.h"
-#include "tests/support/terminal_home.h"
+#include "tests/support/writer_disks.h"
 
 namespace homefin {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TerminalHome;
-
-// The hand-over block of a program started from its menu entry `item`.
-std::string blockOfItem(const TerminalHome& home, int item) {
-    Settings settings = defaultSettings(home.path());
-    settings.date = "07-04-26";
-    HandoverBlock block = defaultBlock(settings);
-    block.handoverMenu = 1;
-    block.handoverItem = static_cast<std::int16_t>(item);
-    return serializeBlock(block);
-}
-
-// Runs a program with a key script and no terminal, started from its menu entry `item` when it
-// is set; its exit status (128 + n after signal n).
-int runHeadless(const TerminalHome& home, const std::string& program, const std::string& keys,
-                long killAt, const fs::path& changeLog, int item = 0) {
-    const std::string block = item > 0 ? blockOfItem(home, item) : "";
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("HOMEFIN_HOME", home.path().c_str(), 1);
-        setenv("HOMEFIN_DATE", "07-04-26", 1);
-        setenv("HOMEFIN_HEADLESS_KEYS", ("keys:" + keys).c_str(), 1);
-        if (!block.empty()) setenv(kBlockVariable, block.c_str(), 1);
-        if (killAt > 0) setenv("HOMEFIN_TEST_KILL_AT", std::to_string(killAt).c_str(), 1);
-        if (!changeLog.empty()) setenv("HOMEFIN_TEST_CHANGE_LOG", changeLog.c_str(), 1);
-        const std::string path = (home.drive('A') / program).string();
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
-// A menu program the writers hand back to: it ends at once.
-void menuStandIn(TerminalHome& home, const std::string& name) {
-    home.write('A', name, "#!/bin/sh\nexit 0\n");
-    fs::permissions(home.drive('A') / name, fs::perms::owner_all);
-}
-
-// What the disk holds is sound: "" or the first fault found. `balancesAgree` is set when the
-// stored balances are those of the stored records.
-using Check = std::function<std::string(const TerminalHome&, bool& balancesAgree)>;
+using namespace testing;
 
 struct Writer {
     const char* program;
@@ -92,197 +40,6 @@ struct Writer {
     int item = 0;       // the menu entry the killed session is started from (0: none)
     int afterItem = 0;  // the same for the session after the kill
 };
-
-// --- the transaction register (REGADD) --------------------------------------------------------
-
-constexpr std::int64_t kOpening = 100000;
-constexpr std::int64_t kChequeAmount = 2500;
-
-std::string cheque(const std::string& payee) {
-    return "01{Enter}1001{Enter}{Enter}" + payee + "{Enter}{Home}25{Enter}{F1}";
-}
-
-void layRegister(TerminalHome& home) {
-    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", kOpening}}});
-}
-
-// Every record whole, the count never beyond them, no record twice, each record's balance the
-// one before it less the cheque (the chain a balance forward rebuilds), GENERAL.INF compared.
-std::string checkRegister(const TerminalHome& home, bool& balancesAgree) {
-    const std::string file = home.read('B', "TRANSACT.DAT");
-    if (file.size() % kTransactionLength != 0) return "a record cut short";
-    const int onDisk = static_cast<int>(file.size() / kTransactionLength);
-    const RecordCounters counters = decodeCounters(home.read('B', "TRECORD.CNT"));
-    if (counters.records > onDisk) return "TRECORD.CNT names records not on the disk";
-    std::set<std::string> payees;
-    std::int64_t balance = kOpening;
-    for (int n = 1; n <= counters.records; ++n) {
-        const std::string record = testing::recordAt(file, n);
-        if (!payees.insert(transactionField(record, kPayeeField)).second)
-            return "record " + std::to_string(n) + " stored twice";
-        balance -= kChequeAmount;
-        if (transactionMoney(record, kBalanceField) != balance)
-            return "the balance chain breaks at record " + std::to_string(n);
-    }
-    const std::string account = home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength);
-    balancesAgree = accountBalance(account, 1) == balance;
-    return "";
-}
-
-// --- the corrections of the register (REGFIND) -----------------------------------------------
-
-constexpr int kFoundCheques = 6;
-
-// Six cheques of 25.00 in the register, all of them the last search's matches.
-void layFoundCheques(TerminalHome& home) {
-    std::vector<std::string> records;
-    for (int n = 1; n <= kFoundCheques; ++n)
-        records.push_back(testing::storedRecord("01", std::to_string(1000 + n), "070426",
-                                                "PAYEE " + std::to_string(n), kChequeAmount,
-                                                kOpening - kChequeAmount * n));
-    testing::layTransactionDisk(
-        home, {{1, {"01", "HOUSEHOLD CHECKING", kOpening - kChequeAmount * kFoundCheques}}},
-        records);
-    std::string found;
-    for (int n = 1; n <= kFoundCheques; ++n) found += encodeSearchEntry(n);
-    home.write('B', "LSTSEARC.DAT", found);
-    home.write('B', "TRECORD.CNT", testing::counterFile(kFoundCheques, 0, kFoundCheques));
-}
-
-// The highlighted match's amount one dollar up (25.00 becomes 26.00), then the match above.
-std::string correction(const std::string& dollars) {
-    return "{Enter}{Down*4}{Home}" + dollars + "{F1}{Up}";
-}
-
-// The records whole, none added or lost, and the balance of GENERAL.INF the opening balance
-// less every amount the register holds: the corrections and their balances went together.
-std::string checkCorrections(const TerminalHome& home, bool& balancesAgree) {
-    const std::string file = home.read('B', "TRANSACT.DAT");
-    if (file.size() != kFoundCheques * kTransactionLength) return "a record cut short or added";
-    if (decodeCounters(home.read('B', "TRECORD.CNT")).records != kFoundCheques)
-        return "TRECORD.CNT changed";
-    std::int64_t balance = kOpening;
-    for (int n = 1; n <= kFoundCheques; ++n) {
-        const std::string record = testing::recordAt(file, n);
-        if (transactionField(record, kPayeeField).rfind("PAYEE " + std::to_string(n), 0) != 0)
-            return "record " + std::to_string(n) + " is not the one stored there";
-        const std::int64_t amount = transactionMoney(record, kAmountField);
-        if (amount < kChequeAmount || amount > kChequeAmount + 200)
-            return "record " + std::to_string(n) + " holds an amount never typed";
-        balance -= amount;
-    }
-    const std::string account = home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength);
-    balancesAgree = accountBalance(account, 1) == balance;
-    return "";
-}
-
-// --- the balance forward (REGBAL) ------------------------------------------------------------
-
-// A register whose balance fields are stale: record 1 carries 1000.00 forward, then five
-// cheques whose fields were written for 25.00 each, though the third was corrected to 30.00.
-// GENERAL.INF holds the last record's 875.00. The balance forward rebuilds the fields as 975,
-// 945, 920, 895, 870 and stores 870.00: both files change.
-constexpr int kCarriedCheques = 5;
-const std::vector<std::int64_t> kStaleChain = {100000, 97500, 95000, 92500, 90000, 87500};
-const std::vector<std::int64_t> kRebuiltChain = {100000, 97500, 94500, 92000, 89500, 87000};
-
-void layStaleChain(TerminalHome& home) {
-    std::string opening = testing::storedRecord("01", "", "070126", "OPENING BALANCE", 0, kOpening);
-    setRecordMark(opening, kBalanceForwardMark);
-    std::vector<std::string> records{opening};
-    for (int n = 1; n <= kCarriedCheques; ++n)
-        records.push_back(testing::storedRecord("01", std::to_string(1000 + n), "070426",
-                                                "PAYEE " + std::to_string(n),
-                                                n == 2 ? 3000 : kChequeAmount, kStaleChain[n]));
-    testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", kStaleChain.back()}}},
-                                records);
-}
-
-// The records whole and as they were but for their balance fields, which are all the old ones
-// or all the rebuilt ones; GENERAL.INF agrees when it holds the last field of the register.
-std::string checkCarriedForward(const TerminalHome& home, bool& balancesAgree) {
-    const std::string file = home.read('B', "TRANSACT.DAT");
-    if (file.size() != (kCarriedCheques + 1) * kTransactionLength)
-        return "a record cut short or added";
-    std::vector<std::int64_t> chain;
-    for (int n = 1; n <= kCarriedCheques + 1; ++n) {
-        const std::string record = testing::recordAt(file, n);
-        const std::string payee = n == 1 ? "OPENING BALANCE" : "PAYEE " + std::to_string(n - 1);
-        if (transactionField(record, kPayeeField).rfind(payee, 0) != 0)
-            return "record " + std::to_string(n) + " is not the one stored there";
-        chain.push_back(transactionMoney(record, kBalanceField));
-    }
-    if (chain != kStaleChain && chain != kRebuiltChain)
-        return "the balance fields mix the old chain and the rebuilt one";
-    const std::string account = home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength);
-    balancesAgree = accountBalance(account, 1) == chain.back();
-    return "";
-}
-
-// --- the asset/liability records (HOLDREC) -----------------------------------------------------
-
-std::string assetEntry(const std::string& description) {
-    return "{Enter}" + description + "{F1}";
-}
-
-void layAssets(TerminalHome& home) {
-    testing::layAssetDisk(home, {});
-    home.write('B', "TRANSACT.DAT", "");
-}
-
-// Every record whole, ARECORD.CNT never beyond them, each counted record numbered as its place
-// and stored once. HOLDREC keeps no balances: nothing else could disagree with its records.
-std::string checkAssets(const TerminalHome& home, bool& balancesAgree) {
-    balancesAgree = true;
-    const std::string file = home.read('B', "ASSTLIAB.DAT");
-    if (file.size() % kAssetRecordLength != 0) return "a record cut short";
-    const int onDisk = static_cast<int>(file.size() / kAssetRecordLength);
-    const int counted = decodeCounters(home.read('B', "ARECORD.CNT")).records;
-    if (counted > onDisk) return "ARECORD.CNT names records not on the disk";
-    std::set<std::string> descriptions;
-    for (int n = 1; n <= counted; ++n) {
-        const std::string record = testing::assetRecordAt(file, n);
-        if (assetRecordNumber(record) != n) return "record " + std::to_string(n) + " misnumbered";
-        if (!descriptions.insert(assetField(record, kAssetDescriptionField)).second)
-            return "record " + std::to_string(n) + " stored twice";
-    }
-    return "";
-}
-
-// --- the automatic transactions (REGAUTO) -----------------------------------------------------
-
-std::string autoTemplate(const std::string& payee) {
-    return "{Enter}01{Enter}1234{Enter}{Enter}" + payee + "{Enter}{Home}50{Enter}{F1}{Down}";
-}
-
-std::string checkTemplates(const TerminalHome& home, bool& balancesAgree) {
-    balancesAgree = true;  // REGAUTO keeps no balances
-    const std::string file = home.read('B', "AUTOTR.DAT");
-    if (file.size() % kTransactionLength != 0) return "a template cut short";
-    std::set<std::string> payees;
-    for (std::size_t at = 0; at < file.size(); at += kTransactionLength) {
-        const std::string slot = file.substr(at, kTransactionLength);
-        const std::string payee = transactionField(slot, kPayeeField);
-        if (payee.find_first_not_of(std::string(" \0", 2)) == std::string::npos) continue;
-        if (!payees.insert(payee).second)
-            return "a template stored twice (" + payee + ", slot " +
-                   std::to_string(at / kTransactionLength + 1) + ")";
-    }
-    return "";
-}
-
-// --- the accounts (REGACCT) -------------------------------------------------------------------
-
-std::string checkAccounts(const TerminalHome& home, bool& balancesAgree) {
-    balancesAgree = true;
-    const std::string file = home.read('B', "GENERAL.INF");
-    if (file.size() != 15 * kAccountRecordLength) return "GENERAL.INF is not 15 whole records";
-    if (accountBalance(file.substr(0, kAccountRecordLength), 1) != kOpening)
-        return "the balance of account 01 changed";
-    const std::string third = file.substr(2 * kAccountRecordLength, kAccountRecordLength);
-    if (!isEmptySlot(third) && third.substr(0, 5) != "NW777") return "account 3 is half written";
-    return "";
-}
 
 const std::vector<Writer> kWriters = {
     {"REGADD.PRG", layRegister,
@@ -317,31 +74,13 @@ std::optional<RegisterJournal> pendingJournal(const TerminalHome& home) {
     return read.journal;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> all;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        all.push_back(text.substr(start, end - start));
-    return all;
-}
-
 TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
     std::string table = "| program | killed before | result |\n|---|---|---|\n";
     for (const Writer& writer : kWriters) {
         SCOPED_TRACE(writer.program);
         // The changes of a whole session, in order, name the kill points.
-        std::vector<std::string> changes;
-        {
-            TerminalHome home;
-            home.linkPrograms({writer.program});
-            menuStandIn(home, "REGHUB.PRG");
-            menuStandIn(home, "HOLDHUB.PRG");
-            writer.lay(home);
-            const fs::path log = home.path() / "changes";
-            ASSERT_EQ(runHeadless(home, writer.program, writer.session, 0, log, writer.item), 0);
-            std::ifstream in(log);
-            changes = lines({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
-        }
+        const std::vector<std::string> changes =
+            changesOfASession(writer.program, writer.lay, writer.session, writer.item);
         ASSERT_FALSE(changes.empty());
         for (std::size_t point = 1; point <= changes.size(); ++point) {
             const std::string where = "change " + std::to_string(point) + ": " + changes[point - 1];

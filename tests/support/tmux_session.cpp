@@ -245,6 +245,26 @@ void TmuxSession::resize(int columns, int rows) {
          std::to_string(rows)});
 }
 
+void TmuxSession::closeWindow() {
+    run({"tmux", "-L", socket_, "kill-window", "-t", name_});
+}
+
+bool waitForProcessEnd(int pid, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        std::ifstream file(stat);
+        std::string line;
+        if (!file || !std::getline(file, line)) return true;
+        // "pid (name) S ...": the state follows the last parenthesis.
+        const std::size_t close = line.rfind(')');
+        if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z')
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
 std::string runCommand(const std::string& command, int* exitStatus) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");

@@ -56,6 +56,9 @@ class TmuxSession {
     std::string captureWithColours();
     // Changes the size of the terminal, as a user dragging the window would.
     void resize(int columns, int rows);
+    // Closes the window as a user does (tmux kill-window): the terminal goes away, the kernel
+    // hangs up the shell and what it started, and no status is written.
+    void closeWindow();
     const std::string& name() const { return name_; }
 
   private:
@@ -64,6 +67,10 @@ class TmuxSession {
     std::filesystem::path socketPath_;  // tmux leaves the file behind after kill-server
     std::filesystem::path statusFile_;
 };
+
+// Waits until process `pid` (not a child of the test) has ended: gone, or a zombie waiting for
+// its parent. False after the timeout.
+bool waitForProcessEnd(int pid, std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
 // Runs a command through the shell and returns its standard output.
 std::string runCommand(const std::string& command, int* exitStatus = nullptr);
