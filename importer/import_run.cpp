@@ -16,7 +16,7 @@
 #include "formats/transaction_record.h"
 #include "importer/csv_reader.h"
 #include "importer/import_plan.h"
-#include "importer/message_text.h"
+#include "formats/printable_text.h"
 #include "importer/ofx_reader.h"
 #include "importer/qif_reader.h"
 #include "importer/register_view.h"

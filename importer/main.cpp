@@ -6,7 +6,7 @@
 
 #include "formats/dates.h"
 #include "importer/import_run.h"
-#include "importer/message_text.h"
+#include "formats/printable_text.h"
 #include "platform/drives.h"
 #include "platform/session_lock.h"
 #include "platform/settings.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/printable_text.h"
 #include "startup/check/drive_files.h"
 
 namespace homefin {
@@ -12,8 +13,9 @@ struct CheckReport {
     std::vector<std::string> problems;    // each a line naming the file and what to do
     std::vector<std::string> unreadable;  // files that could not be read at all
 
+    // A line may quote the drive's files (an account ID): it is kept printable.
     void problem(const std::string& file, const std::string& text) {
-        problems.push_back(file + ": " + text);
+        problems.push_back(printableText(file + ": " + text));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "formats/account_file.h"
 #include "formats/asset_record.h"
 #include "formats/register_journal.h"
 #include "startup/check/record_checks.h"
@@ -190,6 +191,20 @@ TEST(DataCheck, BlankRecordsBeyondTheCountAreNoFault) {
             EXPECT_EQ(report.problems[0].rfind(c.said, 0), 0u) << c.what << "\n" << said;
         }
     }
+}
+
+// What a line quotes of the drive's files reaches the terminal as printable text.
+TEST(DataCheck, ControlBytesOfAFileAreShownAsEscapes) {
+    SoundDisk disk;
+    const std::string id("\x1b\0", 2);
+    disk.replaceAt("GENERAL.INF", 0, id);
+    disk.replaceAt("GENERAL.INF", 5 * kAccountRecordLength, id);
+    std::string said;
+    EXPECT_EQ(check(disk.directory, said), 1) << said;
+    EXPECT_EQ(said.find_first_of(std::string("\x1b\0", 2)), std::string::npos) << said;
+    EXPECT_NE(said.find("GENERAL.INF: the account ID \\x1b\\0 is used again in slot 6"),
+              std::string::npos)
+        << said;
 }
 
 TEST(DataCheck, ManyFaultyRecordsMakeOneLine) {

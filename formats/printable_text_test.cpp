@@ -1,4 +1,4 @@
-#include "importer/message_text.h"
+#include "formats/printable_text.h"
 
 #include <gtest/gtest.h>
 

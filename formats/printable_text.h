@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the import's report made safe to show: a statement's bytes reach the user's
+// Text taken from a file made safe to show in a message: a file's bytes reach the user's
 // terminal only as printable text.
 
 #include <string>
