@@ -36,12 +36,42 @@ bool digitsOnly(std::string_view text) {
     return true;
 }
 
+// The date of a field that may hold a time after it ("2021-02-03 13:12", "02/03/2021
+// 1:12:09 PM", "2021-02-03T13:12:09Z"): the text before the time.
+std::string_view withoutTime(std::string_view text) {
+    const std::size_t split = text.find_first_of(" T");
+    if (split == std::string_view::npos || split == 0) return text;
+    std::string_view time = trimmedView(text.substr(split + 1));
+    auto digits = [&](std::size_t least, std::size_t most) {
+        std::size_t count = 0;
+        while (count < most && count < time.size() &&
+               std::isdigit(static_cast<unsigned char>(time[count])))
+            ++count;
+        time.remove_prefix(count);
+        return count >= least;
+    };
+    auto take = [&](char c) {
+        if (time.empty() || time.front() != c) return false;
+        time.remove_prefix(1);
+        return true;
+    };
+    if (!digits(1, 2) || !take(':') || !digits(2, 2)) return text;
+    if (take(':') && !digits(2, 2)) return text;
+    if (take('.') && !digits(1, 9)) return text;
+    time = trimmedView(time);
+    const std::string zone = upperText(time);
+    if (!(zone.empty() || zone == "AM" || zone == "PM" || zone == "Z" ||
+          ((zone.front() == '+' || zone.front() == '-') && zone.size() <= 6)))
+        return text;
+    return trimmedView(text.substr(0, split));
+}
+
 }  // namespace
 
 StatementResult readCsv(std::string_view text, const CsvRules& rules) {
     csv_parser parser;
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL | CSV_EMPTY_IS_NULL) != 0)
-        return {std::nullopt, "the CSV reader could not start"};
+        return refusedStatement("the CSV reader could not start");
     csv_set_delim(&parser, static_cast<unsigned char>(rules.separator));
     Rows rows;
     std::size_t parsed = csv_parse(&parser, text.data(), text.size(), fieldEnded, rowEnded, &rows);
@@ -49,9 +79,9 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
     int failure = csv_error(&parser);
     csv_free(&parser);
     if (parsed != text.size() || status != 0) {
-        return {std::nullopt, "row " + std::to_string(rows.rowEnds.size() + 1) + ": " +
-                                  (failure == CSV_EPARSE ? "a quoted field is not closed"
-                                                         : csv_strerror(failure))};
+        return refusedStatement("row " + std::to_string(rows.rowEnds.size() + 1) + ": " +
+                                (failure == CSV_EPARSE ? "a quoted field is not closed"
+                                                       : csv_strerror(failure)));
     }
 
     Statement statement;
@@ -67,7 +97,7 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         };
         int rowNumber = static_cast<int>(r) + 1;
         auto refuse = [&](const std::string& why) {
-            return StatementResult{std::nullopt, "row " + std::to_string(rowNumber) + ": " + why};
+            return refusedStatement("row " + std::to_string(rowNumber) + ": " + why);
         };
         if (columns == 1 && trimmedView(field(0)).empty()) continue;  // a blank line
         auto cell = [&](int column) -> std::string_view {
@@ -85,13 +115,14 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         StatementTransaction transaction;
         transaction.line = rowNumber;
         auto day = parseStatementDay(cell(rules.dateColumn), rules.dateFormat);
+        if (!day) day = parseStatementDay(withoutTime(cell(rules.dateColumn)), rules.dateFormat);
         if (!day) return refuse("\"" + std::string(cell(rules.dateColumn)) + "\" is not a date");
         transaction.posted = *day;
         if (rules.amountColumn != 0) {
             auto cents = parseStatementAmount(cell(rules.amountColumn));
             if (!cents)
                 return refuse("\"" + std::string(cell(rules.amountColumn)) + "\" is not an amount");
-            transaction.cents = *cents;
+            transaction.cents = rules.chargesPositive ? -*cents : *cents;
         } else {
             std::string_view debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
             auto out = debit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(debit);
@@ -109,7 +140,7 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         transaction.category = indexCodeForPayee(rules, transaction.payee);
         statement.transactions.push_back(std::move(transaction));
     }
-    return {std::move(statement), ""};
+    return oneStatement(std::move(statement));
 }
 
 }  // namespace homefin

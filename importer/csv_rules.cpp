@@ -61,6 +61,14 @@ CsvRulesResult readCsvRules(std::string_view text) {
                 (rules.dateFormat.find("%y") == std::string::npos &&
                  rules.dateFormat.find("%Y") == std::string::npos))
                 return refuse("a date format needs %d, %m and %y or %Y");
+        } else if (key == "amount" && value.find_first_of(" \t") != std::string::npos) {
+            const std::size_t space = value.find_first_of(" \t");
+            if (trimmedText(value.substr(space)) != "charges-positive")
+                return refuse("amount takes a column number and, when charges are written "
+                              "positive, \"charges-positive\"");
+            if (!column(value.substr(0, space), rules.amountColumn))
+                return refuse("amount takes a column number");
+            rules.chargesPositive = true;
         } else if (key == "amount" || key == "debit" || key == "credit" || key == "payee" ||
                    key == "number" || key == "id") {
             int& target = key == "amount"   ? rules.amountColumn

@@ -4,8 +4,10 @@
 //
 //   skip 1                  lines to leave out at the top (a heading)
 //   separator ;             the field separator (default ",")
-//   date 1 %d.%m.%Y         the column of the posting date and its format (%d %m %y %Y)
+//   date 1 %d.%m.%Y         the column of the posting date and its format (%d %m %y %Y); a
+//                           time after the date ("2021-02-03 13:12") is allowed
 //   amount 4                one signed amount column (money in positive) ...
+//   amount 4 charges-positive   ... or one that writes charges and money out positive
 //   debit 3                 ... or a column of money out and one of money in
 //   credit 4
 //   payee 2                 the payee's column
@@ -35,6 +37,7 @@ struct CsvRules {
     int dateColumn = 0;
     std::string dateFormat = "%m/%d/%Y";
     int amountColumn = 0;
+    bool chargesPositive = false;  // the amount column writes money out positive
     int debitColumn = 0;
     int creditColumn = 0;
     int payeeColumn = 0;

@@ -24,7 +24,6 @@
 #include "formats/transaction_record.h"
 #include "importer/import_log.h"
 #include "importer/import_run.h"
-#include "importer/plain_ofx_reader.h"
 #include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/statement_texts.h"
@@ -393,14 +392,6 @@ struct Outcome : ::testing::Test {
 };
 
 TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
-    // Dates of OFX statements read with a time and a time zone fall on the day of the zone the
-    // suite runs in; the record was made in UTC.
-    struct InUtc {
-        std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
-        bool had = std::getenv("TZ") != nullptr;
-        InUtc() { ::setenv("TZ", "UTC", 1), ::tzset(); }
-        ~InUtc() { had ? ::setenv("TZ", before.c_str(), 1) : ::unsetenv("TZ"), ::tzset(); }
-    } utc;
     Choices choose;
     std::string checking = testing::accountRecord({"CH", "FIRST CHECKING", 100000}, 1);
     putField(checking, {2, 20}, "12 3456 78");
@@ -476,7 +467,6 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
     const std::string plainCard =
         ofxText(ownIds(statementLines(choose, records, "VI", true, 30), "X"), true,
                 "4111222233334444", false);
-    EXPECT_TRUE(readPlainOfx(plainBank) && readPlainOfx(plainCard));
     import("plain SGML OFX", "plain.ofx", plainBank);
     import("plain XML OFX of the card", "plain-card.ofx", plainCard);
 

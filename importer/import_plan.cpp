@@ -1,5 +1,6 @@
 #include "importer/import_plan.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <unordered_map>
@@ -38,6 +39,7 @@ std::uint64_t fnv1a(std::string_view text) {
     return hash;
 }
 
+// Upper case without blanks, dashes and points: how category names are compared.
 std::string compact(std::string_view text) {
     std::string out;
     for (char c : text)
@@ -67,36 +69,6 @@ std::optional<StatementDay> recordDay(std::string_view record) {
 std::int64_t signedAmountIn(std::string_view record, AccountKind kind) {
     return signedAmount(kind, referenceCode(recordField(record, kReferenceField)),
                         transactionMoney(record, kAmountField));
-}
-
-// The account the statement belongs to: the --account ID, else the one whose account number
-// is the statement's (blanks, dashes and points left out of both).
-int chooseAccount(const Statement& statement, const ImportInput& input, std::string& error) {
-    if (!input.accountOption.empty()) {
-        for (int slot = 1; slot <= 15; ++slot) {
-            const std::string& record = input.accounts[slot - 1];
-            if (!isEmptySlot(record) && accountId(record) == input.accountOption) return slot;
-        }
-        error = "no account has the ID \"" + input.accountOption + "\"";
-        return 0;
-    }
-    std::string wanted = compact(statement.accountNumber);
-    if (wanted.empty()) {
-        error = "the statement names no account number: say which account with --account ID";
-        return 0;
-    }
-    std::vector<int> found;
-    for (int slot = 1; slot <= 15; ++slot) {
-        const std::string& record = input.accounts[slot - 1];
-        if (isEmptySlot(record)) continue;
-        if (compact(record.substr(2, 20)) == wanted) found.push_back(slot);
-    }
-    if (found.size() == 1) return found.front();
-    error = found.empty() ? "no account has the account number \"" + statement.accountNumber +
-                                "\": say which account with --account ID"
-                          : "several accounts have the account number \"" +
-                                statement.accountNumber + "\": say which with --account ID";
-    return 0;
 }
 
 // The index codes of the category list by name without blanks, dashes and points, in upper
@@ -180,10 +152,9 @@ int ImportPlan::refusedCount() const {
     return count;
 }
 
-ImportPlan planImport(const Statement& statement, const ImportInput& input) {
+ImportPlan planImport(const Statement& statement, const ImportInput& input, int slot) {
     ImportPlan plan;
-    plan.slot = chooseAccount(statement, input, plan.error);
-    if (plan.slot == 0) return plan;
+    plan.slot = slot;
     plan.accountId = accountId(input.accounts[plan.slot - 1]);
     const AccountKind kind = plan.slot <= 5 ? AccountKind::Checking : AccountKind::Charge;
     const bool checking = kind == AccountKind::Checking;
@@ -233,14 +204,25 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input) {
     const int firstNew = recordCount + 1;
     plan.newRecords.reserve(statement.transactions.size());
     plan.logEntries.reserve(statement.transactions.size());
-    for (std::size_t i = 0; i < statement.transactions.size(); ++i) {
+    // Oldest first, whatever order the bank writes: transactions of one day keep the file's
+    // order, so that equal ones keep their fingerprints.
+    std::vector<std::size_t> order(statement.transactions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return statement.transactions[a].posted < statement.transactions[b].posted;
+    });
+    for (const std::size_t i : order) {
         const StatementTransaction& t = statement.transactions[i];
+        if (t.cents == 0) {
+            ++plan.zeroAmounts;  // nothing moved: no record
+            continue;
+        }
         if (known.count(fingerprints[i])) {
             ++plan.alreadyImported;
             continue;
         }
         // For a card, money into the account (positive) pays the debt; money out is a charge.
-        const bool intoAccount = t.cents > 0 || (t.cents == 0 && checking);
+        const bool intoAccount = t.cents > 0;
         std::string reference;
         if (checking)
             reference = intoAccount ? "d" : (t.chequeNumber.empty() ? "w" : t.chequeNumber);

@@ -43,6 +43,7 @@ struct ImportPlan {
     std::vector<int> clearedRecords;      // outstanding records to mark "R"
     std::vector<ImportLogEntry> logEntries;
     int alreadyImported = 0;
+    int zeroAmounts = 0;  // transactions of 0.00, which add nothing
     // The first kRefusalsShown refusals of each kind, in the statement's order, and how many
     // of each kind there are in all.
     std::vector<ImportRefusal> refused;
@@ -58,14 +59,15 @@ struct ImportInput {
     std::array<std::string, 15> accounts;  // the records of GENERAL.INF
     std::string records;  // TRANSACT.DAT records 1 to N as the file holds them, 128 bytes each
     std::vector<ImportLogEntry> log;  // IMPORTED.DAT as read
-    std::string accountOption;        // --account ID, or empty
     std::string todayRecordDate;      // MMDDYY
     // Category names of TRCAT.DAT by index code (a statement's category of that name, in any
     // case, gets the code).
     std::vector<std::pair<std::string, std::string>> categories;  // (code, name)
 };
 
-ImportPlan planImport(const Statement& statement, const ImportInput& input);
+// The plan of one statement for the account in `slot` (1-15). Its transactions are taken
+// oldest first.
+ImportPlan planImport(const Statement& statement, const ImportInput& input, int slot);
 
 // The fingerprint of each transaction of a statement: the bank's ID when it gives one, else its
 // date, amount, number and payee with the count of equal transactions before it in the same

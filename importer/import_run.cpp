@@ -20,6 +20,7 @@
 #include "importer/ofx_reader.h"
 #include "importer/qif_reader.h"
 #include "importer/register_view.h"
+#include "importer/statement_accounts.h"
 #include "importer/statement_text.h"
 #include "platform/drives.h"
 #include "platform/error_numbers.h"
@@ -63,27 +64,30 @@ std::string errorText(int status) {
     }
 }
 
-// The statement of a file, by its extension and, failing that, its first characters.
+// The statements of a file, by its extension and, failing that, its first characters.
 StatementResult readStatement(const ImportOptions& options, const std::string& text) {
     std::string extension = lowerText(options.file.extension().string());
     std::string start = lowerText(text.substr(0, 512));
-    if (extension == ".qif" || start.find("!type:") != std::string::npos) return readQif(text);
+    if (start.rfind("\xEF\xBB\xBF", 0) == 0) start.erase(0, 3);
+    if (extension == ".qif" || start.find("!type:") != std::string::npos ||
+        start.rfind("!account", 0) == 0 || start.rfind("!option", 0) == 0)
+        return readQif(text, options.dateOrder);
     if (extension == ".ofx" || extension == ".qfx" ||
         start.find("ofxheader") != std::string::npos || start.find("<ofx>") != std::string::npos)
-        return readOfx(options.file, text);
+        return readOfx(text);
     if (extension == ".csv") {
         fs::path rulesFile = options.rules.empty()
                                  ? fs::path(options.file).replace_extension(".rules")
                                  : fs::path(options.rules);
         std::string rulesText;
         if (!readWholeFile(rulesFile, rulesText))
-            return {std::nullopt, "a CSV statement needs its rules file " + rulesFile.string() +
-                                      " (or name one with --rules FILE)"};
+            return refusedStatement("a CSV statement needs its rules file " + rulesFile.string() +
+                                    " (or name one with --rules FILE)");
         CsvRulesResult rules = readCsvRules(rulesText);
-        if (!rules.rules) return {std::nullopt, rulesFile.string() + ": " + rules.error};
+        if (!rules.rules) return refusedStatement(rulesFile.string() + ": " + rules.error);
         return readCsv(text, *rules.rules);
     }
-    return {std::nullopt, "not a statement this command reads (OFX, QFX, QIF or CSV)"};
+    return refusedStatement("not a statement this command reads (OFX, QFX, QIF or CSV)");
 }
 
 struct Disk {
@@ -156,15 +160,19 @@ std::string money(std::int64_t cents) {
 }  // namespace
 
 std::string importUsage() {
-    return "usage: homefin import FILE [--account ID] [--rules FILE] [--dry-run]";
+    return "usage: homefin import FILE [--account ID] [--rules FILE] [--date-order dmy|mdy] "
+           "[--dry-run]";
 }
 
 std::string importHelp() {
     return importUsage() +
            "\n  adds a bank or card statement (OFX, QFX, QIF, CSV) to the register of the data"
            " drive\n"
-           "  --account ID   the account the statement goes to (a QIF or CSV file names none)\n"
+           "  --account ID   the account the statement goes to (a QIF or CSV file names none;\n"
+           "                 of a file of several statements, the one of that account)\n"
            "  --rules FILE   how the columns of a CSV file read\n"
+           "  --date-order dmy|mdy\n"
+           "                 QIF dates that read either way are day or month first (mdy)\n"
            "  --dry-run      says what the import would do, and writes nothing\n";
 }
 
@@ -180,6 +188,12 @@ std::string parseImportArguments(const std::vector<std::string>& arguments,
         const std::string& argument = arguments[i];
         if (argument == "--dry-run") {
             options.dryRun = true;
+        } else if (argument == "--date-order") {
+            if (i + 1 >= arguments.size()) return argument + " needs a value (dmy or mdy)";
+            const std::string& order = arguments[++i];
+            if (order != "dmy" && order != "mdy")
+                return "--date-order is dmy (day first) or mdy (month first), not " + order;
+            options.dateOrder = order == "dmy" ? DateOrder::DayFirst : DateOrder::MonthFirst;
         } else if (argument == "--account" || argument == "--rules") {
             if (i + 1 >= arguments.size()) return argument + " needs a value";
             (argument == "--account" ? options.account : options.rules) = arguments[++i];
@@ -208,7 +222,7 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
         return 1;
     }
     StatementResult read = readStatement(options, text);
-    if (!read.statement) {
+    if (!read.error.empty()) {
         report =
             "refused: " + options.file.string() + ": " + read.error + "; nothing was written\n";
         return 1;
@@ -238,7 +252,6 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
         }
     }
     ImportInput input;
-    input.accountOption = options.account;
     input.todayRecordDate = recordDate(todayShownDate);
     std::string accounts;
     int status =
@@ -273,10 +286,25 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
             input.categories.emplace_back(code, name);
         }
 
-    ImportPlan plan = planImport(*read.statement, input);
-    if (!plan.error.empty()) {
-        report = "refused: " + plan.error + "; nothing was written\n";
+    const StatementAccounts chosen =
+        chooseStatementAccounts(read.statements, input.accounts, options.account);
+    if (!chosen.error.empty()) {
+        report = "refused: " + chosen.error + "; nothing was written\n";
         return 1;
+    }
+    // Each statement is planned on the register as the ones before it leave it, so that the
+    // whole file is one batch: its records numbered one after the other, every balance with
+    // them.
+    const std::int64_t first = registerSize(input.records) + 1;
+    std::vector<ImportPlan> plans;
+    for (const StatementAccount& booked : chosen.booked) {
+        plans.push_back(planImport(read.statements[booked.statement], input, booked.slot));
+        ImportPlan& plan = plans.back();
+        if (!plan.error.empty()) {
+            report = "refused: " + plan.error + "; nothing was written\n";
+            return 1;
+        }
+        for (const std::string& record : plan.newRecords) input.records += record;
     }
 
     if (!options.dryRun) {
@@ -290,39 +318,53 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
         // below leaves entries that the next import checks and, where they do not hold, redoes.
         // The log is written whole and replaces the old one in one step, so that an entry a
         // killed import left is replaced by its new one rather than doubled.
-        if (!plan.logEntries.empty()) {
+        std::vector<ImportLogEntry> entries;
+        for (ImportPlan& plan : plans)
+            for (ImportLogEntry& entry : plan.logEntries) entries.push_back(std::move(entry));
+        if (!entries.empty()) {
             status = drives.open(kChannel, dataDrive, kImportLogFile, OpenMode::Output);
             if (status == 0)
-                status =
-                    drives.print(kChannel, importLogWithEntries(logText, plan.logEntries), false);
+                status = drives.print(kChannel, importLogWithEntries(logText, entries), false);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
             if (status != 0) return fail(kImportLogFile, status);
         }
         // Everything the register gets goes to its journal first, so that a kill below leaves
         // a batch the next opening of the register finishes whole.
-        std::string account = input.accounts[plan.slot - 1];
-        const bool balanceChanges =
-            !plan.newRecords.empty() || accountBalance(account, plan.slot) != plan.balanceAfter;
-        const std::int64_t first = registerSize(input.records) + 1;
+        std::vector<std::string> accountRecords;
+        std::vector<char> balanceChanges;
+        std::size_t newCount = 0;
+        for (const ImportPlan& plan : plans) {
+            accountRecords.push_back(input.accounts[static_cast<std::size_t>(plan.slot - 1)]);
+            balanceChanges.push_back(!plan.newRecords.empty() ||
+                                     accountBalance(accountRecords.back(), plan.slot) !=
+                                         plan.balanceAfter);
+            newCount += plan.newRecords.size();
+        }
         // The new records as they go to TRANSACT.DAT, then into the journal.
         std::string block;
-        block.reserve(plan.newRecords.size() * kTransactionLength);
-        for (const std::string& record : plan.newRecords) block += record;
+        block.reserve(newCount * kTransactionLength);
         RegisterJournal journal;
-        journal.records.reserve(plan.newRecords.size() + plan.clearedRecords.size());
-        for (std::size_t i = 0; i < plan.newRecords.size(); ++i)
-            journal.records.push_back({static_cast<int>(first + static_cast<std::int64_t>(i)),
-                                       std::move(plan.newRecords[i])});
-        if (!plan.newRecords.empty())
-            journal.recordCount =
-                static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size()));
-        if (balanceChanges)
-            journal.balances.push_back({plan.slot, plan.balanceAfter, todayShownDate});
-        for (int n : plan.clearedRecords) {
-            std::string record(registerRecord(input.records, n));
-            setClearanceFlag(record, kCleared);
-            journal.records.push_back({n, record});
+        journal.records.reserve(newCount);
+        for (ImportPlan& plan : plans)
+            for (std::string& record : plan.newRecords) {
+                block += record;
+                journal.records.push_back(
+                    {static_cast<int>(first + static_cast<std::int64_t>(journal.records.size())),
+                     std::move(record)});
+            }
+        const int recordCount = static_cast<int>(first - 1 + static_cast<std::int64_t>(newCount));
+        if (newCount > 0) journal.recordCount = recordCount;
+        std::vector<int> cleared;
+        for (std::size_t p = 0; p < plans.size(); ++p) {
+            if (balanceChanges[p])
+                journal.balances.push_back({plans[p].slot, plans[p].balanceAfter, todayShownDate});
+            for (int n : plans[p].clearedRecords) {
+                std::string record(registerRecord(input.records, n));
+                setClearanceFlag(record, kCleared);
+                journal.records.push_back({n, record});
+                cleared.push_back(n);
+            }
         }
         const bool journaled = !journal.records.empty() || !journal.balances.empty();
         // A full disk before the count is written leaves nothing of the batch to be seen: it
@@ -334,7 +376,7 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
         if (journaled && (status = writeJournalFile(drives, dataDrive, kChannel, journal)) != 0)
             return fail(kJournalFile, status);
         // The records, made durable before the count that makes them part of the register.
-        if (!plan.newRecords.empty()) {
+        if (newCount > 0) {
             status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
             if (status == 0) status = drives.writeBlock(kChannel, first, block);
@@ -344,9 +386,7 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
             if (status != 0) return unseenFail("TRANSACT.DAT", status);
 
             std::string counter = counterRecord;
-            setCounterField(
-                counter, CounterField::RecordCount,
-                static_cast<int>(first - 1 + static_cast<std::int64_t>(plan.newRecords.size())));
+            setCounterField(counter, CounterField::RecordCount, recordCount);
             status = drives.open(kChannel, dataDrive, "TRECORD.CNT", OpenMode::Random, 6);
             if (status == 0) status = drives.writeRecord(kChannel, 1, counter);
             if (status == 0) status = drives.commit(kChannel);
@@ -354,22 +394,24 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
             if (status == 0) status = closed;
             if (status != 0) return unseenFail("TRECORD.CNT", status);
         }
-        // The balance follows the records.
-        if (balanceChanges) {
-            setAccountBalance(account, plan.slot, plan.balanceAfter, todayShownDate);
+        // The balances follow the records.
+        for (std::size_t p = 0; p < plans.size(); ++p) {
+            if (!balanceChanges[p]) continue;
+            std::string& account = accountRecords[p];
+            setAccountBalance(account, plans[p].slot, plans[p].balanceAfter, todayShownDate);
             status = drives.open(kChannel, dataDrive, "GENERAL.INF", OpenMode::Random,
                                  static_cast<int>(kAccountRecordLength));
-            if (status == 0) status = drives.writeRecord(kChannel, plan.slot, account);
+            if (status == 0) status = drives.writeRecord(kChannel, plans[p].slot, account);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
             if (status != 0) return fail("GENERAL.INF", status);
         }
         // The matched records cleared: their first byte alone changes.
-        if (!plan.clearedRecords.empty()) {
+        if (!cleared.empty()) {
             status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
-            for (int n : plan.clearedRecords) {
+            for (int n : cleared) {
                 if (status != 0) break;
                 std::string record(registerRecord(input.records, n));
                 setClearanceFlag(record, kCleared);
@@ -385,24 +427,42 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
     }
 
     const std::string would = options.dryRun ? " (dry run: nothing was written)" : "";
-    out << "account " << plan.accountId << " (" << (plan.slot <= 5 ? "checking" : "charge") << ")"
-        << would << "\n";
-    out << "added: " << plan.newRecords.size() << "\n";
-    out << "matched and cleared: " << plan.clearedRecords.size() << "\n";
-    out << "already imported: " << plan.alreadyImported << "\n";
-    tellRefusals(out, plan);
-    out << "balance: " << money(plan.balanceAfter) << "\n";
-    if (plan.statementClosing) {
-        out << "statement closing balance: " << money(*plan.statementClosing)
-            << ", register cleared balance: " << money(plan.clearedBalance)
-            << (*plan.statementClosing == plan.clearedBalance
-                    ? " (they agree)"
-                    : " (they differ by " + money(*plan.statementClosing - plan.clearedBalance) +
-                          ")")
-            << "\n";
-    } else {
-        out << "register cleared balance: " << money(plan.clearedBalance)
-            << " (the statement gives no closing balance)\n";
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        const ImportPlan& plan = plans[p];
+        const Statement& statement = read.statements[chosen.booked[p].statement];
+        out << "account " << plan.accountId << " (" << (plan.slot <= 5 ? "checking" : "charge")
+            << ")" << (read.statements.size() > 1 ? ", " + statementName(statement) : "")
+            << would << "\n";
+        out << "added: " << plan.newRecords.size() << "\n";
+        out << "matched and cleared: " << plan.clearedRecords.size() << "\n";
+        out << "already imported: " << plan.alreadyImported << "\n";
+        if (plan.zeroAmounts > 0) out << "skipped, amount 0.00: " << plan.zeroAmounts << "\n";
+        if (statement.roundedAmounts > 0)
+            out << "amounts rounded to cents: " << statement.roundedAmounts << "\n";
+        tellRefusals(out, plan);
+        out << "balance: " << money(plan.balanceAfter) << "\n";
+        if (plan.statementClosing) {
+            out << "statement closing balance: " << money(*plan.statementClosing)
+                << ", register cleared balance: " << money(plan.clearedBalance)
+                << (*plan.statementClosing == plan.clearedBalance
+                        ? " (they agree)"
+                        : " (they differ by " +
+                              money(*plan.statementClosing - plan.clearedBalance) + ")")
+                << "\n";
+        } else {
+            out << "register cleared balance: " << money(plan.clearedBalance)
+                << " (the statement gives no closing balance)\n";
+        }
+    }
+    for (std::size_t left : chosen.leftOut)
+        out << "left out, not of account " << options.account << ": "
+            << statementName(read.statements[left]) << "\n";
+    if (!read.skippedSections.empty()) {
+        out << "sections passed over, of kinds the import does not book: "
+            << read.skippedSections.size() << " (";
+        for (std::size_t i = 0; i < read.skippedSections.size(); ++i)
+            out << (i ? ", " : "") << read.skippedSections[i];
+        out << ")\n";
     }
     report = out.str();
     return 0;

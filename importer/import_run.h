@@ -1,11 +1,14 @@
 #pragma once
-// `homefin import FILE [--account ID] [--dry-run]`: reads one statement, works out what it adds
-// to the register of the data drive and what it clears, writes that in the order the register
-// relies on, and reports one line per outcome.
+// `homefin import FILE [--account ID] [--rules FILE] [--date-order dmy|mdy] [--dry-run]`: reads
+// the statements of a file, works out what each adds to the register of the data drive and
+// what it clears, writes that as one batch in the order the register relies on, and reports
+// one line per outcome of each statement.
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "importer/qif_reader.h"
 
 namespace homefin {
 
@@ -15,6 +18,7 @@ struct ImportOptions {
     std::filesystem::path file;
     std::string account;  // --account ID
     std::string rules;    // --rules FILE for a CSV statement (default: FILE with .rules)
+    DateOrder dateOrder = DateOrder::MonthFirst;  // --date-order, for QIF dates that read either way
     bool dryRun = false;
 };
 

@@ -2,6 +2,8 @@
 // matching instead of doubling, and nothing written when anything is wrong.
 #include "importer/import_run.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include "importer/import_log.h"
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/statement_texts.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin {
@@ -373,6 +376,214 @@ TEST_F(ImportFixture, AStatementThatWouldPassTheRegistersLimitAddsNothing) {
     EXPECT_NE(report.find("the register would pass 32767 records"), std::string::npos) << report;
     EXPECT_EQ(everything(), before);
 }
+
+
+namespace several {
+
+using testing::ofxBankMessages;
+using testing::ofxCardMessages;
+using testing::ofxStatement;
+using testing::ofxTransaction;
+using testing::sgmlOfx;
+
+// The fixture's accounts and a savings account of its own number in slot 2.
+struct SeveralFixture : ImportFixture {
+    SeveralFixture() {
+        std::string general = drives.read('B', "GENERAL.INF");
+        std::string savings = testing::accountRecord({"SV", "SAVINGS", 20000}, 2);
+        putField(savings, {2, 20}, "98-7654");
+        general.replace(146, 146, savings);
+        drives.write('B', "GENERAL.INF", general);
+    }
+};
+
+const std::string kCheckingStatement = ofxStatement(
+    false, "12-3456-78",
+    ofxTransaction("20261203", "-80.00", "CHEQUE", "<CHECKNUM>1001") +
+        ofxTransaction("20261204", "10.00", "REFUND"),
+    "930.00");
+const std::string kSavingsStatement =
+    ofxStatement(false, "98-7654", ofxTransaction("20261205", "50.00", "INTEREST"), "250.00");
+const std::string kCardStatement =
+    ofxStatement(true, "4111222233334444", ofxTransaction("20261206", "-25.00", "SHOP"), "-75.00");
+
+TEST_F(SeveralFixture, EachStatementOfAFileIsBookedOnItsOwnAccount) {
+    const fs::path file = statement(
+        "three.ofx", sgmlOfx(ofxBankMessages(kCheckingStatement + kSavingsStatement) +
+                             ofxCardMessages(kCardStatement)));
+    ASSERT_EQ(run(file), 0) << report;
+    ASSERT_EQ(records(), 4);
+    EXPECT_EQ(record(1), expectedRecord("CH", "1001", "120326", "CHEQUE", 8000, 92000));
+    EXPECT_EQ(record(2), expectedRecord("CH", "d", "120426", "REFUND", 1000, 93000));
+    EXPECT_EQ(record(3), expectedRecord("SV", "d", "120526", "INTEREST", 5000, 25000));
+    EXPECT_EQ(record(4), expectedRecord("VI", "", "120626", "SHOP", 2500, 7500));
+    EXPECT_EQ(balance(1), 93000);
+    EXPECT_EQ(balance(2), 25000);
+    EXPECT_EQ(balance(6), 7500);
+    for (const char* line :
+         {"account CH (checking), the statement of account number \"12-3456-78\" (line 14)\n"
+          "added: 2\n",
+          "account SV (checking), the statement of account number \"98-7654\" (line 20)\nadded: 1\n",
+          "account VI (charge), the statement of account number \"4111222233334444\" (line 26)\n",
+          "statement closing balance: 930.00, register cleared balance: 930.00 (they agree)",
+          "statement closing balance: 250.00, register cleared balance: 250.00 (they agree)",
+          "statement closing balance: 75.00, register cleared balance: 75.00 (they agree)"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+    // A second import of the file adds nothing to any of them.
+    const std::string once = everything();
+    ASSERT_EQ(run(file), 0) << report;
+    EXPECT_EQ(everything(), once);
+}
+
+TEST_F(SeveralFixture, AStatementOfAnUnknownAccountRefusesTheWholeFile) {
+    const std::string before = everything();
+    const std::string unknown =
+        ofxStatement(false, "55-5555", ofxTransaction("20261205", "1.00", "X"));
+    ASSERT_EQ(run(statement("two.ofx", sgmlOfx(ofxBankMessages(kCheckingStatement + unknown)))), 1)
+        << report;
+    EXPECT_EQ(report,
+              "refused: no account has the number of the statement of account number \"55-5555\" "
+              "(line 20): give the account that number in the account list, or import one "
+              "statement with --account ID; nothing was written\n");
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(SeveralFixture, TheAccountOptionPicksOneStatementOfSeveral) {
+    const fs::path file =
+        statement("two.ofx", sgmlOfx(ofxBankMessages(kCheckingStatement + kSavingsStatement)));
+    const std::string before = everything();
+    ASSERT_EQ(run(file, "VI"), 1) << report;
+    EXPECT_EQ(report,
+              "refused: no statement of the file is of the account VI; it holds the statements of "
+              "account number \"12-3456-78\" and account number \"98-7654\"; nothing was "
+              "written\n");
+    EXPECT_EQ(everything(), before);
+    ASSERT_EQ(run(file, "SV"), 0) << report;
+    ASSERT_EQ(records(), 1);
+    EXPECT_EQ(record(1), expectedRecord("SV", "d", "120526", "INTEREST", 5000, 25000));
+    EXPECT_NE(report.find("left out, not of account SV: the statement of account number "
+                          "\"12-3456-78\" (line 14)\n"),
+              std::string::npos)
+        << report;
+}
+
+TEST_F(SeveralFixture, PostingDatesAndFingerprintsAreTheSameInEveryZone) {
+    const fs::path file = statement(
+        "zones.ofx",
+        sgmlOfx(ofxBankMessages(ofxStatement(
+            false, "12-3456-78",
+            ofxTransaction("20110331120000.000", "-1.00", "NOON") +
+                ofxTransaction("20110308020000", "-2.00", "EARLY") +
+                ofxTransaction("20110309235959[-5:EST]", "-3.00", "LATE") +
+                ofxTransaction("20110310000001.000[+13:NZDT]", "-4.00", "AUCKLAND") +
+                ofxTransaction("20110311", "-5.00", "DAY")))));
+    const std::string fresh = everything();
+    const std::string general = drives.read('B', "GENERAL.INF");
+    std::string first;
+    const char* zones[] = {"UTC", "America/Los_Angeles", "Asia/Tokyo", "Pacific/Auckland",
+                           "Asia/Kolkata"};
+    for (std::size_t z = 0; z < std::size(zones); ++z) {
+        const char* zone = zones[z];
+        const std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
+        const bool had = std::getenv("TZ") != nullptr;
+        ::setenv("TZ", zone, 1), ::tzset();
+        drives.write('B', "TRANSACT.DAT", "");
+        drives.write('B', "TRECORD.CNT", testing::counterFile(0));
+        drives.write('B', "GENERAL.INF", general);
+        if (drives.exists('B', kImportLogFile)) fs::remove(drives.directory('B') / kImportLogFile);
+        ASSERT_EQ(everything(), fresh);
+        EXPECT_EQ(run(file), 0) << report;
+        const std::string records = drives.read('B', "TRANSACT.DAT");
+        if (first.empty()) first = records;
+        EXPECT_EQ(records, first) << zone;
+        EXPECT_EQ(transactionField(testing::recordAt(records, 1), kDateField), "030811") << zone;
+        // The same file again in the next zone adds nothing.
+        ::setenv("TZ", zones[(z + 1) % std::size(zones)], 1), ::tzset();
+        EXPECT_EQ(run(file), 0) << report;
+        EXPECT_NE(report.find("added: 0\n"), std::string::npos) << zone << "\n" << report;
+        had ? ::setenv("TZ", before.c_str(), 1) : ::unsetenv("TZ"), ::tzset();
+    }
+    EXPECT_EQ(transactionField(testing::recordAt(first, 5), kDateField), "033111");
+}
+
+TEST_F(SeveralFixture, TransactionsGoInOldestFirstWithZerosSkippedAndRoundingsCounted) {
+    const fs::path file = statement(
+        "newest-first.ofx",
+        sgmlOfx(ofxBankMessages(ofxStatement(
+            false, "12-3456-78",
+            ofxTransaction("20261210", "-3.005", "THIRD") +
+                ofxTransaction("20261205", "0.00", "NOTHING") +
+                ofxTransaction("20261205", "-2.00", "SECOND") +
+                ofxTransaction("20261201", "-1.00", "FIRST")))));
+    ASSERT_EQ(run(file), 0) << report;
+    ASSERT_EQ(records(), 3);
+    EXPECT_EQ(record(1), expectedRecord("CH", "w", "120126", "FIRST", 100, 99900));
+    EXPECT_EQ(record(2), expectedRecord("CH", "w", "120526", "SECOND", 200, 99700));
+    EXPECT_EQ(record(3), expectedRecord("CH", "w", "121026", "THIRD", 301, 99399));
+    for (const char* line : {"skipped, amount 0.00: 1\n", "amounts rounded to cents: 1\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+}
+
+TEST_F(SeveralFixture, QifSectionsGoToTheAccountsTheirHeadersName) {
+    const std::string text =
+        "!Option:AutoSwitch\n!Account\nNFirst Checking\nTBank\n^\n!Clear:AutoSwitch\n"
+        "!Account\nNFirst Checking\nTBank\n^\n!Type:Bank\nD12/01/26\nT-5.00\nPBus\n^\n"
+        "!Account\nNVI\nTCCard\n^\n!Type:CCard\nD12/02/26\nT-7.00\nPShop\n^\n"
+        "!Account\nN98 7654\nTBank\n^\n!Type:Bank\nD12/03/26\nT9.00\nPGift\n^\n"
+        "!Type:Memorized\nKC\nT-1.00\nPRent\n^\n";
+    ASSERT_EQ(run(statement("all.qif", text)), 0) << report;
+    ASSERT_EQ(records(), 3);
+    EXPECT_EQ(record(1), expectedRecord("CH", "w", "120126", "Bus", 500, 99500));
+    EXPECT_EQ(record(2), expectedRecord("VI", "", "120226", "Shop", 700, 5700));
+    EXPECT_EQ(record(3), expectedRecord("SV", "d", "120326", "Gift", 900, 20900));
+    EXPECT_NE(report.find("sections passed over, of kinds the import does not book: 1 "
+                          "(!Type:Memorized)\n"),
+              std::string::npos)
+        << report;
+
+    const std::string before = everything();
+    const std::string unknown = "!Account\nNBrokerage cash\nTBank\n^\n!Type:Bank\nD12/04/26\n"
+                                "T1.00\n^\n!Type:Bank\nD12/05/26\nT2.00\n^\n";
+    ASSERT_EQ(run(statement("unknown.qif", unknown), "CH"), 1) << report;
+    EXPECT_NE(report.find("no account has the number of the statement of account \"Brokerage "
+                          "cash\" (line 5)"),
+              std::string::npos)
+        << report;
+    EXPECT_EQ(everything(), before);
+}
+
+TEST(ImportArguments, TheDateOrderIsDayOrMonthFirst) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string problem;
+        DateOrder order;
+    };
+    const Case cases[] = {
+        {{"a.qif"}, "", DateOrder::MonthFirst},
+        {{"a.qif", "--date-order", "dmy"}, "", DateOrder::DayFirst},
+        {{"a.qif", "--date-order", "mdy"}, "", DateOrder::MonthFirst},
+        {{"a.qif", "--date-order", "ymd"}, "--date-order is dmy (day first) or mdy (month first), not ymd",
+         DateOrder::MonthFirst},
+        {{"a.qif", "--date-order"}, "--date-order needs a value (dmy or mdy)", DateOrder::MonthFirst},
+    };
+    for (const Case& c : cases) {
+        ImportOptions options;
+        EXPECT_EQ(parseImportArguments(c.arguments, options), c.problem);
+        if (c.problem.empty()) EXPECT_EQ(options.dateOrder, c.order);
+    }
+}
+
+TEST_F(ImportFixture, DayFirstQifDatesFollowTheOption) {
+    const std::string ambiguous = "!Type:Bank\nD01/11/2026\nT-1.00\nPBus\n^\n";
+    ImportOptions options;
+    options.file = statement("ambiguous.qif", ambiguous);
+    options.account = "CH";
+    options.dateOrder = DateOrder::DayFirst;
+    ASSERT_EQ(runImport(options, drives.drives(), 'B', "12/24/26", report), 0) << report;
+    EXPECT_EQ(transactionField(record(1), kDateField), "110126");
+}
+
+}  // namespace several
 
 }  // namespace
 }  // namespace homefin

@@ -13,16 +13,6 @@ std::string_view withoutLineEnd(std::string_view line) {
     return line;
 }
 
-// The date forms the format is written with: 12/24/26, 12/24'26, 12/24/2026, 12-24-2026,
-// 2026-12-24.
-std::optional<StatementDay> qifDay(std::string_view text) {
-    for (std::string_view format :
-         {"%m/%d/%Y", "%m/%d'%y", "%m/%d/%y", "%m/%d'%Y", "%m-%d-%Y", "%m-%d-%y", "%Y-%m-%d"}) {
-        if (auto day = parseStatementDay(text, format)) return day;
-    }
-    return std::nullopt;
-}
-
 bool chequeNumberText(std::string_view text) {
     if (text.empty()) return false;
     for (char c : text)
@@ -30,17 +20,83 @@ bool chequeNumberText(std::string_view text) {
     return true;
 }
 
+// A date as QIF writes it, its order not yet known: two numbers and a year ("12/24/26",
+// "12/24'26", "1/10'2020", "23.10.2013", "12-24-2026", " 5/ 1/26") or a year first
+// ("2026-12-24").
+struct QifDate {
+    int first = 0, second = 0, year = 0;
+    bool yearFirst = false;
+};
+
+std::optional<QifDate> qifDate(std::string_view text) {
+    text = trimmedView(text);
+    std::size_t at = 0;
+    auto number = [&](std::size_t least, std::size_t most, int& value) {
+        if (least < most && at < text.size() && text[at] == ' ') ++at;
+        std::size_t digits = 0;
+        value = 0;
+        while (digits < most && at < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[at]))) {
+            value = value * 10 + (text[at++] - '0');
+            ++digits;
+        }
+        return digits >= least;
+    };
+    auto separator = [&](std::string_view allowed) {
+        if (at < text.size() && allowed.find(text[at]) != std::string_view::npos) return text[at++];
+        return '\0';
+    };
+    QifDate date;
+    if (text.size() >= 10 && text[4] == '-' && std::isdigit(static_cast<unsigned char>(text[0]))) {
+        date.yearFirst = true;
+        if (!number(4, 4, date.year) || !separator("-") || !number(1, 2, date.first) ||
+            !separator("-") || !number(1, 2, date.second))
+            return std::nullopt;
+    } else {
+        if (!number(1, 2, date.first) || !separator("/-.") || !number(1, 2, date.second) ||
+            !separator("/-.'"))
+            return std::nullopt;
+        std::size_t start = at;
+        if (!number(2, 4, date.year) || at - start == 3) return std::nullopt;
+        if (at - start == 2) date.year += date.year < 50 ? 2000 : 1900;
+    }
+    if (at != text.size()) return std::nullopt;
+    return date;
+}
+
+// A record's date text and where it stands, read once the order of the file is known.
+struct PendingDate {
+    std::size_t statement = 0, transaction = 0;
+    QifDate date;
+    std::string text;
+    int line = 0;
+};
+
+bool bookedType(std::string_view type, StatementKind& kind) {
+    if (type == "bank") kind = StatementKind::Bank;
+    else if (type == "ccard") kind = StatementKind::CreditCard;
+    else return false;
+    return true;
+}
+
 }  // namespace
 
-StatementResult readQif(std::string_view text) {
-    Statement statement;
-    bool inSection = false;
-    bool sectionSeen = false;
+StatementResult readQif(std::string_view text, DateOrder ambiguous) {
+    StatementResult result;
+    enum class Section { None, Booked, Skipped, AccountHeader, AccountList };
+    Section section = Section::None;
+    bool autoSwitch = false;
+    std::size_t statementIndex = 0;
+    std::string headerAccount;  // the N line of the "!Account" header being read
+    int headerAccounts = 0;     // its account records
+    std::string pendingAccount; // the account the next section belongs to
+    std::vector<PendingDate> dates;
     StatementTransaction current;
     bool haveDate = false, haveAmount = false, open = false;
+    PendingDate currentDate;
     int lineNumber = 0;
     auto refuse = [&](const std::string& why) {
-        return StatementResult{std::nullopt, "line " + std::to_string(lineNumber) + ": " + why};
+        return refusedStatement("line " + std::to_string(lineNumber) + ": " + why);
     };
     std::size_t at = 0;
     while (at < text.size()) {
@@ -52,32 +108,60 @@ StatementResult readQif(std::string_view text) {
         if (lineNumber == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
         if (line.empty()) continue;
         if (line.front() == '!') {
-            std::string header = lowerText(line);
+            if (open) return refuse("a record before it has no \"^\" at its end");
+            if (section == Section::AccountHeader)
+                pendingAccount = headerAccounts == 1 ? headerAccount : "";
+            const std::string header = lowerText(trimmedView(line));
             if (header.rfind("!type:", 0) == 0) {
-                if (open) return refuse("a record before it has no \"^\" at its end");
-                std::string type = header.substr(6);
-                if (type == "bank" || type == "cash") {
-                    inSection = true;
-                    statement.kind = StatementKind::Bank;
-                } else if (type == "ccard") {
-                    inSection = true;
-                    statement.kind = StatementKind::CreditCard;
-                } else {
-                    inSection = false;  // categories, classes, investments: not a register
+                const std::string type = trimmedText(header.substr(6));
+                StatementKind kind = StatementKind::Bank;
+                if (!bookedType(type, kind)) {
+                    section = Section::Skipped;
+                    result.skippedSections.push_back(trimmedText(line));
+                    pendingAccount.clear();
+                    continue;
                 }
-                if (inSection) {
-                    if (sectionSeen) return refuse("a second account section in one statement");
-                    sectionSeen = true;
+                section = Section::Booked;
+                // A second section of the same account continues its statement.
+                std::size_t found = 0;
+                while (found < result.statements.size() &&
+                       result.statements[found].accountName != pendingAccount)
+                    ++found;
+                if (found < result.statements.size() && result.statements[found].kind != kind)
+                    return refuse("a section of another type for the account of line " +
+                                  std::to_string(result.statements[found].line));
+                if (found == result.statements.size()) {
+                    Statement statement;
+                    statement.kind = kind;
+                    statement.accountName = pendingAccount;
+                    statement.line = lineNumber;
+                    result.statements.push_back(std::move(statement));
                 }
-            } else if (header.rfind("!account", 0) == 0 || header.rfind("!option", 0) == 0 ||
-                       header.rfind("!clear", 0) == 0) {
-                inSection = false;
+                statementIndex = found;
+                pendingAccount.clear();
+            } else if (header.rfind("!account", 0) == 0) {
+                section = autoSwitch ? Section::AccountList : Section::AccountHeader;
+                headerAccount.clear();
+                headerAccounts = 0;
+            } else if (header.rfind("!option:autoswitch", 0) == 0) {
+                autoSwitch = true;
+                section = Section::None;
+            } else if (header.rfind("!clear:autoswitch", 0) == 0) {
+                autoSwitch = false;
+                section = Section::None;
+            } else if (header.rfind("!option", 0) == 0 || header.rfind("!clear", 0) == 0) {
+                section = Section::None;
             } else {
                 return refuse("an unknown header \"" + std::string(line) + "\"");
             }
             continue;
         }
-        if (!inSection) continue;
+        if (section == Section::AccountHeader) {
+            if (line.front() == 'N' && headerAccount.empty()) headerAccount = trimmedText(line.substr(1));
+            if (line.front() == '^') ++headerAccounts;
+            continue;
+        }
+        if (section != Section::Booked) continue;
         char code = line.front();
         std::string_view value = line.substr(1);
         if (code != '^' && !open) {
@@ -87,8 +171,14 @@ StatementResult readQif(std::string_view text) {
         }
         switch (code) {
             case 'D':
-                if (auto day = qifDay(value)) {
-                    current.posted = *day;
+                // Inside a split, a date is the split's own: the record keeps its date.
+                if (!current.splits.empty()) break;
+                if (auto date = qifDate(value);
+                    date && (date->yearFirst
+                                 ? validDay({date->year, date->first, date->second})
+                                 : validDay({date->year, date->first, date->second}) ||
+                                       validDay({date->year, date->second, date->first}))) {
+                    currentDate = {statementIndex, 0, *date, std::string(value), lineNumber};
                     haveDate = true;
                 } else {
                     return refuse("\"" + std::string(value) + "\" is not a date");
@@ -110,7 +200,7 @@ StatementResult readQif(std::string_view text) {
             case 'M': current.memo = std::string(value); break;
             case 'L': current.category = std::string(value); break;
             case 'S': current.splits.push_back({0, std::string(value)}); break;
-            case 'E': break;
+            case 'E': case '%': break;
             case '$':
                 if (current.splits.empty()) current.splits.push_back({0, ""});
                 if (auto cents = parseStatementAmount(value)) {
@@ -121,7 +211,7 @@ StatementResult readQif(std::string_view text) {
                 break;
             case 'C': case 'A': case 'I': case 'Q': case 'Y': case 'O': case 'F': case 'K':
                 break;
-            case '^':
+            case '^': {
                 if (!open) break;
                 if (!haveDate) return refuse("the record that ends here has no date");
                 if (!haveAmount) return refuse("the record that ends here has no amount");
@@ -132,9 +222,14 @@ StatementResult readQif(std::string_view text) {
                         return refuse("the splits of the record that ends here do not add up "
                                       "to its amount");
                 }
-                statement.transactions.push_back(std::move(current));
+                std::vector<StatementTransaction>& transactions =
+                    result.statements[statementIndex].transactions;
+                currentDate.transaction = transactions.size();
+                dates.push_back(std::move(currentDate));
+                transactions.push_back(std::move(current));
                 open = haveDate = haveAmount = false;
                 break;
+            }
             default:
                 return refuse("an unknown field \"" + std::string(1, code) + "\"");
         }
@@ -143,8 +238,41 @@ StatementResult readQif(std::string_view text) {
         lineNumber = current.line;
         return refuse("the record that starts here has no \"^\" at its end: the file is cut short");
     }
-    if (!sectionSeen) return {std::nullopt, "no \"!Type:Bank\" or \"!Type:CCard\" section"};
-    return {std::move(statement), ""};
+    if (result.statements.empty())
+        return refusedStatement("no \"!Type:Bank\" or \"!Type:CCard\" section");
+
+    // The order of the file's dates: the first date that reads one way only sets it.
+    const PendingDate* decided = nullptr;
+    bool dayFirst = ambiguous == DateOrder::DayFirst;
+    for (const PendingDate& pending : dates) {
+        const QifDate& date = pending.date;
+        if (date.yearFirst) continue;
+        const bool onlyDayFirst = date.first > 12 && date.second <= 12;
+        const bool onlyMonthFirst = date.second > 12 && date.first <= 12;
+        if (!onlyDayFirst && !onlyMonthFirst) continue;
+        if (decided == nullptr) {
+            decided = &pending;
+            dayFirst = onlyDayFirst;
+        } else if (dayFirst != onlyDayFirst) {
+            lineNumber = pending.line;
+            return refuse("\"" + pending.text + "\" can only be " +
+                          (onlyDayFirst ? "day first" : "month first") + ", but \"" +
+                          decided->text + "\" on line " + std::to_string(decided->line) +
+                          " can only be " + (dayFirst ? "day first" : "month first") +
+                          ": a file writes its dates in one order");
+        }
+    }
+    for (const PendingDate& pending : dates) {
+        const QifDate& date = pending.date;
+        StatementDay day{date.year, date.first, date.second};
+        if (!date.yearFirst && dayFirst) day = {date.year, date.second, date.first};
+        if (!validDay(day)) {
+            lineNumber = pending.line;
+            return refuse("\"" + pending.text + "\" is not a date");
+        }
+        result.statements[pending.statement].transactions[pending.transaction].posted = day;
+    }
+    return result;
 }
 
 }  // namespace homefin

@@ -1,6 +1,6 @@
 #pragma once
-// A bank or card statement as the readers of the statement formats hand it over: the account it
-// belongs to and its transactions, money in cents, dates as a calendar day.
+// Bank and card statements as the readers of the statement formats hand them over: the account
+// each belongs to and its transactions, money in cents, dates as a calendar day.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,7 @@ struct StatementDay {
     int month = 0;
     int day = 0;
     friend bool operator==(const StatementDay&, const StatementDay&) = default;
+    friend auto operator<=>(const StatementDay&, const StatementDay&) = default;
 };
 
 struct StatementSplit {
@@ -38,15 +39,32 @@ enum class StatementKind { Bank, CreditCard };
 struct Statement {
     StatementKind kind = StatementKind::Bank;
     std::string accountNumber;  // empty when the file does not say
+    std::string accountName;    // a QIF section's account (its N line), else empty
     std::vector<StatementTransaction> transactions;
     std::optional<std::int64_t> closingBalance;  // the bank's ledger balance, when given
+    int roundedAmounts = 0;  // amounts the file wrote finer than cents, rounded to cents
+    int line = 0;            // where the statement starts in the file, for messages
 };
 
-// What a reader makes of a file: a statement, or the reason it refuses the whole file, with the
-// line or element that is wrong.
+// What a reader makes of a file: its statements (at least one), or the reason it refuses the
+// whole file, with the line or element that is wrong.
 struct StatementResult {
-    std::optional<Statement> statement;
+    std::vector<Statement> statements;
     std::string error;
+    std::vector<std::string> skippedSections;  // sections of kinds the import does not book
 };
+
+// The result of a file that holds one statement.
+inline StatementResult oneStatement(Statement statement) {
+    StatementResult result;
+    result.statements.push_back(std::move(statement));
+    return result;
+}
+
+inline StatementResult refusedStatement(std::string why) {
+    StatementResult result;
+    result.error = std::move(why);
+    return result;
+}
 
 }  // namespace homefin

@@ -24,13 +24,8 @@ std::string readFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// An OFX text is read through libofx, which wants a file.
 StatementResult ofxOf(const std::string& text) {
-    fs::path file = fs::temp_directory_path() / ("homefin-ofx-" + std::to_string(::getpid()) + ".ofx");
-    std::ofstream(file, std::ios::binary) << text;
-    StatementResult result = readOfx(file, text);
-    fs::remove(file);
-    return result;
+    return readOfx(text);
 }
 
 struct Expected {
@@ -54,8 +49,8 @@ void expectTransactions(const Statement& statement, const std::vector<Expected>&
 TEST(OfxReader, ReadsAnSgmlBankStatementAndItsQfxTwin) {
     for (const char* name : {"checking.ofx", "checking.qfx"}) {
         StatementResult result = ofxOf(readFile(sample(name)));
-        ASSERT_TRUE(result.statement) << name << ": " << result.error;
-        const Statement& statement = *result.statement;
+        ASSERT_EQ(result.statements.size(), 1u) << name << ": " << result.error;
+        const Statement& statement = result.statements[0];
         EXPECT_EQ(statement.kind, StatementKind::Bank);
         EXPECT_EQ(statement.accountNumber, "12-3456-78");
         EXPECT_EQ(statement.closingBalance, 244250);
@@ -68,11 +63,11 @@ TEST(OfxReader, ReadsAnSgmlBankStatementAndItsQfxTwin) {
 
 TEST(OfxReader, ReadsAnXmlCreditCardStatement) {
     StatementResult result = ofxOf(readFile(sample("card.ofx")));
-    ASSERT_TRUE(result.statement) << result.error;
-    EXPECT_EQ(result.statement->kind, StatementKind::CreditCard);
-    EXPECT_EQ(result.statement->accountNumber, "4111222233334444");
-    EXPECT_EQ(result.statement->closingBalance, -13999);
-    expectTransactions(*result.statement, {{{2026, 12, 5}, -8999, "Bookshop M\xC3\xBCller", ""},
+    ASSERT_EQ(result.statements.size(), 1u) << result.error;
+    EXPECT_EQ(result.statements[0].kind, StatementKind::CreditCard);
+    EXPECT_EQ(result.statements[0].accountNumber, "4111222233334444");
+    EXPECT_EQ(result.statements[0].closingBalance, -13999);
+    expectTransactions(result.statements[0], {{{2026, 12, 5}, -8999, "Bookshop M\xC3\xBCller", ""},
                                            {{2026, 12, 18}, 20000, "Payment thank you", ""}});
 }
 
@@ -81,9 +76,9 @@ TEST(OfxReader, ReadsADecimalComma) {
     std::string text = readFile(sample("checking.ofx"));
     text.replace(text.find("2500.00"), 7, "2500,00");
     StatementResult result = ofxOf(text);
-    ASSERT_TRUE(result.statement) << result.error;
-    ASSERT_GE(result.statement->transactions.size(), 2u);
-    EXPECT_EQ(result.statement->transactions[1].cents, 250000);
+    ASSERT_EQ(result.statements.size(), 1u) << result.error;
+    ASSERT_GE(result.statements[0].transactions.size(), 2u);
+    EXPECT_EQ(result.statements[0].transactions[1].cents, 250000);
 }
 
 TEST(OfxReader, RefusesADamagedFileNamingTheElement) {
@@ -110,23 +105,23 @@ TEST(OfxReader, RefusesADamagedFileNamingTheElement) {
     };
     for (const Case& c : cases) {
         StatementResult result = ofxOf(c.text);
-        EXPECT_FALSE(result.statement);
+        EXPECT_TRUE(result.statements.empty());
         EXPECT_EQ(result.error, c.error);
     }
 }
 
 TEST(QifReader, ReadsABankSectionWithSplits) {
     StatementResult result = readQif(readFile(sample("checking.qif")));
-    ASSERT_TRUE(result.statement) << result.error;
-    expectTransactions(*result.statement, {{{2026, 12, 3}, -4500, "City Water", "1001"},
+    ASSERT_EQ(result.statements.size(), 1u) << result.error;
+    expectTransactions(result.statements[0], {{{2026, 12, 3}, -4500, "City Water", "1001"},
                                            {{2026, 12, 15}, 250000, "Payroll ACME", ""},
                                            {{2026, 12, 20}, -1250, "Corner Cafe", ""}});
-    const StatementTransaction& salary = result.statement->transactions[1];
+    const StatementTransaction& salary = result.statements[0].transactions[1];
     ASSERT_EQ(salary.splits.size(), 2u);
     EXPECT_EQ(salary.splits[0].category, "Salary");
     EXPECT_EQ(salary.splits[0].cents, 280000);
     EXPECT_EQ(salary.splits[1].cents, -30000);
-    EXPECT_EQ(result.statement->transactions[0].category, "Utilities");
+    EXPECT_EQ(result.statements[0].transactions[0].category, "Utilities");
 }
 
 TEST(QifReader, RefusesADamagedFileNamingTheLine) {
@@ -143,12 +138,12 @@ TEST(QifReader, RefusesADamagedFileNamingTheLine) {
          "line 16: the record that starts here has no \"^\" at its end: the file is cut short"},
         {badAmount, "line 17: \"-12,5x\" is not an amount"},
         {badSplits, "line 15: the splits of the record that ends here do not add up to its amount"},
-        {"!Type:Bank\r\nD13/01/26\r\n^\r\n", "line 2: \"13/01/26\" is not a date"},
+        {"!Type:Bank\r\nD13/13/26\r\n^\r\n", "line 2: \"13/13/26\" is not a date"},
         {"!Type:Invst\r\nD12/01/26\r\n^\r\n", "no \"!Type:Bank\" or \"!Type:CCard\" section"},
     };
     for (const Case& c : cases) {
         StatementResult result = readQif(c.text);
-        EXPECT_FALSE(result.statement);
+        EXPECT_TRUE(result.statements.empty());
         EXPECT_EQ(result.error, c.error);
     }
 }
@@ -157,14 +152,14 @@ TEST(CsvReader, ReadsTheColumnsItsRulesName) {
     CsvRulesResult rules = readCsvRules(readFile(sample("checking.rules")));
     ASSERT_TRUE(rules.rules) << rules.error;
     StatementResult result = readCsv(readFile(sample("checking.csv")), *rules.rules);
-    ASSERT_TRUE(result.statement) << result.error;
-    EXPECT_EQ(result.statement->accountNumber, "12-3456-78");
-    expectTransactions(*result.statement, {{{2026, 12, 3}, -4500, "City Water", "1001"},
+    ASSERT_EQ(result.statements.size(), 1u) << result.error;
+    EXPECT_EQ(result.statements[0].accountNumber, "12-3456-78");
+    expectTransactions(result.statements[0], {{{2026, 12, 3}, -4500, "City Water", "1001"},
                                            {{2026, 12, 15}, 250000, "PAYROLL ACME, INC", ""},
                                            {{2026, 12, 20}, -1250, "Corner Grocer", ""}});
-    EXPECT_EQ(result.statement->transactions[0].category, "0305");
-    EXPECT_EQ(result.statement->transactions[2].category, "0102");
-    EXPECT_EQ(result.statement->transactions[1].category, "");
+    EXPECT_EQ(result.statements[0].transactions[0].category, "0305");
+    EXPECT_EQ(result.statements[0].transactions[2].category, "0102");
+    EXPECT_EQ(result.statements[0].transactions[1].category, "");
 }
 
 TEST(CsvReader, RefusesBadRulesAndBadRows) {

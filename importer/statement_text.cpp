@@ -111,6 +111,33 @@ std::optional<std::int64_t> parseStatementAmount(std::string_view text) {
         negative = negative != (text.front() == '-');
         text = trimmed(text.substr(1));
     }
+    // A currency sign before or after the number ("$20.00", "-$1,234.50", "12,50 \u20ac"), and
+    // a sign after one before it ("$-20.00").
+    static constexpr std::string_view kCurrencySigns[] = {"$", "\xE2\x82\xAC", "\xC2\xA3",
+                                                          "\x80", "\xA3"};
+    for (std::string_view sign : kCurrencySigns) {
+        if (text.substr(0, sign.size()) == sign) {
+            text = trimmed(text.substr(sign.size()));
+            if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+                negative = negative != (text.front() == '-');
+                text = trimmed(text.substr(1));
+            }
+            break;
+        }
+        if (text.size() > sign.size() && text.substr(text.size() - sign.size()) == sign) {
+            text = trimmed(text.substr(0, text.size() - sign.size()));
+            break;
+        }
+    }
+    // Points between thousands and a decimal comma ("1.234,56") read as "1,234.56".
+    std::string european;
+    if (const std::size_t comma = text.rfind(','), dot = text.rfind('.');
+        comma != std::string_view::npos && dot != std::string_view::npos && comma > dot) {
+        european.assign(text);
+        for (char& c : european) c = c == '.' ? ',' : c == ',' ? '.' : c;
+        text = european;
+        if (text.find('.') != text.rfind('.')) return std::nullopt;
+    }
     // A comma is the decimal mark only when no point is there and one or two digits end it.
     std::size_t point = text.find('.');
     std::size_t lastComma = text.rfind(',');

@@ -12,8 +12,10 @@
 namespace homefin {
 
 // "-1,234.56", "1234.5", "+12", "(12.00)" (negative), "12,34" (a decimal comma when no point
-// is present and one or two digits follow it). Blanks around are allowed; anything else, or
-// more than two decimals other than zeros, is not an amount.
+// is present and one or two digits follow it), "1.234,56" (points between thousands before a
+// decimal comma), "$20.00", "-$1,234.50", "$-5.00", "12,50 €" (a dollar, euro or pound sign,
+// in UTF-8 or code page 1252, before or after the number). Blanks around are allowed; anything
+// else, or more than two decimals other than zeros, is not an amount.
 std::optional<std::int64_t> parseStatementAmount(std::string_view text);
 
 // A date written in `format`, where %m and %d are one or two digits, %y two digits (00-49 are

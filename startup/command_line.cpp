@@ -27,7 +27,7 @@ constexpr CommandUsage kCommands[] = {
     {"check", "", "check the data drive without changing it"},
     {"backups", "", "list the backups of the data drive"},
     {"restore", "NAME", "put a backup back (the present data is backed up first)"},
-    {"import", "FILE [--account ID] [--rules FILE] [--dry-run]",
+    {"import", "FILE [--account ID] [--rules FILE] [--date-order dmy|mdy] [--dry-run]",
      "add a bank or card statement (OFX, QFX, QIF, CSV) to the register"},
     {"--version", "", "say the version of the suite"},
     {"--help", "", "list the commands (COMMAND --help: one command)"},

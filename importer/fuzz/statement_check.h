@@ -1,5 +1,5 @@
 #pragma once
-// What every statement reader promises, whatever the file holds: a statement or the reason it
+// What every statement reader promises, whatever the file holds: statements or the reason it
 // refuses the file, never both and never neither; a statement's transactions fall on days that
 // exist.
 
@@ -10,10 +10,10 @@
 namespace homefin::fuzz {
 
 inline void requireSoundResult(const StatementResult& result) {
-    require(result.statement.has_value() == result.error.empty());
-    if (!result.statement) return;
-    for (const StatementTransaction& transaction : result.statement->transactions)
-        require(validDay(transaction.posted));
+    require(result.statements.empty() != result.error.empty());
+    for (const Statement& statement : result.statements)
+        for (const StatementTransaction& transaction : statement.transactions)
+            require(validDay(transaction.posted));
 }
 
 }  // namespace homefin::fuzz
