@@ -95,4 +95,18 @@ ReportDestination askScreenOrPrinter(ProgramContext& context) {
     }
 }
 
+void showOrPrint(ProgramContext& context, const std::function<void()>& show,
+                 const std::function<void()>& print) {
+    switch (askScreenOrPrinter(context)) {
+        case ReportDestination::Screen:
+            show();
+            break;
+        case ReportDestination::Printer:
+            print();
+            break;
+        case ReportDestination::None:
+            break;
+    }
+}
+
 }  // namespace homefin

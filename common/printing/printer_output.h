@@ -5,6 +5,7 @@
 // line that does not go out shows the error box (through the trap) and is reported to the
 // caller, which asks again or stops; nothing ends the program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,5 +68,8 @@ bool sendLines(ProgramContext& context, PrinterOutput& printer,
 // either: S or P (either case); None after Esc or the terminate key. Other keys are ignored.
 enum class ReportDestination { Screen, Printer, None };
 ReportDestination askScreenOrPrinter(ProgramContext& context);
+// The question, then the report shown or printed as the answer says; nothing after Esc.
+void showOrPrint(ProgramContext& context, const std::function<void()>& show,
+                 const std::function<void()>& print);
 
 }  // namespace homefin

@@ -58,16 +58,9 @@ NextProgram balanceSheet(ProgramContext& context) {
         showHelpLine(context, help::kMenu);
         if (leavesBack(getAnswerKey(context))) return returnToMenu(context);
     }
-    switch (askScreenOrPrinter(context)) {
-        case ReportDestination::Screen:
-            showTextPages(context, cutIntoPages(lines));
-            break;
-        case ReportDestination::Printer:
-            printSheet(context, lines);
-            break;
-        case ReportDestination::None:
-            break;
-    }
+    showOrPrint(
+        context, [&] { showTextPages(context, cutIntoPages(lines)); },
+        [&] { printSheet(context, lines); });
     return returnToMenu(context);
 }
 

@@ -154,16 +154,9 @@ NextProgram incomeStatement(ProgramContext& context) {
         collectStatement(context, kRegisterChannel, *source, accounts, *period);
     if (statement.empty()) return sayAndReturnToMenu(context, kNoRecordsMessage);
 
-    switch (askScreenOrPrinter(context)) {
-        case ReportDestination::Screen:
-            showTextPages(context, screenPages(statement, names, source->scope));
-            break;
-        case ReportDestination::Printer:
-            printStatement(context, statement, names, source->scope);
-            break;
-        case ReportDestination::None:
-            break;
-    }
+    showOrPrint(
+        context, [&] { showTextPages(context, screenPages(statement, names, source->scope)); },
+        [&] { printStatement(context, statement, names, source->scope); });
     return returnToMenu(context);
 }
 
