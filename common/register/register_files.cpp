@@ -81,21 +81,21 @@ bool writeRecordCount(ProgramContext& context, int channel, int count) {
     return writeCounterField(context, channel, CounterField::RecordCount, count);
 }
 
+bool readDescriptionText(ProgramContext& context, int channel, const std::string& name,
+                         std::string& text) {
+    if (readTextFile(context, channel, DriveIndex::Program, name, text) == TextFileRead::Read)
+        return true;
+    context.state.errorFlag = 0;
+    return false;
+}
+
+void reportDamagedDescription(ProgramContext& context) {
+    trap(context, error::InputPastEnd);
+    context.state.errorFlag = 0;
+}
+
 FormDescription loadFormDescription(ProgramContext& context, int channel) {
-    std::string text;
-    if (readTextFile(context, channel, DriveIndex::Program, kFormDescriptionFile, text) !=
-        TextFileRead::Read) {
-        context.state.errorFlag = 0;
-        return FormDescription{};
-    }
-    FormDescriptionRead read = readFormDescription(text);
-    if (!read.ok()) {
-        // A file cut short or damaged is reported like the input error it is; the built-in
-        // values stand in for what could not be read.
-        trap(context, error::InputPastEnd);
-        context.state.errorFlag = 0;
-    }
-    return read.form;
+    return loadDescriptionFile(context, channel, kFormDescriptionFile, readFormDescription);
 }
 
 bool checkTransactionDisk(ProgramContext& context, int channel, RecordCounters& counters,

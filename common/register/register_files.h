@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/context/program_context.h"
 #include "common/disk/disk_access.h"
@@ -45,6 +46,24 @@ bool writeCounterField(ProgramContext& context, int channel, CounterField field,
                        Durability durability = Durability::Committed);
 // Field 1, the number of records.
 bool writeRecordCount(ProgramContext& context, int channel, int count);
+
+// A description file of the program drive read into its tables by `read` (which gives `form`
+// and `ok()`): a file that cannot be read leaves the built-in tables; one cut short or damaged
+// is reported like the input error it is, its built-in values standing in for what could not
+// be read.
+bool readDescriptionText(ProgramContext& context, int channel, const std::string& name,
+                         std::string& text);
+void reportDamagedDescription(ProgramContext& context);
+template <typename Read>
+auto loadDescriptionFile(ProgramContext& context, int channel, const std::string& name,
+                         Read read) {
+    std::string text;
+    using Description = decltype(read(text).form);
+    if (!readDescriptionText(context, channel, name, text)) return Description{};
+    auto outcome = read(text);
+    if (!outcome.ok()) reportDamagedDescription(context);
+    return Description(std::move(outcome.form));
+}
 
 // REGFIND.DAT from the program drive. A file that cannot be read leaves the built-in tables
 // (and no help texts); its error has been reported through the error box.

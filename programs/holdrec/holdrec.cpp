@@ -19,27 +19,12 @@ namespace homefin {
 namespace holdrec {
 namespace {
 
-AssetFormDescription loadTables(ProgramContext& context) {
-    std::string text;
-    if (readTextFile(context, kWorkChannel, DriveIndex::Program, kAssetTablesFile, text) !=
-        TextFileRead::Read) {
-        context.state.errorFlag = 0;
-        return AssetFormDescription{};
-    }
-    AssetFormDescriptionRead read = readAssetFormDescription(text);
-    if (!read.ok()) {
-        // Reported like the input error it is; the built-in tables stand in.
-        trap(context, error::InputPastEnd);
-        context.state.errorFlag = 0;
-    }
-    return read.form;
-}
-
 // The data-disk check and the trusted count; false when the user gave up with Esc.
 bool openSession(Session& session) {
     ProgramContext& context = session.context;
     standBy(context);
-    session.tables = loadTables(context);
+    session.tables =
+        loadDescriptionFile(context, kWorkChannel, kAssetTablesFile, readAssetFormDescription);
     RecordCounters counters;
     if (!openAssetDisk(context, kCounterChannel, counters)) return false;
     while (!trustedAssetCount(context, kAssetChannel, counters, session.recordCount))
