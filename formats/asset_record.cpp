@@ -9,10 +9,6 @@
 namespace homefin {
 namespace {
 
-bool validField(int field) {
-    return field >= 0 && field < kAssetFieldCount;
-}
-
 std::string recordNumberText(int number) {
     std::string digits = std::to_string(std::clamp(number, 0, 9999));
     return std::string(4 - digits.size(), '0') + digits;
@@ -21,34 +17,27 @@ std::string recordNumberText(int number) {
 }  // namespace
 
 std::string assetField(std::string_view record, int field) {
-    return validField(field) ? fieldText(record, kAssetFields[field]) : std::string();
+    return layoutField(kAssetLayout, record, field);
 }
 
 void setAssetField(std::string& record, int field, std::string_view value) {
-    if (!validField(field)) return;
-    if (record.size() < kAssetRecordLength) record.resize(kAssetRecordLength, ' ');
-    putField(record, kAssetFields[field], value);
+    setLayoutField(kAssetLayout, record, field, value);
 }
 
 std::int64_t assetMoney(std::string_view record, int field) {
-    if (validField(field) && holdsField(record, kAssetFields[field]))
-        return readMoney(record.substr(kAssetFields[field].offset, kAssetFields[field].length));
-    return readMoney(assetField(record, field));
+    return layoutMoney(kAssetLayout, record, field);
 }
 
 void setAssetMoney(std::string& record, int field, std::int64_t cents) {
-    if (!validField(field)) return;
-    setAssetField(record, field, formatMoneyField(cents, kAssetFields[field].length));
+    setLayoutMoney(kAssetLayout, record, field, cents);
 }
 
 int assetIndex(std::string_view record) {
-    const FieldSpan span = kAssetFields[kAssetIndexField];
-    if (holdsField(record, span)) return readIndexCode(record.substr(span.offset, span.length));
-    return readIndexCode(assetField(record, kAssetIndexField));
+    return layoutIndexCode(kAssetLayout, record, kAssetIndexField);
 }
 
 int assetRecordNumber(std::string_view record) {
-    return readIndexCode(assetField(record, kAssetNumberField));
+    return layoutIndexCode(kAssetLayout, record, kAssetNumberField);
 }
 
 bool isDeletedAsset(std::string_view record) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "formats/fixed_fields.h"
+#include "formats/record_layout.h"
 
 namespace homefin {
 
@@ -37,6 +38,7 @@ constexpr std::array<FieldSpan, kAssetFieldCount> kAssetFields{{
     {72, 6},
     {78, 8},
 }};
+constexpr RecordLayout kAssetLayout{kAssetRecordLength, kAssetFields};
 constexpr std::size_t kDeletionMarkOffset = 89;
 constexpr char kDeletedMark = 'D';
 

@@ -6,58 +6,36 @@
 namespace homefin {
 namespace {
 
-bool validField(int field) {
-    return field >= 0 && field < kTransactionFieldCount;
-}
-
 char byteAt(std::string_view record, std::size_t offset) {
     return offset < record.size() ? record[offset] : ' ';
 }
 
 void setByte(std::string& record, std::size_t offset, char value) {
-    if (record.size() < kTransactionLength) record.resize(kTransactionLength, ' ');
+    kTransactionLayout.pad(record);
     record[offset] = value;
 }
 
 }  // namespace
 
 std::string transactionField(std::string_view record, int field) {
-    return validField(field) ? fieldText(record, kTransactionFields[field]) : std::string();
+    return layoutField(kTransactionLayout, record, field);
 }
 
 void setTransactionField(std::string& record, int field, std::string_view value) {
-    if (!validField(field)) return;
-    if (record.size() < kTransactionLength) record.resize(kTransactionLength, ' ');
-    putField(record, kTransactionFields[field], value);
+    setLayoutField(kTransactionLayout, record, field, value);
 }
 
 std::int64_t transactionMoney(std::string_view record, int field) {
-    if (!validField(field)) return 0;
-    // Read in place where the record holds the whole field: the passes over the register read
-    // an amount from every record.
-    const FieldSpan span = kTransactionFields[field];
-    if (holdsField(record, span)) return readMoney(record.substr(span.offset, span.length));
-    return readMoney(transactionField(record, field));
+    return layoutMoney(kTransactionLayout, record, field);
 }
 
 void setTransactionMoney(std::string& record, int field, std::int64_t cents) {
-    if (!validField(field)) return;
-    const FieldSpan span = kTransactionFields[field];
-    if (span.length < 4) {
-        setTransactionField(record, field, formatMoneyField(cents, span.length));
-        return;
-    }
-    // A money field (of 7 or 9 characters) is written in place.
-    if (record.size() < kTransactionLength) record.resize(kTransactionLength, ' ');
-    writeMoneyField(record.data() + span.offset, span.length, cents);
+    setLayoutMoney(kTransactionLayout, record, field, cents);
 }
 
 int splitIndex(std::string_view record, int split) {
     if (split < 0 || split >= kSplitCount) return kNoIndex;
-    // Read in place where the record holds the whole field, as the amounts are.
-    const FieldSpan span = kTransactionFields[splitIndexField(split)];
-    if (holdsField(record, span)) return readIndexCode(record.substr(span.offset, span.length));
-    return readIndexCode(transactionField(record, splitIndexField(split)));
+    return layoutIndexCode(kTransactionLayout, record, splitIndexField(split));
 }
 
 void setSplitIndex(std::string& record, int split, int code) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "formats/fixed_fields.h"
+#include "formats/record_layout.h"
 
 namespace homefin {
 
@@ -35,6 +36,7 @@ constexpr std::array<FieldSpan, kTransactionFieldCount> kTransactionFields{{
     {0, 1},  {1, 2},  {3, 5},  {8, 6},  {14, 30}, {44, 7},  {51, 9},  {60, 7},  {67, 4},  {71, 7},
     {78, 4}, {82, 7}, {89, 4}, {93, 7}, {100, 4}, {104, 7}, {111, 4}, {115, 7}, {122, 4},
 }};
+constexpr RecordLayout kTransactionLayout{kTransactionLength, kTransactionFields};
 
 // Fields of split 0 (a) to 5 (f).
 constexpr int splitAmountField(int split) {
