@@ -49,7 +49,26 @@ bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounter
     if (!counted || !closed) return false;
     bool rebuilt = false;
     count = checkedRecordCount(counters, available, rebuilt);
+    if (available <= count) return true;
+    // Whole records beyond the count are what a batch of new records wrote before a kill
+    // stopped it short of ARECORD.CNT: each one numbered at its place is taken in, so that
+    // none is hidden and no new record is written over it. What follows the last of them (the
+    // blank record the reorganisation leaves, a record never finished) is no record.
+    std::string bytes;
+    if (!readAssetBytes(context, channel, count + 1, static_cast<int>(available), bytes))
+        return false;
+    const std::string_view beyond(bytes);
+    for (std::size_t at = 0; at + kAssetRecordLength <= beyond.size(); at += kAssetRecordLength) {
+        if (assetRecordNumber(beyond.substr(at, kAssetRecordLength)) != count + 1) break;
+        ++count;
+    }
     return true;
+}
+
+bool countAssetRecordsTakenIn(ProgramContext& context, int channel,
+                              const RecordCounters& counters, int count) {
+    if (count <= (counters.whole ? counters.records : 0)) return true;
+    return writeAssetCounters(context, channel, {{CounterField::RecordCount, count}});
 }
 
 bool readAssetBytes(ProgramContext& context, int channel, int first, int last, std::string& bytes) {

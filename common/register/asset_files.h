@@ -32,10 +32,16 @@ bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counter
 void awaitAssetDisk(ProgramContext& context, int channel);
 
 // The number of records that can be trusted: ARECORD.CNT's count held to the whole records
-// ASSTLIAB.DAT holds (the file is opened and closed on `channel`). False after a trapped
-// error.
+// ASSTLIAB.DAT holds, and raised over the whole records beyond it that are numbered at their
+// place (a batch of new records a kill stopped before their count was written). The file is
+// opened and closed on `channel`. False after a trapped error.
 bool trustedAssetCount(ProgramContext& context, int channel, const RecordCounters& counters,
                        int& count);
+// Writes `count` (from trustedAssetCount) to ARECORD.CNT when it counts records the stored
+// counters do not, or the counter file was lost, so that the records taken in stay counted.
+// False after a trapped error.
+bool countAssetRecordsTakenIn(ProgramContext& context, int channel,
+                              const RecordCounters& counters, int count);
 
 // Records `first` to `last` of ASSTLIAB.DAT in one read, opened and closed on `channel` (records
 // beyond the end of the file read as blanks); `progress` runs for each record with its number.

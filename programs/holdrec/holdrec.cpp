@@ -27,7 +27,8 @@ bool openSession(Session& session) {
         loadDescriptionFile(context, kWorkChannel, kAssetTablesFile, readAssetFormDescription);
     RecordCounters counters;
     if (!openAssetDisk(context, kCounterChannel, counters)) return false;
-    while (!trustedAssetCount(context, kAssetChannel, counters, session.recordCount))
+    while (!trustedAssetCount(context, kAssetChannel, counters, session.recordCount) ||
+           !countAssetRecordsTakenIn(context, kCounterChannel, counters, session.recordCount))
         diskRetryWait(context, DataDiskKind::AssetLiability);
     session.countOnDisk = session.recordCount;
     session.lastSearchCount = counters.lastSearch;

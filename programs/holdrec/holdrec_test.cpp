@@ -141,6 +141,47 @@ TEST(Holdrec, SixStoredRecordsAreWrittenAsFiveAndThenOne) {
     }
 }
 
+// What a kill may leave beyond ARECORD.CNT, and the next start: whole records numbered at their
+// place are counted, and the record added then follows them; anything else stays uncounted
+// and the new record takes its place.
+TEST(Holdrec, RecordsAKillLeftBeyondTheCountAreTakenIn) {
+    const std::string blank(kAssetRecordLength, ' ');
+    struct Case {
+        const char* what;
+        std::string beyond;  // after the two counted records
+        int countedAtStart;  // by ARECORD.CNT after the start
+        bool counterLost;
+    };
+    const Case cases[] = {
+        {"two new records", assetRecord(3, "BOAT", "2100") + assetRecord(4, "BIKE", "2100"), 4,
+         false},
+        {"one new record and the start of another",
+         assetRecord(3, "BOAT", "2100") + assetRecord(4, "BIKE", "2100").substr(0, 40), 3, false},
+        {"the blank record a reorganisation leaves", blank, 2, false},
+        {"a record numbered for another place", assetRecord(7, "BOAT", "2100"), 2, false},
+        {"a new record and a lost counter", assetRecord(3, "BOAT", "2100"), 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoldrecFixture f(1, 1);
+        f.lay(threeRecords());
+        f.drives.write('B', "ASSTLIAB.DAT",
+                       f.file().substr(0, 2 * kAssetRecordLength) + c.beyond);
+        f.drives.write('B', "ARECORD.CNT", c.counterLost ? "" : testing::counterFile(2));
+        const std::string left = f.file();
+        EXPECT_FALSE(f.run(""));  // waits on the list
+        EXPECT_EQ(f.counters().records, c.countedAtStart);
+        EXPECT_TRUE(f.run("{Enter}NEW ONE{F1}{Esc}n"));
+        const std::string file = f.file();
+        EXPECT_EQ(f.counters().records, c.countedAtStart + 1);
+        EXPECT_EQ(assetField(assetRecordAt(file, c.countedAtStart + 1), kAssetDescriptionField)
+                      .substr(0, 7),
+                  "NEW ONE");
+        for (int n = 3; n <= c.countedAtStart; ++n)
+            EXPECT_EQ(assetRecordAt(file, n), assetRecordAt(left, n)) << "record " << n;
+    }
+}
+
 TEST(Holdrec, Record1501IsRefused) {
     std::vector<std::string> records;
     for (int i = 1; i <= kMaxAssetRecords; ++i) records.push_back(assetRecord(i, "ITEM", "2000"));

@@ -27,8 +27,14 @@ NextProgram holdrptFunctions(ProgramContext& context) {
         noDataFound(context);
         return returnToMenu(context);
     }
-    if (context.block.handoverItem == kUpdateItem) holdrpt::runAssetUpdate(context, count);
-    else holdrpt::runAssetReport(context, state);
+    if (context.block.handoverItem == kUpdateItem) {
+        // The update writes the disk: records a kill left beyond the count are counted first.
+        while (!countAssetRecordsTakenIn(context, kCounterChannel, counters, count))
+            awaitAssetDisk(context, kCounterChannel);
+        holdrpt::runAssetUpdate(context, count);
+    } else {
+        holdrpt::runAssetReport(context, state);
+    }
     return returnToMenu(context);
 }
 

@@ -18,8 +18,10 @@ constexpr const char* kCorrectAdvice =
 void checkAssetRegister(const DriveFiles& drive, CheckReport& report) {
     if (drive.file("ASSTLIAB.DAT").missing() && drive.file("ARECORD.CNT").missing()) return;
     RecordCounters counters = checkCounterFile(drive, "ARECORD.CNT", report);
-    int records = checkCountedRecords(drive, "ASSTLIAB.DAT", kAssetRecordLength, "ARECORD.CNT",
-                                      counters.records, report);
+    int records = checkCountedRecords(
+        drive, "ASSTLIAB.DAT", kAssetRecordLength, "ARECORD.CNT", counters.records, report,
+        "the asset/liability programs take in those numbered at their place, and HOLDREC counts "
+        "them at its next start");
     checkSearchEntries(drive, "ALSSEARC.DAT", "ARECORD.CNT", counters.lastSearch, records, report);
 
     const std::string& bytes = drive.file("ASSTLIAB.DAT").bytes;

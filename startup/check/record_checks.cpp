@@ -34,7 +34,7 @@ RecordCounters checkCounterFile(const DriveFiles& drive, const std::string& name
 
 int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
                         std::size_t recordLength, const std::string& counterFile, int count,
-                        CheckReport& report) {
+                        CheckReport& report, const std::string& beyondOutcome) {
     const FileRead& file = drive.file(dataFile);
     std::size_t size = file.read() ? file.bytes.size() : 0;
     int complete = static_cast<int>(size / recordLength);
@@ -62,10 +62,8 @@ int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
         report.problem(dataFile,
                        "holds " + plural(beyond, "record", "records") + " beyond the count of " +
                            std::to_string(count) + " in " + counterFile +
-                           " (written but never counted, as when a session ends during a write); "
-                           "the programs do not show them and the next new record overwrites "
-                           "the first; " +
-                           kRestoreAdvice + " if they are wanted.");
+                           " (written but never counted, as when a session ends during a write); " +
+                           beyondOutcome + "; " + kRestoreAdvice + " if they are wanted.");
     }
     return std::min(count, complete);
 }

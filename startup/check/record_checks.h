@@ -18,11 +18,14 @@ RecordCounters checkCounterFile(const DriveFiles& drive, const std::string& name
                                 CheckReport& report);
 
 // Holds the records of `dataFile` against `count` (field 1 of `counterFile`): a record cut
-// short, a count above the records the file holds, records beyond the count. Returns the number
-// of records the readers can use.
+// short, a count above the records the file holds, records beyond the count (`beyondOutcome`
+// says what the programs make of them). Returns the number of records the readers can use.
+inline constexpr const char* kUnseenBeyondTheCount =
+    "the programs do not show them and the next new record overwrites the first";
 int checkCountedRecords(const DriveFiles& drive, const std::string& dataFile,
                         std::size_t recordLength, const std::string& counterFile, int count,
-                        CheckReport& report);
+                        CheckReport& report,
+                        const std::string& beyondOutcome = kUnseenBeyondTheCount);
 
 // Holds the last-search entries 1 to `count` of `searchFile` against a register of `records`.
 void checkSearchEntries(const DriveFiles& drive, const std::string& searchFile,

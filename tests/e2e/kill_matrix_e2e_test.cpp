@@ -39,7 +39,40 @@ struct Writer {
     Check check;
     int item = 0;       // the menu entry the killed session is started from (0: none)
     int afterItem = 0;  // the same for the session after the kill
+    // After the next session: what the files of drive B held after the kill that must still be
+    // there (none: nothing more than `check`).
+    Kept kept = {};
 };
+
+// Drive B's files by name.
+DriveFiles driveFiles(const TerminalHome& home) {
+    DriveFiles files;
+    for (const auto& entry : fs::directory_iterator(home.drive('B')))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = home.read('B', entry.path().filename());
+    return files;
+}
+
+// HOLDREC's new records: every record the kill left numbered at its place, counted or not, is
+// still there unchanged and counted, and the record added after the kill follows them.
+std::string assetRecordsTakenIn(const TerminalHome& home, const DriveFiles& afterKill) {
+    const std::string before = afterKill.count("ASSTLIAB.DAT") ? afterKill.at("ASSTLIAB.DAT") : "";
+    int numbered = 0;
+    while (static_cast<std::size_t>(numbered + 1) * kAssetRecordLength <= before.size() &&
+           assetRecordNumber(assetRecordAt(before, numbered + 1)) == numbered + 1)
+        ++numbered;
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    const int counted = decodeCounters(home.read('B', "ARECORD.CNT")).records;
+    for (int n = 1; n <= numbered; ++n)
+        if (assetRecordAt(file, n) != assetRecordAt(before, n))
+            return "record " + std::to_string(n) + " the kill left was overwritten";
+    if (counted != numbered + 1)
+        return "ARECORD.CNT counts " + std::to_string(counted) + " records, not the " +
+               std::to_string(numbered) + " the kill left and the one added after it";
+    if (assetField(assetRecordAt(file, counted), kAssetDescriptionField).rfind("AFTER THE KILL", 0) != 0)
+        return "the record added after the kill is not the last";
+    return "";
+}
 
 const std::vector<Writer> kWriters = {
     {"REGADD.PRG", layRegister,
@@ -63,7 +96,7 @@ const std::vector<Writer> kWriters = {
     {"HOLDREC.PRG", layAssets,
      assetEntry("ITEM 1") + assetEntry("ITEM 2") + assetEntry("ITEM 3") + assetEntry("ITEM 4") +
          assetEntry("ITEM 5") + assetEntry("ITEM 6") + "{Esc}n",
-     assetEntry("AFTER THE KILL") + "{Esc}n", checkAssets},
+     assetEntry("AFTER THE KILL") + "{Esc}n", checkAssets, 0, 0, assetRecordsTakenIn},
 };
 
 // A whole journal on the data drive: the batch it holds, which the next start finishes.
@@ -95,6 +128,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
                       128 + SIGKILL);
             bool agreeAfterKill = false;
             const std::string afterKill = writer.check(home, agreeAfterKill);
+            const DriveFiles filesAfterKill = driveFiles(home);
             EXPECT_EQ(afterKill, "") << "after the kill";
             // Until the next start a whole journal may carry balances the disk does not hold
             // yet; without one they must agree at once.
@@ -115,6 +149,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             if (journal && journal->recordCount &&
                 decodeCounters(home.read('B', "TRECORD.CNT")).records < *journal->recordCount)
                 lost = "the batch of the journal was not finished";
+            if (lost.empty() && writer.kept) lost = writer.kept(home, filesAfterKill);
             EXPECT_EQ(lost, "");
             const std::string result = !afterKill.empty()            ? "FAULT: " + afterKill
                                        : !journal && !agreeAfterKill ? "FAULT: balances disagree"

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,11 @@ inline std::vector<std::string> changesOfASession(const char* program,
 // What the disk holds is sound: "" or the first fault found. `balancesAgree` is set when the
 // stored balances are those of the stored records.
 using Check = std::function<std::string(const TerminalHome&, bool& balancesAgree)>;
+
+// The files of a drive by name, as they were at one moment.
+using DriveFiles = std::map<std::string, std::string>;
+// What a disk must still hold of `before` (the files at an earlier moment): "" or the loss.
+using Kept = std::function<std::string(const TerminalHome&, const DriveFiles& before)>;
 
 // --- the transaction register (REGADD) --------------------------------------------------------
 
