@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,35 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
     ASSERT_TRUE(testing::runBalanceForward(session));
     EXPECT_EQ(home.read('B', "TRANSACT.DAT"), imported);
     EXPECT_EQ(home.read('B', "GENERAL.INF").substr(136, 10), "   3442.50");
+}
+
+// A refusal that quotes a statement holding an escape sequence that clears the screen and one
+// that sets the window's title, in a real terminal: the screen keeps what the shell showed
+// before, and the message shows the bytes as escapes, whole.
+TEST(ImportInTerminal, AStatementsEscapeSequencesDoNotReachTheTerminal) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    testing::TerminalHome home;
+    testing::layTransactionDisk(home, {{1, {"CH", "FAMILY CHECKING", 0}}}, {});
+    const std::string statement = (home.path() / "bad.qif").string();
+    std::ofstream(statement, std::ios::binary)
+        << std::string("!Type:Bank\r\nD12/01/26\r\nT1\x1b[2J\x1b[H\x1b]2;owned\x07") << '\0'
+        << "2.00\r\n^\r\n";
+    TmuxSession session("echo BEFORE THE IMPORT; '" +
+                            testing::builtProgram("homefin-startup").string() + "' import '" +
+                            statement + "' --account CH",
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "12-24-26"}});
+    ASSERT_TRUE(session.waitForExit());
+    EXPECT_EQ(session.exitStatus(), 1);
+    const std::string screen = testing::screenText(session);
+    const std::vector<std::string> lines = session.capture();
+    EXPECT_EQ(lines[0], "BEFORE THE IMPORT") << screen;
+    // The message as one text: the terminal wraps it at 80 columns.
+    std::string message;
+    for (std::size_t row = 1; row < lines.size(); ++row) message += lines[row];
+    EXPECT_NE(message.find("line 3: \"1\\x1b[2J\\x1b[H\\x1b]2;owned\\x07\\02.00\" is not an amo"),
+              std::string::npos)
+        << screen;
+    EXPECT_NE(message.find("; nothing was written"), std::string::npos) << screen;
 }
 
 }  // namespace
