@@ -59,6 +59,9 @@ std::string errorText(int status) {
             return "the file is write-protected";
         case error::DiskNotReady:
             return "the data drive is not ready";
+        case error::PathFileAccess:
+            return "a file of the data drive is not a regular file (a directory, a pipe or a "
+                   "device)";
         default:
             return "disk error " + std::to_string(status);
     }
@@ -119,6 +122,9 @@ int readText(Disk& disk, const char* name, std::string& text) {
     int status = disk.drives.resolve(disk.drive, name, path);
     if (status == error::FileNotFound) return 0;
     if (status != 0) return status;
+    // Only a regular file, as the drives open: a pipe or a device could block or never end.
+    std::error_code failure;
+    if (!fs::is_regular_file(path, failure)) return error::PathFileAccess;
     return readWholeFile(path, text) ? 0 : error::DeviceIo;
 }
 

@@ -2,6 +2,8 @@
 // matching instead of doubling, and nothing written when anything is wrong.
 #include "importer/import_run.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -330,6 +332,28 @@ TEST_F(ImportFixture, AFileLinkedOutOfTheDataDriveIsRefusedAndNothingWritten) {
         EXPECT_EQ(f.everything(), before) << name;
         EXPECT_TRUE(fs::is_symlink(link)) << name;
         EXPECT_FALSE(f.drives.exists('B', kJournalFile) && std::string(name) != kJournalFile);
+    }
+}
+
+// A file the import reads whole that is a pipe (or a directory) is refused, not waited on.
+TEST_F(ImportFixture, AFileOfTheDriveThatIsNoRegularFileIsRefused) {
+    for (const char* name : {kImportLogFile, "TRCAT.DAT"}) {
+        ImportDisk f;
+        const fs::path file = f.drives.directory('B') / name;
+        fs::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        // (The pipe itself is not read here: it would wait for a writer too.)
+        auto registerFiles = [&] {
+            return f.drives.read('B', "TRANSACT.DAT") + f.drives.read('B', "TRECORD.CNT") +
+                   f.drives.read('B', "GENERAL.INF");
+        };
+        const std::string before = registerFiles();
+        EXPECT_EQ(f.run(sample("checking.ofx")), 2) << name;
+        EXPECT_EQ(f.report,
+                  "could not read the data drive: a file of the data drive is not a regular file "
+                  "(a directory, a pipe or a device); nothing was written\n")
+            << name;
+        EXPECT_EQ(registerFiles(), before) << name;
     }
 }
 
