@@ -99,7 +99,7 @@ std::string importLogWithEntries(std::string_view text, const std::vector<Import
         out.append(line);
         // A last line a kill cut short is ended: glued to it, the first new entry could not be
         // read, and its transaction would be imported again next time.
-        if (line.back() != '\n') out += "\r\n";
+        if (line.back() != '\n') out += line.back() == '\r' ? "\n" : "\r\n";
     });
     for (const ImportLogEntry& entry : added) appendImportLogLine(out, entry);
     return out;
