@@ -29,28 +29,10 @@ bool readPlaces(TableItems& items, AssetFormDescription& form) {
     return true;
 }
 
-bool readHelpTexts(TableItems& items, AssetFormDescription& form) {
-    for (std::string& help : form.helpTexts)
-        if (!items.text(help)) return false;
-    return true;
-}
-
-bool readDays(TableItems& items, AssetFormDescription& form) {
-    for (int& days : form.days) {
-        auto value = items.number(1, 31, days);
-        if (!value) return false;
-        days = *value;
-    }
-    return true;
-}
-
 bool readHelpBoxes(TableItems& items, AssetFormDescription& form) {
     for (std::vector<std::string>& lines : form.helpBoxes) {
-        auto count = items.number(0, kMaxAssetHelpLines, -1);
-        if (!count || *count < 0) return false;
-        std::vector<std::string> read(static_cast<std::size_t>(*count));
-        for (std::string& line : read)
-            if (!items.text(line)) return false;
+        std::vector<std::string> read;
+        if (!items.countedLines(kMaxAssetHelpLines, read)) return false;
         if (assetHelpBoxFits(read))
             lines = std::move(read);
         else
@@ -61,8 +43,8 @@ bool readHelpBoxes(TableItems& items, AssetFormDescription& form) {
 
 int readBlocks(TableItems& items, AssetFormDescription& form) {
     if (!readPlaces(items, form)) return 0;
-    if (!readHelpTexts(items, form)) return 1;
-    if (!readDays(items, form)) return 2;
+    if (!items.texts(form.helpTexts)) return 1;
+    if (!items.numbers(form.days, 1, 31)) return 2;
     if (!readHelpBoxes(items, form)) return 3;
     return 4;
 }
@@ -70,13 +52,7 @@ int readBlocks(TableItems& items, AssetFormDescription& form) {
 }  // namespace
 
 AssetFormDescriptionRead readAssetFormDescription(std::string_view text) {
-    AssetFormDescriptionRead result;
-    TableReadFaults faults;
-    TableItems items(text, faults);
-    result.blocksRead = readBlocks(items, result.form);
-    result.cutShort = faults.cutShort;
-    result.damaged = faults.damaged;
-    return result;
+    return readTableFile<AssetFormDescriptionRead>(text, readBlocks);
 }
 
 std::string assetFormDescriptionText(const AssetFormDescription& form) {

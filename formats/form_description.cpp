@@ -26,44 +26,14 @@ bool readFieldPlaces(ItemCursor& items, FormDescription& form) {
     return true;
 }
 
-bool readHelpTexts(ItemCursor& items, FormDescription& form) {
-    for (std::string& help : form.helpTexts)
-        if (!items.text(help)) return false;
-    return true;
-}
-
-bool readDays(ItemCursor& items, FormDescription& form) {
-    for (int& days : form.days) {
-        auto value = items.number(1, 31, days);
-        if (!value) return false;
-        days = *value;
-    }
-    return true;
-}
-
 bool readExplanations(ItemCursor& items, FormDescription& form) {
     for (std::vector<std::string>& lines : form.explanations) {
-        // Without a usable count the rest of the file cannot be told apart: stop (damaged).
-        auto count = items.number(0, kMaxExplanationLines, -1);
-        if (!count || *count < 0) return false;
-        lines.assign(*count, std::string());
-        for (std::string& line : lines)
-            if (!items.text(line)) return false;
+        if (!items.countedLines(kMaxExplanationLines, lines)) return false;
     }
     std::vector<std::string>& date = form.explanations[kDateExplanation];
     if (date.size() >= kDateExplanationCommaLine &&
         date[kDateExplanationCommaLine - 1].size() >= kDateExplanationCommaColumn)
         date[kDateExplanationCommaLine - 1][kDateExplanationCommaColumn - 1] = ',';
-    return true;
-}
-
-template <std::size_t N>
-bool readNumbers(ItemCursor& items, std::array<int, N>& values, int low, int high) {
-    for (int& value : values) {
-        auto read = items.number(low, high, value);
-        if (!read) return false;
-        value = *read;
-    }
     return true;
 }
 
@@ -83,13 +53,13 @@ bool readRecordFields(ItemCursor& items, FormDescription& form) {
 // The number of complete blocks read.
 int readBlocks(ItemCursor& items, FormDescription& form) {
     if (!readFieldPlaces(items, form)) return 0;
-    if (!readHelpTexts(items, form)) return 1;
-    if (!readDays(items, form)) return 2;
+    if (!items.texts(form.helpTexts)) return 1;
+    if (!items.numbers(form.days, 1, 31)) return 2;
     if (!readExplanations(items, form)) return 3;
-    if (!readNumbers(items, form.listOffsets, 0, 77)) return 4;
-    if (!readNumbers(items, form.fieldTypes, 1, 4)) return 5;
+    if (!items.numbers(form.listOffsets, 0, 77)) return 4;
+    if (!items.numbers(form.fieldTypes, 1, 4)) return 5;
     if (!readRecordFields(items, form)) return 6;
-    if (!readNumbers(items, form.searchWidths, 1, 78)) return 7;
+    if (!items.numbers(form.searchWidths, 1, 78)) return 7;
     return 8;
 }
 
@@ -121,20 +91,10 @@ void keepToTheScreen(FormDescriptionRead& result) {
     }
 }
 
-FormDescriptionRead readDescriptionBlocks(std::string_view text) {
-    FormDescriptionRead result;
-    TableReadFaults faults;
-    ItemCursor items(text, faults);
-    result.blocksRead = readBlocks(items, result.form);
-    result.cutShort = faults.cutShort;
-    result.damaged = faults.damaged;
-    return result;
-}
-
 }  // namespace
 
 FormDescriptionRead readFormDescription(std::string_view text) {
-    FormDescriptionRead result = readDescriptionBlocks(text);
+    FormDescriptionRead result = readTableFile<FormDescriptionRead>(text, readBlocks);
     keepToTheScreen(result);
     return result;
 }

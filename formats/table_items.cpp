@@ -37,6 +37,28 @@ std::optional<int> TableItems::number(int low, int high, int fallback) {
     return value;
 }
 
+bool TableItems::texts(std::span<std::string> items) {
+    for (std::string& item : items)
+        if (!text(item)) return false;
+    return true;
+}
+
+bool TableItems::numbers(std::span<int> values, int low, int high) {
+    for (int& value : values) {
+        std::optional<int> read = number(low, high, value);
+        if (!read) return false;
+        value = *read;
+    }
+    return true;
+}
+
+bool TableItems::countedLines(int maxLines, std::vector<std::string>& lines) {
+    std::optional<int> count = number(0, maxLines, -1);
+    if (!count || *count < 0) return false;
+    lines.assign(static_cast<std::size_t>(*count), std::string());
+    return texts(lines);
+}
+
 std::string numberLine(std::span<const int> values) {
     std::string line;
     for (int value : values) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace homefin {
 
@@ -27,11 +28,33 @@ class TableItems {
     std::optional<int> number(int low, int high, int fallback);
     void markDamaged() { faults_.damaged = true; }
 
+    // Each of `items` in turn; false at the end of the file.
+    bool texts(std::span<std::string> items);
+    // Each of `values` in turn as a number within [low, high] (one that is no such number keeps
+    // its value); false at the end of the file.
+    bool numbers(std::span<int> values, int low, int high);
+    // A count (0 to maxLines) and that many lines. False without a usable count, since the rest
+    // of the file cannot then be told apart, and at the end of the file.
+    bool countedLines(int maxLines, std::vector<std::string>& lines);
+
   private:
     std::string_view text_;
     std::size_t position_ = 0;
     TableReadFaults& faults_;
 };
+
+// A table file read block by block into the built-in `form` of a `Read` result, which also
+// gives how many blocks were complete (`readBlocks` returns that) and the faults found.
+template <typename Read, typename ReadBlocks>
+Read readTableFile(std::string_view text, ReadBlocks readBlocks) {
+    Read result;
+    TableReadFaults faults;
+    TableItems items(text, faults);
+    result.blocksRead = readBlocks(items, result.form);
+    result.cutShort = faults.cutShort;
+    result.damaged = faults.damaged;
+    return result;
+}
 
 // One line of numbers separated by commas, ending in CR LF.
 std::string numberLine(std::span<const int> values);
