@@ -4,6 +4,7 @@
 
 #include "common/screen/colours.h"
 #include "common/screen/screen_routines.h"
+#include "platform/keys.h"
 
 namespace homefin {
 namespace {
@@ -69,6 +70,22 @@ ListMove moveInList(ProgramContext& context, ListWindow& window, ListDirection d
                 up ? window.rowCount() - 1 : 0, load);
     drawList(context, window);
     return ListMove::Paged;
+}
+
+bool moveOnKey(ProgramContext& context, ListWindow& window, const std::string& pressed,
+               const ListRowLoader& load, const std::function<bool()>& beforePage) {
+    if (pressed != key::Up && pressed != key::Down) return false;
+    moveInList(context, window, pressed == key::Up ? ListDirection::Up : ListDirection::Down, load,
+               beforePage);
+    return true;
+}
+
+bool moveOnKey(ProgramContext& context, ListWindow& window, const std::string& pressed,
+               const ListRowLoader& load, PendingWrites& pending) {
+    return moveOnKey(context, window, pressed, load, [&] {
+        pending.flush(context);
+        return true;
+    });
 }
 
 void appendToList(ProgramContext& context, ListWindow& window, ListRow row) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/context/program_context.h"
+#include "common/disk/pending_writes.h"
 
 namespace homefin {
 
@@ -78,6 +79,14 @@ enum class ListMove {
 // first. The list is redrawn as needed.
 ListMove moveInList(ProgramContext& context, ListWindow& window, ListDirection direction,
                     const ListRowLoader& load, const std::function<bool()>& beforePage = {});
+
+// The arrows of a list's key loop: Up or Down moves in the list (moveInList, `beforePage` as
+// there) and gives true; any other key gives false and is the caller's. With `pending`, what
+// waits in it is written before another page is read.
+bool moveOnKey(ProgramContext& context, ListWindow& window, const std::string& pressed,
+               const ListRowLoader& load, const std::function<bool()>& beforePage = {});
+bool moveOnKey(ProgramContext& context, ListWindow& window, const std::string& pressed,
+               const ListRowLoader& load, PendingWrites& pending);
 
 // Puts a new entry at the end of the sequence and its row at the bottom of the window; when
 // the window is full its rows move up by one. The new row is highlighted.

@@ -206,12 +206,7 @@ void browseRecords(Session& session, ListMode mode) {
     drawScreen(session);
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            moveInList(context, session.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load, [&] {
-                           session.pending.flush(context);
-                           return true;
-                       });
+        if (moveOnKey(context, session.window, keyText, load, session.pending)) {
             showCurrent(session);
             showListHelp(session);
         } else if (keyText == key::Enter || keyText == key::F1) {

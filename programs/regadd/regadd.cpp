@@ -113,10 +113,8 @@ NextProgram browse(Session& session) {
     auto load = [&](int position) { return loadListRow(session, position); };
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            moveInList(context, session.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load,
-                       [&] { return flushPending(session); });
+        if (moveOnKey(context, session.window, keyText, load,
+                      [&] { return flushPending(session); })) {
             if (session.diskFull) return stopOnFullDisk(session);
             showHighlighted(session);
             showListHelp(session);

@@ -162,13 +162,7 @@ NextProgram browse(Session& session) {
     ProgramContext& context = session.context;
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            moveInList(context, session.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down,
-                       loader(session), [&] {
-                           session.pending.flush(context);
-                           return true;
-                       });
+        if (moveOnKey(context, session.window, keyText, loader(session), session.pending)) {
             showHighlighted(session);
         } else if (keyText == key::Enter || keyText == key::F1) {
             editSlot(session);

@@ -80,12 +80,7 @@ ListEnd markTransactions(ProgramContext& context, const RecordSource& source) {
     };
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            moveInList(context, list.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load, [&] {
-                           list.marked.flush(context);
-                           return true;
-                       });
+        if (moveOnKey(context, list.window, keyText, load, list.marked)) {
             showHighlighted(list);
         } else if (keyText == key::Enter) {
             switchMark(list);

@@ -132,13 +132,7 @@ void browseResults(Session& session, const RecordSource& source) {
 
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            // What waits in the buffer is written before another page is read.
-            moveInList(context, browser.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load, [&] {
-                           browser.pending.flush(context);
-                           return true;
-                       });
+        if (moveOnKey(context, browser.window, keyText, load, browser.pending)) {
             showHighlighted(browser);
         } else if (keyText == key::Enter || keyText == key::F1) {
             if (!isBalanceForward(browser.window.current().record)) modify(browser);

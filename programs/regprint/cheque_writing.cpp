@@ -173,9 +173,7 @@ void chooseTransactions(ProgramContext& context, const RecordSource& source, con
     drawListScreen(list);
     for (;;) {
         const std::string keyText = getKey(context);
-        if (keyText == key::Up || keyText == key::Down) {
-            moveInList(context, list.window,
-                       keyText == key::Up ? ListDirection::Up : ListDirection::Down, load);
+        if (moveOnKey(context, list.window, keyText, load)) {
             showCurrent(list);
         } else if (keyText == key::F1) {
             writeCheque(list);
