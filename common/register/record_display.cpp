@@ -133,4 +133,12 @@ void showAssetRecord(ProgramContext& context, std::string_view record, int topRo
     }
 }
 
+void drawTransactionListScreen(ProgramContext& context, const ListWindow& window) {
+    clearWorkArea(context);
+    printAt(context, kTransactionListHeader, 5, 2, 7);
+    printAt(context, kTransactionListUnderline, 6, 2, 7);
+    drawList(context, window);
+    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+}
+
 }  // namespace homefin

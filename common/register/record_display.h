@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/context/program_context.h"
+#include "common/widgets/list_window.h"
 #include "formats/asset_form_description.h"
 
 namespace homefin {
@@ -37,6 +38,10 @@ void showTransaction(ProgramContext& context, int recordNumber, std::string_view
 // display); only the label and gap cells are written, the value cells keep their contents.
 void drawTransactionForm(ProgramContext& context, FormVariant variant,
                          int topRow = kTransactionFormRow);
+
+// The screen of a transaction list: the work area cleared, the list's heading on rows 5 and 6,
+// the list, and the full form below it.
+void drawTransactionListScreen(ProgramContext& context, const ListWindow& window);
 
 // The fields of a 90-character asset/liability record at their places in HOLDREC's form, whose
 // band starts at `topRow` (the value rows are 17, 19 and 21 for the record form).

@@ -67,11 +67,7 @@ void loadTemplates(Session& session) {
 
 void drawScreen(Session& session) {
     ProgramContext& context = session.context;
-    clearWorkArea(context);
-    printAt(context, kTransactionListHeader, 5, 2, 7);
-    printAt(context, kTransactionListUnderline, 6, 2, 7);
-    drawList(context, session.window);
-    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    drawTransactionListScreen(context, session.window);
     showHighlighted(session);
     showListHelp(session);
     showListMessage(session);

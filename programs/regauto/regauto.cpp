@@ -112,11 +112,7 @@ bool startSession(Session& session) {
     session.pending.openFile(context);
     placeWindow(session.window, kAutoTemplateSlots, 0, 0, loader(session));
 
-    clearWorkArea(context);
-    printAt(context, kTransactionListHeader, 5, 2, 7);
-    printAt(context, kTransactionListUnderline, 6, 2, 7);
-    drawList(context, session.window);
-    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    drawTransactionListScreen(context, session.window);
     showHighlighted(session);
     backToList(session);
     return true;

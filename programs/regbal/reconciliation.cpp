@@ -38,11 +38,7 @@ void showHighlighted(MarkingList& list) {
 
 void drawScreen(MarkingList& list) {
     ProgramContext& context = list.context;
-    clearWorkArea(context);
-    printAt(context, kTransactionListHeader, 5, 2, 7);
-    printAt(context, kTransactionListUnderline, 6, 2, 7);
-    drawList(context, list.window);
-    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    drawTransactionListScreen(context, list.window);
     showHighlighted(list);
     showHelpLine(context, kListHelp);
     commandKeysMessage(context);

@@ -67,11 +67,7 @@ void backToList(Browser& browser) {
 
 void drawScreen(Browser& browser) {
     ProgramContext& context = browser.session.context;
-    clearWorkArea(context);
-    printAt(context, kTransactionListHeader, 5, 2, kNormal);
-    printAt(context, kTransactionListUnderline, 6, 2, kNormal);
-    drawList(context, browser.window);
-    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    drawTransactionListScreen(context, browser.window);
     showHighlighted(browser);
     showHelpLine(context, kListHelp);
     commandKeysMessage(context);

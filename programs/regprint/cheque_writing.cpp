@@ -88,11 +88,7 @@ void showListPrompt(ChequeList& list) {
 
 void drawListScreen(ChequeList& list) {
     ProgramContext& context = list.context;
-    clearWorkArea(context);
-    printAt(context, kTransactionListHeader, 5, 2, kNormal);
-    printAt(context, kTransactionListUnderline, 6, 2, kNormal);
-    drawList(context, list.window);
-    drawTransactionForm(context, FormVariant::Full, kTransactionFormRow);
+    drawTransactionListScreen(context, list.window);
     showCurrent(list);
     showListPrompt(list);
 }
