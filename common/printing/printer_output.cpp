@@ -84,6 +84,13 @@ bool sendLines(ProgramContext& context, PrinterOutput& printer,
     return true;
 }
 
+bool sendOnPages(ProgramContext& context, PrinterOutput& printer, PrintedPages& pages,
+                 const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (!sendLines(context, printer, pages.set(line))) return false;
+    return sendLines(context, printer, pages.finishPage());
+}
+
 ReportDestination askScreenOrPrinter(ProgramContext& context) {
     showMessage(context, "SCREEN OR PRINTER?(S/P)");
     showHelpLine(context, help::kMenu);

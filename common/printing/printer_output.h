@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/context/program_context.h"
+#include "common/printing/printed_pages.h"
 
 namespace homefin {
 
@@ -63,6 +64,10 @@ bool openWhenReady(ProgramContext& context, PrinterOutput& printer, const std::s
 // error box has been shown) or Esc was typed, and the rest is not sent.
 bool sendLines(ProgramContext& context, PrinterOutput& printer,
                const std::vector<std::string>& lines);
+// The lines set on `pages` and sent, then the last page finished; false as sendLines, and the
+// rest is not sent.
+bool sendOnPages(ProgramContext& context, PrinterOutput& printer, PrintedPages& pages,
+                 const std::vector<std::string>& lines);
 
 // "SCREEN OR PRINTER?(S/P)" with "<Esc> MENU" on the help line, for a report that can go to
 // either: S or P (either case); None after Esc or the terminate key. Other keys are ignored.

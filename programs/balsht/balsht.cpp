@@ -32,13 +32,7 @@ void printSheet(ProgramContext& context, const std::vector<std::string>& lines) 
     showHelpLine(context, help::kEscape);
     // On pages of 66 lines, as the other printed reports: the sheet heads its own first page.
     PrintedPages pages({});
-    auto send = [&](const std::vector<std::string>& paged) {
-        return sendLines(context, printer, paged);
-    };
-    bool going = true;
-    for (const std::string& line : lines)
-        if (going) going = send(pages.set(line));
-    if (going) send(pages.finishPage());
+    sendOnPages(context, printer, pages, lines);
     printer.close();
 }
 

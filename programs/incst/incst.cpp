@@ -126,9 +126,7 @@ void printStatement(ProgramContext& context, const IncomeStatement& statement,
     }
     if (going) going = send(pages.finishPage());
     pages.setHeader(printedHeader(chartHeader(statement.period, scope)));
-    for (const std::string& line : chartBody(statement))
-        if (going) going = send(pages.set(line));
-    if (going) send(pages.finishPage());
+    if (going) sendOnPages(context, printer, pages, chartBody(statement));
     printer.close();
 }
 
