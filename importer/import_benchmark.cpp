@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "formats/account_file.h"
@@ -155,6 +156,9 @@ Scene sceneOf(std::int64_t registerRecords, std::int64_t statementSize) {
         scene.statement.push_back(fresh[nextFresh++]);
     }
     while (nextFresh < fresh.size()) scene.statement.push_back(fresh[nextFresh++]);
+    // By day, as banks list them and as the import stores them.
+    std::stable_sort(scene.statement.begin(), scene.statement.end(),
+                     [](const Transaction& a, const Transaction& b) { return a.day < b.day; });
     scene.registerFile = testing::joinRecords(records);
     scene.counter = testing::counterFile(static_cast<int>(registerRecords));
     return scene;
