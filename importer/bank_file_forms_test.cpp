@@ -193,7 +193,7 @@ TEST(OfxForms, AFileThatCannotBeBookedIsRefusedWithItsElementAndLine) {
         {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", "<STMTTRN><TRNAMT>-1.00</STMTTRN>"))),
          "line 16, <STMTTRN>: the transaction has no <DTPOSTED>"},
         {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", ofxTransaction("2026120", "-1.00", "X")))),
-         "line 16, <DTPOSTED>: \"2026120\" is not a date"},
+         "line 16, <DTPOSTED>: \"2026120\" is not a date: OFX writes a day as YYYYMMDD, a time and a zone may follow it"},
         {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", "<STMTTRN><NAME><![CDATA[cut"))),
          "line 16, <NAME>: its CDATA section is not closed: the file is cut short"},
         {sgmlOfx(ofxBankMessages("<STMTTRNRS><STMTRS><BANKTRANLIST>" + one +
@@ -274,8 +274,8 @@ TEST(QifForms, DatesAreMonthOrDayFirstByWhatTheFileShows) {
         {{"23/10/2013", "10/24/2013"}, DateOrder::MonthFirst, {},
          "line 6: \"10/24/2013\" can only be month first, but \"23/10/2013\" on line 3 can only be "
          "day first: a file writes its dates in one order"},
-        {{"31/02/2013"}, DateOrder::MonthFirst, {}, "line 3: \"31/02/2013\" is not a date"},
-        {{"13/31/2013"}, DateOrder::MonthFirst, {}, "line 3: \"13/31/2013\" is not a date"},
+        {{"31/02/2013"}, DateOrder::MonthFirst, {}, "line 3: \"31/02/2013\" is not a date: QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)"},
+        {{"13/31/2013"}, DateOrder::MonthFirst, {}, "line 3: \"13/31/2013\" is not a date: QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)"},
     };
     for (const Case& c : cases) {
         std::string text = "!Type:Bank\n\n";
@@ -313,7 +313,7 @@ TEST(CsvForms, CurrencySignsThousandsAndTimesAreRead) {
         EXPECT_EQ(result.statements[0].transactions.at(0).posted, c.day) << c.row;
     }
     EXPECT_EQ(readCsv("2021-02-03 lunch,Shop,1.00", rules).error,
-              "row 1: \"2021-02-03 lunch\" is not a date");
+              "row 1: \"2021-02-03 lunch\" is not a date of the form %Y-%m-%d the rules give");
 }
 
 TEST(CsvForms, ACardExportMayWriteItsChargesPositive) {

@@ -116,19 +116,22 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
         transaction.line = rowNumber;
         auto day = parseStatementDay(cell(rules.dateColumn), rules.dateFormat);
         if (!day) day = parseStatementDay(withoutTime(cell(rules.dateColumn)), rules.dateFormat);
-        if (!day) return refuse("\"" + std::string(cell(rules.dateColumn)) + "\" is not a date");
+        if (!day)
+            return refuse("\"" + std::string(cell(rules.dateColumn)) + "\" is not a date of the " +
+                          "form " + rules.dateFormat + " the rules give");
         transaction.posted = *day;
         if (rules.amountColumn != 0) {
             auto cents = parseStatementAmount(cell(rules.amountColumn));
             if (!cents)
-                return refuse("\"" + std::string(cell(rules.amountColumn)) + "\" is not an amount");
+                return refuse("\"" + std::string(cell(rules.amountColumn)) + "\" is not an amount" +
+                              kAmountHint);
             transaction.cents = rules.chargesPositive ? -*cents : *cents;
         } else {
             std::string_view debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
             auto out = debit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(debit);
             auto in = credit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(credit);
-            if (!out) return refuse("\"" + std::string(debit) + "\" is not an amount");
-            if (!in) return refuse("\"" + std::string(credit) + "\" is not an amount");
+            if (!out) return refuse("\"" + std::string(debit) + "\" is not an amount" + kAmountHint);
+            if (!in) return refuse("\"" + std::string(credit) + "\" is not an amount" + kAmountHint);
             if (debit.empty() && credit.empty()) return refuse("it has no amount");
             // A debit column holds money out whether or not the bank writes it negative.
             transaction.cents = *in - (*out < 0 ? -*out : *out);

@@ -189,7 +189,8 @@ TEST(ImportCommand, ARefusalQuotesAStatementsControlBytesAsEscapes) {
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.output, "refused: " + statement.string() +
                                   ": line 3: \"1\\x1b[2J\\x1b]2;title\\x07\\02.00\" is not an "
-                                  "amount; nothing was written\n");
+                                  "amount: an amount is digits with a point or a decimal comma "
+                                  "before the cents (-1,234.56); nothing was written\n");
     EXPECT_EQ(home.everything(), before);
 }
 

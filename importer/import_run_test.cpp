@@ -366,7 +366,8 @@ TEST_F(ImportFixture, AStatementsControlBytesAreShownAsEscapes) {
     EXPECT_EQ(run(statement("esc\x1b[1m.qif", text), "CH"), 1);
     EXPECT_EQ(report.find_first_of(std::string("\x1b\x07\0", 3)), std::string::npos) << report;
     EXPECT_NE(report.find("esc\\x1b[1m.qif: line 3: \"12\\x1b[2J\\x1b]0;owned\\x07\\05\" is "
-                          "not an amount; nothing was written\n"),
+                          "not an amount: an amount is digits with a point or a decimal comma "
+                          "before the cents (-1,234.56); nothing was written\n"),
               std::string::npos)
         << report;
     EXPECT_EQ(everything(), before);

@@ -422,7 +422,9 @@ private:
                     day = posted;
             }
             if (!day) {
-                fail(line, name, "\"" + value + "\" is not a date");
+                fail(line, name,
+                     "\"" + value + "\" is not a date: OFX writes a day as YYYYMMDD, a time and "
+                     "a zone may follow it");
                 return;
             }
             read.posted = *day;
@@ -434,7 +436,9 @@ private:
             }
             auto cents = ofxAmountCents(value, transaction_.rounded);
             if (!cents) {
-                fail(line, name, "\"" + value + "\" is not an amount");
+                fail(line, name,
+                     "\"" + value + "\" is not an amount: OFX writes digits with a point or a "
+                     "comma before the decimals, without thousands separators or brackets");
                 return;
             }
             read.cents = *cents;

@@ -8,6 +8,9 @@
 namespace homefin {
 namespace {
 
+constexpr const char* kDateHint =
+    ": QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)";
+
 std::string_view withoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     return line;
@@ -181,7 +184,7 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
                     currentDate = {statementIndex, 0, *date, std::string(value), lineNumber};
                     haveDate = true;
                 } else {
-                    return refuse("\"" + std::string(value) + "\" is not a date");
+                    return refuse("\"" + std::string(value) + "\" is not a date" + kDateHint);
                 }
                 break;
             case 'T':
@@ -190,7 +193,7 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
                     current.cents = *cents;
                     haveAmount = true;
                 } else {
-                    return refuse("\"" + std::string(value) + "\" is not an amount");
+                    return refuse("\"" + std::string(value) + "\" is not an amount" + kAmountHint);
                 }
                 break;
             case 'N':
@@ -206,7 +209,8 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
                 if (auto cents = parseStatementAmount(value)) {
                     current.splits.back().cents = *cents;
                 } else {
-                    return refuse("\"" + std::string(value) + "\" is not a split amount");
+                    return refuse("\"" + std::string(value) + "\" is not a split amount" +
+                                  kAmountHint);
                 }
                 break;
             case 'C': case 'A': case 'I': case 'Q': case 'Y': case 'O': case 'F': case 'K':
@@ -268,7 +272,7 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
         if (!date.yearFirst && dayFirst) day = {date.year, date.second, date.first};
         if (!validDay(day)) {
             lineNumber = pending.line;
-            return refuse("\"" + pending.text + "\" is not a date");
+            return refuse("\"" + pending.text + "\" is not a date" + kDateHint);
         }
         result.statements[pending.statement].transactions[pending.transaction].posted = day;
     }

@@ -97,10 +97,10 @@ TEST(OfxReader, RefusesADamagedFileNamingTheElement) {
         {good.substr(0, good.find("Payroll ACME") + 12),
          "line 17, <STMTTRN>: the transaction is not closed: the file is cut short"},
         {good.substr(0, good.find("</OFX>")), "no </OFX> at the end: the file is cut short"},
-        {badAmount, "line 17, <TRNAMT>: \"25OO.00\" is not an amount"},
-        {thousands, "line 17, <TRNAMT>: \"2,500.00\" is not an amount"},
-        {brackets, "line 17, <TRNAMT>: \"(2500.00)\" is not an amount"},
-        {badDate, "line 17, <DTPOSTED>: \"20261315\" is not a date"},
+        {badAmount, "line 17, <TRNAMT>: \"25OO.00\" is not an amount: OFX writes digits with a point or a comma before the decimals, without thousands separators or brackets"},
+        {thousands, "line 17, <TRNAMT>: \"2,500.00\" is not an amount: OFX writes digits with a point or a comma before the decimals, without thousands separators or brackets"},
+        {brackets, "line 17, <TRNAMT>: \"(2500.00)\" is not an amount: OFX writes digits with a point or a comma before the decimals, without thousands separators or brackets"},
+        {badDate, "line 17, <DTPOSTED>: \"20261315\" is not a date: OFX writes a day as YYYYMMDD, a time and a zone may follow it"},
         {"just some text", "no <OFX> element: this is not an OFX file"},
     };
     for (const Case& c : cases) {
@@ -136,9 +136,9 @@ TEST(QifReader, RefusesADamagedFileNamingTheLine) {
     const Case cases[] = {
         {good.substr(0, good.rfind("^")),
          "line 16: the record that starts here has no \"^\" at its end: the file is cut short"},
-        {badAmount, "line 17: \"-12,5x\" is not an amount"},
+        {badAmount, "line 17: \"-12,5x\" is not an amount: an amount is digits with a point or a decimal comma before the cents (-1,234.56)"},
         {badSplits, "line 15: the splits of the record that ends here do not add up to its amount"},
-        {"!Type:Bank\r\nD13/13/26\r\n^\r\n", "line 2: \"13/13/26\" is not a date"},
+        {"!Type:Bank\r\nD13/13/26\r\n^\r\n", "line 2: \"13/13/26\" is not a date: QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)"},
         {"!Type:Invst\r\nD12/01/26\r\n^\r\n", "no \"!Type:Bank\" or \"!Type:CCard\" section"},
     };
     for (const Case& c : cases) {
@@ -184,8 +184,8 @@ TEST(CsvReader, RefusesBadRulesAndBadRows) {
         const char* error;
     };
     const RowCase rowCases[] = {
-        {"h\n12/03/2026,Water,4x.00,,\n", "row 2: \"4x.00\" is not an amount"},
-        {"h\n12/33/2026,Water,45.00,,\n", "row 2: \"12/33/2026\" is not a date"},
+        {"h\n12/03/2026,Water,4x.00,,\n", "row 2: \"4x.00\" is not an amount: an amount is digits with a point or a decimal comma before the cents (-1,234.56)"},
+        {"h\n12/33/2026,Water,45.00,,\n", "row 2: \"12/33/2026\" is not a date of the form %m/%d/%Y the rules give"},
         {"h\n12/03/2026,Water\n", "row 2: it has no column 3"},
         {"h\n12/03/2026,\"Water,45.00,,\n", "row 2: a quoted field is not closed"},
     };

@@ -33,6 +33,10 @@ bool validDay(const StatementDay& day);
 // Days from one day to the other (negative when `to` lies before `from`).
 int daysBetween(const StatementDay& from, const StatementDay& to);
 
+// What a refusal of an amount adds, to say what would read.
+inline constexpr const char* kAmountHint =
+    ": an amount is digits with a point or a decimal comma before the cents (-1,234.56)";
+
 // The text without blanks, tabs and line ends around it.
 std::string trimmedText(std::string_view text);
 std::string_view trimmedView(std::string_view text);
