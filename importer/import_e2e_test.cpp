@@ -1,6 +1,8 @@
 // An imported statement as the rest of the suite sees it, in a real terminal: REGFIND finds the
 // imported payees, the reconciliation balances with every imported transaction cleared, and
-// the balance forward leaves the register and the balance as the import wrote them.
+// the balance forward leaves the register and the balance as the import wrote them; a file of
+// a bank's and a card's statement, imported in a zone far from the bank's, is on both accounts
+// on the bank's days.
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "formats/account_file.h"
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/statement_texts.h"
 #include "tests/support/terminal_home.h"
 #include "tests/support/terminal_walks.h"
 #include "tests/support/tmux_session.h"
@@ -107,6 +110,62 @@ TEST(ImportInTerminal, AStatementsEscapeSequencesDoNotReachTheTerminal) {
               std::string::npos)
         << screen;
     EXPECT_NE(message.find("; nothing was written"), std::string::npos) << screen;
+}
+
+TEST(ImportInTerminal, AFileOfTwoStatementsIsOnBothAccountsOnTheBanksDays) {
+    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+    testing::TerminalHome home;
+    std::string opening = storedRecord("CH", "", "120126", "OPENING BALANCE", 0, 100000);
+    setRecordMark(opening, kBalanceForwardMark);
+    std::string cardOpening = storedRecord("VI", "", "120126", "OPENING BALANCE", 0, 0);
+    setRecordMark(cardOpening, kBalanceForwardMark);
+    testing::layTransactionDisk(
+        home, {{1, {"CH", "FAMILY CHECKING", 100000}}, {6, {"VI", "VISA", 0}}},
+        {opening, cardOpening});
+    std::string accounts = home.read('B', "GENERAL.INF");
+    accounts.replace(2, 20, "12-3456-78          ");
+    accounts.replace(5 * 146 + 2, 20, "4111222233334444    ");
+    home.write('B', "GENERAL.INF", accounts);
+    const std::string statement = (home.path() / "both.ofx").string();
+    std::ofstream(statement, std::ios::binary) << testing::sgmlOfx(
+        testing::ofxBankMessages(testing::ofxStatement(
+            false, "12-3456-78",
+            testing::ofxTransaction("20261220120000.000[-8:PST]", "-80.00", "LANDLORD",
+                                    "<CHECKNUM>1001"),
+            "920.00")) +
+        testing::ofxCardMessages(testing::ofxStatement(
+            true, "4111222233334444",
+            testing::ofxTransaction("20261205235959[-5:EST]", "-25.00", "BOOKSHOP"), "-25.00")));
+
+    TmuxSession import("'" + testing::builtProgram("homefin-startup").string() + "' import '" +
+                           statement + "'",
+                       {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "12-24-26"},
+                        {"TZ", "Pacific/Auckland"}});
+    ASSERT_TRUE(import.waitForExit()) << testing::screenText(import);
+    EXPECT_EQ(import.exitStatus(), 0) << testing::screenText(import);
+    const std::string said = testing::screenText(import);
+    for (const char* line : {"account CH (checking), the statement of account number",
+                             "account VI (charge), the statement of account number",
+                             "statement closing balance: 920.00, register cleared balance: "
+                             "920.00 (they agree)",
+                             "statement closing balance: 25.00, register cleared balance: "
+                             "25.00 (they agree)"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+
+    // FUNCTIONS / Monthly Reconciliation lists every record with its day.
+    TmuxSession session(testing::builtProgram("homefin-startup").string(),
+                        {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "12-24-26"}});
+    ASSERT_TRUE(session.waitForText("Main Program"));
+    session.sendKeysSlowly({"Right", "Enter", "Enter"});
+    ASSERT_TRUE(session.waitForText("Transaction Entry"));
+    session.sendKeysSlowly({"Enter", "Down", "Down", "Enter"});
+    ASSERT_TRUE(session.waitForText("ALL TRANSACTIONS OR LAST SEARCH?(A/L)"))
+        << testing::screenText(session);
+    session.sendKeysSlowly({"a"});
+    ASSERT_TRUE(session.waitForText("LANDLORD")) << testing::screenText(session);
+    const std::string screen = testing::screenText(session);
+    EXPECT_NE(screen.find("1001    12/20/26  LANDLORD"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("12/05/26  BOOKSHOP"), std::string::npos) << screen;
 }
 
 }  // namespace

@@ -467,9 +467,9 @@ TEST_F(SeveralFixture, AStatementOfAnUnknownAccountRefusesTheWholeFile) {
     ASSERT_EQ(run(statement("two.ofx", sgmlOfx(ofxBankMessages(kCheckingStatement + unknown)))), 1)
         << report;
     EXPECT_EQ(report,
-              "refused: no account has the number of the statement of account number \"55-5555\" "
-              "(line 20): give the account that number in the account list, or import one "
-              "statement with --account ID; nothing was written\n");
+              "refused: no account has the account number \"55-5555\" of the statement (line 20): "
+              "give the account that number in the account list, or import one statement with "
+              "--account ID; nothing was written\n");
     EXPECT_EQ(everything(), before);
 }
 
@@ -570,8 +570,8 @@ TEST_F(SeveralFixture, QifSectionsGoToTheAccountsTheirHeadersName) {
     const std::string unknown = "!Account\nNBrokerage cash\nTBank\n^\n!Type:Bank\nD12/04/26\n"
                                 "T1.00\n^\n!Type:Bank\nD12/05/26\nT2.00\n^\n";
     ASSERT_EQ(run(statement("unknown.qif", unknown), "CH"), 1) << report;
-    EXPECT_NE(report.find("no account has the number of the statement of account \"Brokerage "
-                          "cash\" (line 5)"),
+    EXPECT_NE(report.find("no account has the ID, number or name \"Brokerage cash\" of the "
+                          "section (line 5)"),
               std::string::npos)
         << report;
     EXPECT_EQ(everything(), before);

@@ -113,7 +113,7 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
         if (line.front() == '!') {
             if (open) return refuse("a record before it has no \"^\" at its end");
             if (section == Section::AccountHeader)
-                pendingAccount = headerAccounts == 1 ? headerAccount : "";
+                pendingAccount = headerAccounts <= 1 ? headerAccount : "";
             const std::string header = lowerText(trimmedView(line));
             if (header.rfind("!type:", 0) == 0) {
                 const std::string type = trimmedText(header.substr(6));

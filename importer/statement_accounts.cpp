@@ -38,6 +38,14 @@ std::vector<int> namedSlots(const Statement& statement,
     return found;
 }
 
+// How a refusal names a statement whose account is not in the account list.
+std::string unknownAccount(const Statement& statement) {
+    const std::string where = " (line " + std::to_string(statement.line) + ")";
+    return !statement.accountNumber.empty()
+               ? "the account number \"" + statement.accountNumber + "\" of the statement" + where
+               : "the ID, number or name \"" + statement.accountName + "\" of the section" + where;
+}
+
 std::string namedAs(const Statement& statement) {
     return !statement.accountNumber.empty() ? "account number \"" + statement.accountNumber + "\""
                                             : "account \"" + statement.accountName + "\"";
@@ -90,7 +98,8 @@ StatementAccounts chooseStatementAccounts(const std::vector<Statement>& statemen
             continue;
         }
         if (slots.size() == 1) chosen.booked.push_back({i, slots.front()});
-        else (slots.empty() ? unknown : several).push_back(statementName(statement));
+        else if (slots.empty()) unknown.push_back(unknownAccount(statement));
+        else several.push_back(statementName(statement));
     }
     auto list = [](const std::vector<std::string>& names) {
         std::string text;
@@ -107,7 +116,7 @@ StatementAccounts chooseStatementAccounts(const std::vector<Statement>& statemen
         return chosen;
     }
     if (!unknown.empty()) {
-        chosen.error = "no account has the number of " + list(unknown) +
+        chosen.error = "no account has " + list(unknown) +
                        ": give the account that number in the account list" +
                        (statements.size() == 1 ? ", or say which account with --account ID"
                                                : ", or import one statement with --account ID");
