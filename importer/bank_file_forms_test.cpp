@@ -200,6 +200,11 @@ TEST(OfxForms, AFileThatCannotBeBookedIsRefusedWithItsElementAndLine) {
                                  "</STMTRS></STMTTRNRS>")),
          "line 13, <BANKTRANLIST>: is not closed before </STMTRS> on line 14"},
     };
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<X>";
+    const std::string tooDeep = "line 1, <X>: elements nested more than 256 deep: this is not a "
+                                "statement";
+    EXPECT_EQ(readOfx("<OFX>" + deep + "</X></OFX>").error, tooDeep);
     for (const Case& c : cases) {
         const StatementResult result = readOfx(c.text);
         EXPECT_TRUE(result.statements.empty()) << c.error;

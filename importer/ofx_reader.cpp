@@ -134,6 +134,8 @@ bool followed(std::string_view name) {
            std::end(kAggregates);
 }
 
+constexpr std::size_t kDeepest = 256;
+
 struct Open {
     std::string name;
     int line = 0;
@@ -278,14 +280,19 @@ private:
 
     // The innermost aggregate the reader follows.
     std::string_view context() const {
-        for (auto open = stack_.rbegin(); open != stack_.rend(); ++open)
-            if (followed(open->name)) return open->name;
-        return "";
+        return followedAt_.empty() ? std::string_view() : stack_[followedAt_.back()].name;
     }
 
+    // Whether `name` is open: an aggregate followed anywhere, another element above the
+    // innermost aggregate followed (the only place it can be closed).
     bool inside(std::string_view name) const {
-        return std::any_of(stack_.begin(), stack_.end(),
-                           [&](const Open& open) { return open.name == name; });
+        if (followed(name))
+            return std::any_of(followedAt_.begin(), followedAt_.end(),
+                               [&](std::size_t at) { return stack_[at].name == name; });
+        const std::size_t lowest = followedAt_.empty() ? 0 : followedAt_.back() + 1;
+        for (std::size_t at = stack_.size(); at > lowest; --at)
+            if (stack_[at - 1].name == name) return true;
+        return false;
     }
 
     void openElement(const std::string& name, int line) {
@@ -293,6 +300,13 @@ private:
             fail(line, name,
                  name == "STMTTRN" ? "the transaction before it is not closed"
                                    : "the <" + name + "> before it is not closed");
+            return;
+        }
+        // A statement nests a dozen deep, with SGML's empty elements a few dozen: a file far
+        // deeper is not one, and would only cost time.
+        if (stack_.size() >= kDeepest) {
+            fail(line, name, "elements nested more than " + std::to_string(kDeepest) +
+                                 " deep: this is not a statement");
             return;
         }
         if (name == "OFX") {
@@ -321,6 +335,7 @@ private:
             status_ = Status{};
             status_.line = line;
         }
+        if (followed(name)) followedAt_.push_back(stack_.size());
         stack_.push_back({name, line});
     }
 
@@ -333,6 +348,7 @@ private:
         while (error_.empty()) {
             Open open = std::move(stack_.back());
             stack_.pop_back();
+            if (!followedAt_.empty() && followedAt_.back() == stack_.size()) followedAt_.pop_back();
             if (open.name == name) {
                 finish(open, line);
                 return;
@@ -467,6 +483,7 @@ private:
     int countedLines_ = 1;
     std::string error_;
     std::vector<Open> stack_;
+    std::vector<std::size_t> followedAt_;  // where the aggregates followed stand in stack_
     bool ofxOpened_ = false, ofxClosed_ = false;
     std::optional<Statement> statement_;
     Transaction transaction_;
