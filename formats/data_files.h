@@ -20,13 +20,14 @@ inline constexpr const char* kJournalFile = "TRANSACT.JNL";
 inline constexpr const char* kStagedRegisterFile = "TRANSACT.NEW";
 
 // The asset/liability data disk: the records, their count, the last search, the group notes,
-// the file a reorganisation writes first, the index list (on the transaction disk), and the
+// the file a reorganisation writes first and its journal, the index list (on the transaction disk), and the
 // journals and runs of HOLDRPT's update.
 inline constexpr const char* kAssetFile = "ASSTLIAB.DAT";
 inline constexpr const char* kAssetCounterFile = "ARECORD.CNT";
 inline constexpr const char* kAssetSearchFile = "ALSSEARC.DAT";
 inline constexpr const char* kAssetNotesFile = "ALGENRL.INF";
 inline constexpr const char* kAssetTemporaryFile = "ASSTLIAB.TMP";
+inline constexpr const char* kAssetReorganisationJournal = "ALREORG.JNL";
 inline constexpr const char* kAssetIndexFile = "ALCAT.DAT";
 inline constexpr const char* kUpdatePassJournalFile = "ALUPDATE.JNL";
 inline constexpr const char* kUpdateWriteJournalFile = "ALWRITE.JNL";

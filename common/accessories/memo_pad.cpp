@@ -9,6 +9,7 @@
 #include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
+#include "platform/leftover_temporaries.h"
 
 namespace homefin {
 namespace {
@@ -28,6 +29,7 @@ int memoChannel(ProgramContext& context) {
 // reason than its end: the page is then not the file, and saving it over the file would lose
 // the note.
 bool loadMemo(ProgramContext& context, const MemoEditor& editor, const std::string& name) {
+    removeLeftoverTemporaries(context.drives, disk::driveLetter(context, DriveIndex::Data), {name});
     const int channel = memoChannel(context);
     if (channel == 0) return false;
     if (!disk::open(context, channel, DriveIndex::Data, name, OpenMode::Input)) {

@@ -28,10 +28,6 @@ bool checkAssetDisk(ProgramContext& context, int channel, RecordCounters& counte
     return readAssetCounters(context, channel, counters);
 }
 
-bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters) {
-    return openDataFiles(context, [&] { return checkAssetDisk(context, channel, counters); });
-}
-
 void awaitAssetDisk(ProgramContext& context, int channel) {
     RecordCounters ignored;
     while (!checkAssetDisk(context, channel, ignored))

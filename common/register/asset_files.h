@@ -25,9 +25,6 @@ bool writeAssetCounters(ProgramContext& context, int channel,
 
 // One try at the data-disk check: ASSTLIAB.DAT is there and ARECORD.CNT can be read.
 bool checkAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
-// The check with the asset/liability data-disk prompt and "<Esc> MENU" until it succeeds;
-// false when the user pressed Esc.
-bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
 // The check repeated after the data-disk prompt until the disk is back.
 void awaitAssetDisk(ProgramContext& context, int channel);
 

@@ -12,6 +12,7 @@
 #include "formats/data_files.h"
 #include "formats/transaction_record.h"
 #include "platform/error_numbers.h"
+#include "platform/leftover_temporaries.h"
 
 namespace homefin {
 namespace {
@@ -176,6 +177,8 @@ int removeIfThere(Drives& drives, char drive, const std::string& name) {
 // disk that cannot be written harms nothing and goes at a later start.
 void removeStrayRegister(Drives& drives, char drive) {
     removeIfThere(drives, drive, kStagedRegisterFile);
+    // The halves of whole-file writes of a journal or a staged register a kill stopped.
+    removeLeftoverTemporaries(drives, drive, {kJournalFile, kStagedRegisterFile});
 }
 
 // Settles the journal (see settleJournalFile); `written` as for putReplacementInPlace.

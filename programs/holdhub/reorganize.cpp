@@ -7,6 +7,7 @@
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "common/register/asset_files.h"
+#include "common/register/asset_reorganisation.h"
 #include "common/screen/colours.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
@@ -125,22 +126,6 @@ PassResult writePassTwo(ProgramContext& context, const std::vector<std::string>&
     }
 }
 
-void rebuildIndexList(ProgramContext& context, const std::vector<std::string>& records) {
-    clearWorkArea(context);
-    standBy(context);
-    if (records.empty()) {
-        showMessage(context, kNoRecordsMessage);
-        showHelpLine(context, help::kContinue);
-        for (std::string answer; answer != key::Enter && !leavesBack(answer);)
-            answer = getKey(context);
-        return;
-    }
-    std::vector<std::string> items = assetIndexItems(records, kReorganizedAssetNameLength);
-    // With no entry at all the list is one page of blanks.
-    if (items.empty()) items.push_back(" ");
-    writeAssetIndexList(context, kCounterChannel, items);
-}
-
 // One run from the data-disk check to the end; false when a read of pass 1 failed and the
 // whole reorganisation is to start again.
 bool reorganizeOnce(ProgramContext& context) {
@@ -181,15 +166,23 @@ bool reorganizeOnce(ProgramContext& context) {
     }
 
     showRecordCount(context, static_cast<int>(newRecords.size()));
-    while (!disk::replace(context, DriveIndex::Data, kAssetTemporaryFile, kAssetFile))
+    // From the journal on, the rest is one step: a kill leaves it to the next opening.
+    const ReorganisationJournal journal{static_cast<int>(newRecords.size()), moved};
+    while (!writeReorganisationJournal(context, kCounterChannel, journal)) {
+        if (context.state.errorNumber == error::DiskFull) {
+            context.state.errorFlag = 0;
+            disk::remove(context, DriveIndex::Data, kAssetTemporaryFile);
+            context.state.errorFlag = 0;
+            tellAndWait(context, kDiskFullMessage, false);
+            return true;
+        }
         diskRetryWait(context, DataDiskKind::AssetLiability);
-    // The last search named the old numbers: it goes with the same write.
-    while (!writeAssetCounters(context, kCounterChannel,
-                               {{CounterField::RecordCount, static_cast<int>(newRecords.size())},
-                                {CounterField::LastSearchCount, 0}}))
-        diskRetryWait(context, DataDiskKind::AssetLiability);
-
-    if (moved) rebuildIndexList(context, newRecords);
+    }
+    if (moved) {
+        clearWorkArea(context);
+        standBy(context);
+    }
+    finishReorganisation(context, kCounterChannel, journal);
     tellAndWait(context, kReorganizedMessage, false);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
 #include "common/register/asset_files.h"
+#include "common/register/asset_reorganisation.h"
 #include "common/register/register_files.h"
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"

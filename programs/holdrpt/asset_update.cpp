@@ -22,6 +22,7 @@
 #include "formats/dates.h"
 #include "formats/transaction_record.h"
 #include "platform/keys.h"
+#include "platform/leftover_temporaries.h"
 #include "programs/holdrpt/update_journal.h"
 #include "programs/holdrpt/update_rules.h"
 
@@ -453,6 +454,8 @@ bool writeBack(ProgramContext& context, UpdateRun& run) {
 }  // namespace
 
 void finishInterruptedWriteBack(ProgramContext& context) {
+    removeLeftoverTemporaries(context.drives, disk::driveLetter(context, DriveIndex::Data),
+                              {kUpdatePassJournalFile, kUpdateWriteJournalFile});
     context.state.quiet = 1;
     const bool left = disk::exists(context, DriveIndex::Data, kUpdateWriteJournalFile);
     context.state.quiet = 0;

@@ -3,6 +3,7 @@
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
 #include "common/register/asset_files.h"
+#include "common/register/asset_reorganisation.h"
 #include "common/screen/messages.h"
 #include "programs/holdrpt/asset_report.h"
 #include "programs/holdrpt/asset_update.h"

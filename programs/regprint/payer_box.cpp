@@ -8,6 +8,7 @@
 #include "common/widgets/field_editor.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
+#include "platform/leftover_temporaries.h"
 
 namespace homefin::regprint {
 namespace {
@@ -19,6 +20,8 @@ enum class PayerRead { Read, Missing, Failed };
 
 PayerRead tryReadPayerFile(ProgramContext& context, int channel, BoxLines& lines) {
     lines.fill(std::string(kBoxLineLength, ' '));
+    removeLeftoverTemporaries(context.drives, disk::driveLetter(context, DriveIndex::Data),
+                              {kPayerFile});
     if (!disk::open(context, channel, DriveIndex::Data, kPayerFile, OpenMode::Input)) {
         if (context.state.errorNumber != error::FileNotFound) return PayerRead::Failed;
         context.state.errorFlag = 0;

@@ -15,6 +15,9 @@ void checkAssetRegister(const DriveFiles& drive, CheckReport& report);
 void checkJournal(const DriveFiles& drive, CheckReport& report);
 // True when a whole journal waits: the balances it carries are not on the disk yet.
 bool wholeJournalWaits(const DriveFiles& drive);
+// What a kill leaves beside the data files: temporary files of whole-file writes, a
+// reorganisation's new file and journal.
+void checkLeftovers(const DriveFiles& drive, CheckReport& report);
 // The small files the programs read: TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF.
 void checkListFiles(const DriveFiles& drive, CheckReport& report);
 

@@ -22,6 +22,7 @@ const std::vector<FileChecker>& dataDriveCheckers() {
         {"ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT, ALGENRL.INF", checkAssetRegister},
         {"TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF", checkListFiles},
         {"TRANSACT.JNL", checkJournal},
+        {"temporary files, ASSTLIAB.TMP, ALREORG.JNL", checkLeftovers},
     };
     return checkers;
 }

@@ -193,6 +193,42 @@ TEST(DataCheck, BlankRecordsBeyondTheCountAreNoFault) {
     }
 }
 
+// What a kill leaves beside the data files is named, with what becomes of it; the session lock
+// and a file that only looks like a leftover are not.
+TEST(DataCheck, LeftoversOfAKillAreNamed) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<std::string> said;  // the start of each problem, in order
+    } cases[] = {
+        {"a journal's temporary file",
+         {".TRANSACT.JNL.a1B2c3"},
+         {".TRANSACT.JNL.a1B2c3: the temporary file of a write of TRANSACT.JNL that was stopped "
+          "before it took the file's place; nothing reads it, and the next start of a "
+          "transaction program removes it."}},
+        {"a payer file's and an unknown kind's",
+         {".PAYER.INF.Zz0099", ".IMPORTED.DAT.qwerty"},
+         {".IMPORTED.DAT.qwerty: the temporary file of a write of IMPORTED.DAT",
+          ".PAYER.INF.Zz0099: the temporary file of a write of PAYER.INF"}},
+        {"a reorganisation never used", {"ASSTLIAB.TMP"},
+         {"ASSTLIAB.TMP: the records of a reorganisation that was stopped before it used them"}},
+        {"a reorganisation stopped in the middle",
+         {"ASSTLIAB.TMP", "ALREORG.JNL"},
+         {"ALREORG.JNL: a reorganisation of the asset/liability records was stopped",
+          "ASSTLIAB.TMP: the reorganised records"}},
+        {"names of other shapes", {".homefin.lock", ".PAYER.INF.short", "PAYER.INF.abcdef"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SoundDisk disk;
+        for (const std::string& name : c.files) disk.write(name, "left");
+        const CheckReport report = checkDataDrive(DriveFiles(disk.directory));
+        ASSERT_EQ(report.problems.size(), c.said.size());
+        for (std::size_t i = 0; i < c.said.size(); ++i)
+            EXPECT_EQ(report.problems[i].rfind(c.said[i], 0), 0u) << report.problems[i];
+    }
+}
+
 // What a line quotes of the drive's files reaches the terminal as printable text.
 TEST(DataCheck, ControlBytesOfAFileAreShownAsEscapes) {
     SoundDisk disk;

@@ -26,6 +26,12 @@ DriveFiles::DriveFiles(std::filesystem::path directory) : directory_(std::move(d
     listed_ = !error;
 }
 
+std::vector<std::string> DriveFiles::names() const {
+    std::vector<std::string> all;
+    for (const auto& [upper, name] : namesByUpperCase_) all.push_back(name);
+    return all;
+}
+
 const FileRead& DriveFiles::file(const std::string& name) const {
     std::string key = upperCase(name);
     if (auto known = read_.find(key); known != read_.end()) return known->second;

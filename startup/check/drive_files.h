@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace homefin {
 
@@ -25,6 +26,8 @@ class DriveFiles {
     const std::filesystem::path& directory() const { return directory_; }
     // Reads a file once and keeps it for the other checkers.
     const FileRead& file(const std::string& name) const;
+    // Every name the directory holds, as it spells them.
+    std::vector<std::string> names() const;
 
   private:
     std::filesystem::path directory_;

@@ -97,6 +97,10 @@ const std::vector<Writer> kWriters = {
      assetEntry("ITEM 1") + assetEntry("ITEM 2") + assetEntry("ITEM 3") + assetEntry("ITEM 4") +
          assetEntry("ITEM 5") + assetEntry("ITEM 6") + "{Esc}n",
      assetEntry("AFTER THE KILL") + "{Esc}n", checkAssets, 0, 0, assetRecordsTakenIn},
+    // The next session reorganises again, keeping the order: it finds the first one finished
+    // (nothing more moves) or never begun.
+    {"HOLDHUB.PRG", layReorganisation, kReorganizeSorted, kReorganizeKept, checkReorganisation, 0,
+     0, reorganisationSettled},
 };
 
 // A whole journal on the data drive: the batch it holds, which the next start finishes.
@@ -150,6 +154,8 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
                 decodeCounters(home.read('B', "TRECORD.CNT")).records < *journal->recordCount)
                 lost = "the batch of the journal was not finished";
             if (lost.empty() && writer.kept) lost = writer.kept(home, filesAfterKill);
+            if (const std::string left = leftovers(home); lost.empty() && !left.empty())
+                lost = "the next session left " + left;
             EXPECT_EQ(lost, "");
             const std::string result = !afterKill.empty()            ? "FAULT: " + afterKill
                                        : !journal && !agreeAfterKill ? "FAULT: balances disagree"

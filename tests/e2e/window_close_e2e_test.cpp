@@ -145,20 +145,6 @@ const std::vector<Row> kRows = {
      }},
 };
 
-// What the data drive holds that a way out must not leave: a temporary file of a save, a
-// journal, a staged register.
-std::string leftovers(const TerminalHome& home) {
-    std::string found;
-    for (const auto& entry : fs::directory_iterator(home.drive('B'))) {
-        const std::string name = entry.path().filename().string();
-        if (name == ".homefin.lock") continue;
-        if (name.front() == '.' || name.ends_with(".TMP") || name.ends_with(".JNL") ||
-            name.ends_with(".NEW"))
-            found += (found.empty() ? "" : ", ") + name;
-    }
-    return found;
-}
-
 // What `homefin check` finds on the data drive: "" when it finds it sound.
 std::string checkReport(const TerminalHome& home) {
     int status = -1;
@@ -189,8 +175,8 @@ std::string closeAt(const Row& row, Moment moment, long holdAt, TerminalHome& ho
     const bool alone = row.reach.empty();
     if (alone) {
         home.linkPrograms({row.program});
-        home.standInProgram("REGHUB.PRG");
-        home.standInProgram("HOLDHUB.PRG");
+        for (const char* menu : {"REGHUB.PRG", "HOLDHUB.PRG"})
+            if (std::string(menu) != row.program) home.standInProgram(menu);
     }
     const fs::path pidFile = home.path() / "pid";
     const fs::path held = home.path() / "held";

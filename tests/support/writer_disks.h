@@ -20,6 +20,7 @@
 #include "common/context/default_block.h"
 #include "formats/account_file.h"
 #include "formats/asset_record.h"
+#include "formats/code_lists.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/process.h"
@@ -62,9 +63,26 @@ inline int runHeadless(const TerminalHome& home, const std::string& program, con
 }
 
 // A menu program the writers hand back to: it ends at once.
+// A program linked there (the writer under test) stays: the stand-in would be written through
+// the link into the built program.
 inline void menuStandIn(TerminalHome& home, const std::string& name) {
+    if (std::filesystem::is_symlink(home.drive('A') / name)) return;
     home.write('A', name, "#!/bin/sh\nexit 0\n");
     std::filesystem::permissions(home.drive('A') / name, std::filesystem::perms::owner_all);
+}
+
+// What the data drive holds that a way out must not leave: a temporary file of a save, a
+// journal, a staged register.
+inline std::string leftovers(const TerminalHome& home) {
+    std::string found;
+    for (const auto& entry : std::filesystem::directory_iterator(home.drive('B'))) {
+        const std::string name = entry.path().filename().string();
+        if (name == ".homefin.lock") continue;
+        if (name.front() == '.' || name.ends_with(".TMP") || name.ends_with(".JNL") ||
+            name.ends_with(".NEW"))
+            found += (found.empty() ? "" : ", ") + name;
+    }
+    return found;
 }
 
 // The changes to files (platform/kill_points.h) that a whole session of `program` makes, in
@@ -248,6 +266,63 @@ inline std::string checkAssets(const TerminalHome& home, bool& balancesAgree) {
         if (!descriptions.insert(assetField(record, kAssetDescriptionField)).second)
             return "record " + std::to_string(n) + " stored twice";
     }
+    return "";
+}
+
+// --- the reorganisation of the asset/liability records (HOLDHUB) -------------------------------
+
+// HOLDHUB started alone: no update of the amounts, then "Reorganize Records", sorted by index
+// number (or kept in order), ALCAT.DAT written on the data drive, and the closing message.
+inline const std::string kReorganizeSorted = "N{Enter}{Down*2}{Enter}Y{Enter}{Enter}";
+inline const std::string kReorganizeKept = "N{Enter}{Down*2}{Enter}N{Enter}{Enter}";
+inline constexpr int kReorganizedSpare = 7;
+
+// Five records, 2 and 4 deleted, a last search of two; sorted, they come out as 3, 5, 1.
+inline void layReorganisation(TerminalHome& home) {
+    const char* indexes[] = {"3100", "2000", "2050", "2000", "2050"};
+    std::vector<std::string> records;
+    for (int n = 1; n <= 5; ++n) {
+        std::string record = assetRecord(n, "ITEM " + std::to_string(n), indexes[n - 1]);
+        records.push_back(n == 2 || n == 4 ? deletedAssetRecord(record) : record);
+    }
+    layAssetDisk(home, records, 2, kReorganizedSpare);
+    home.write('B', "TRANSACT.DAT", "");
+    home.write('B', "ALCAT.DAT", assetIndexFileText(assetIndexItems(records, kReorganizedAssetNameLength)));
+}
+
+// The asset file as laid, or reorganised whole (records 1 to 3 from old 3, 5, 1 or 1, 3, 5,
+// the last search gone, ALCAT.DAT of the new numbers); while the reorganisation's journal
+// waits, the next start finishes it.
+inline std::string checkReorganisation(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    if (std::filesystem::exists(home.drive('B') / "ALREORG.JNL")) return "";
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    const RecordCounters counters = decodeCounters(home.read('B', "ARECORD.CNT"));
+    if (counters.spare != kReorganizedSpare) return "the spare counter changed";
+    std::vector<std::string> records;
+    std::vector<int> origins;
+    for (int n = 1; n <= counters.records; ++n) {
+        records.push_back(assetRecordAt(file, n));
+        if (assetRecordNumber(records.back()) != n) return "record " + std::to_string(n) + " misnumbered";
+        const std::string description = assetField(records.back(), kAssetDescriptionField);
+        origins.push_back(description.rfind("ITEM ", 0) == 0 ? description[5] - '0' : 0);
+    }
+    // A deleted record keeps its place, not its description.
+    if (origins == std::vector<int>{1, 0, 3, 0, 5})
+        return counters.lastSearch == 2 ? "" : "the last search changed on the old file";
+    if (origins != std::vector<int>{3, 5, 1} && origins != std::vector<int>{1, 3, 5})
+        return "the records are neither the old ones nor reorganised";
+    if (counters.lastSearch != 0) return "the last search names the old numbers";
+    if (home.read('B', "ALCAT.DAT") !=
+        assetIndexFileText(assetIndexItems(records, kReorganizedAssetNameLength)))
+        return "ALCAT.DAT is not the index list of the reorganised records";
+    return "";
+}
+
+// After the next start: nothing of the reorganisation waits.
+inline std::string reorganisationSettled(const TerminalHome& home, const DriveFiles&) {
+    for (const char* left : {"ALREORG.JNL", "ASSTLIAB.TMP"})
+        if (std::filesystem::exists(home.drive('B') / left)) return std::string(left) + " was left";
     return "";
 }
 

@@ -1,0 +1,128 @@
+#include "common/register/asset_reorganisation.h"
+
+#include <cstdio>
+
+#include "common/disk/disk_access.h"
+#include "common/disk/disk_retry.h"
+#include "common/register/asset_files.h"
+#include "formats/asset_record.h"
+#include "formats/code_lists.h"
+#include "formats/data_files.h"
+#include "platform/error_numbers.h"
+#include "platform/leftover_temporaries.h"
+
+namespace homefin {
+namespace {
+
+constexpr const char* kJournalStart = "REORG ";
+constexpr std::size_t kJournalLength = 14;  // "REORG 0012 1\r\n"
+
+// A removal that finds nothing to remove has done its work.
+bool removeIfThere(ProgramContext& context, const std::string& name) {
+    if (disk::remove(context, DriveIndex::Data, name)) return true;
+    if (context.state.errorNumber != error::FileNotFound) return false;
+    context.state.errorFlag = 0;
+    return true;
+}
+
+// The journal on the disk: false when there is none (or it is not one).
+bool readJournal(ProgramContext& context, int channel, ReorganisationJournal& journal) {
+    if (!disk::exists(context, DriveIndex::Data, kAssetReorganisationJournal)) return false;
+    std::string text;
+    bool read = disk::open(context, channel, DriveIndex::Data, kAssetReorganisationJournal,
+                           OpenMode::Random, static_cast<int>(kJournalLength));
+    if (read) read = disk::readRecord(context, channel, 1, text, '\0');
+    disk::close(context, channel);
+    context.state.errorFlag = 0;
+    return read && decodeReorganisationJournal(text, journal);
+}
+
+}  // namespace
+
+std::string encodeReorganisationJournal(const ReorganisationJournal& journal) {
+    char text[kJournalLength + 1];
+    std::snprintf(text, sizeof text, "%s%04d %d\r\n", kJournalStart, journal.count,
+                  journal.moved ? 1 : 0);
+    return text;
+}
+
+bool decodeReorganisationJournal(const std::string& text, ReorganisationJournal& journal) {
+    if (text.size() != kJournalLength || text.rfind(kJournalStart, 0) != 0 ||
+        text.substr(12) != "\r\n" || text[10] != ' ' || (text[11] != '0' && text[11] != '1'))
+        return false;
+    int count = 0;
+    for (std::size_t at = 6; at < 10; ++at) {
+        if (text[at] < '0' || text[at] > '9') return false;
+        count = count * 10 + (text[at] - '0');
+    }
+    if (count > kMaxAssetRecords) return false;
+    journal.count = count;
+    journal.moved = text[11] == '1';
+    return true;
+}
+
+bool writeReorganisationJournal(ProgramContext& context, int channel,
+                                const ReorganisationJournal& journal) {
+    return disk::replaceFile(context, channel, DriveIndex::Data, kAssetReorganisationJournal,
+                             encodeReorganisationJournal(journal));
+}
+
+void writeReorganizedIndexList(ProgramContext& context, int channel,
+                               const std::vector<std::string>& records) {
+    std::vector<std::string> items = assetIndexItems(records, kReorganizedAssetNameLength);
+    // With no entry at all the list is one page of blanks.
+    if (items.empty()) items.push_back(" ");
+    writeAssetIndexList(context, channel, items);
+}
+
+void finishReorganisation(ProgramContext& context, int channel,
+                          const ReorganisationJournal& journal) {
+    // The new file is whole and durable beside the old one until it takes its place.
+    while (disk::exists(context, DriveIndex::Data, kAssetTemporaryFile) &&
+           !disk::replace(context, DriveIndex::Data, kAssetTemporaryFile, kAssetFile))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+    context.state.errorFlag = 0;
+    // The last search named the old numbers: it goes with the same write.
+    while (!writeAssetCounters(context, channel,
+                               {{CounterField::RecordCount, journal.count},
+                                {CounterField::LastSearchCount, 0}}))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+    if (journal.moved && journal.count > 0) {
+        std::vector<std::string> records;
+        while (!readAssetRecords(context, channel, 1, journal.count, records))
+            diskRetryWait(context, DataDiskKind::AssetLiability);
+        writeReorganizedIndexList(context, channel, records);
+    }
+    while (!removeIfThere(context, kAssetReorganisationJournal))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+}
+
+namespace {
+
+void settleReorganisation(ProgramContext& context, int channel) {
+    ReorganisationJournal journal;
+    if (readJournal(context, channel, journal)) {
+        finishReorganisation(context, channel, journal);
+    } else {
+        // No whole journal: nothing of a reorganisation reached ASSTLIAB.DAT.
+        removeIfThere(context, kAssetReorganisationJournal);
+        removeIfThere(context, kAssetTemporaryFile);
+        context.state.errorFlag = 0;
+    }
+    // The halves of the journal's or the index list's writes a kill stopped.
+    removeLeftoverTemporaries(context.drives, disk::driveLetter(context, DriveIndex::Data),
+                              {kAssetReorganisationJournal, kAssetIndexFile});
+}
+
+}  // namespace
+
+bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters) {
+    if (!openDataFiles(context, [&] { return checkAssetDisk(context, channel, counters); }))
+        return false;
+    settleReorganisation(context, channel);
+    while (!checkAssetDisk(context, channel, counters))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+    return true;
+}
+
+}  // namespace homefin

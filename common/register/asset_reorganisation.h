@@ -1,0 +1,46 @@
+#pragma once
+// The reorganisation of the asset/liability records as one step. HOLDHUB writes the new file
+// whole beside the old one (ASSTLIAB.TMP), then ALREORG.JNL, which names the new count and
+// whether record numbers moved; from then on the step is finished by whoever opens the disk
+// next, should a kill stop it: ASSTLIAB.TMP takes ASSTLIAB.DAT's place, ARECORD.CNT gets the
+// new count (and no last search, which named the old numbers), ALCAT.DAT is rebuilt when
+// numbers moved, and the journal goes. Without the journal a reorganisation never happened,
+// and an ASSTLIAB.TMP it left is removed.
+
+#include <string>
+#include <vector>
+
+#include "common/context/program_context.h"
+#include "formats/counters.h"
+
+namespace homefin {
+
+struct ReorganisationJournal {
+    int count = 0;       // the records of the new file
+    bool moved = false;  // record numbers changed: ALCAT.DAT is rebuilt
+};
+
+// The journal's text ("REORG 0012 1\r\n") and its reading; false for any other text.
+std::string encodeReorganisationJournal(const ReorganisationJournal& journal);
+bool decodeReorganisationJournal(const std::string& text, ReorganisationJournal& journal);
+
+// Writes the journal whole, in one step, on `channel`. False after a trapped error.
+bool writeReorganisationJournal(ProgramContext& context, int channel,
+                                const ReorganisationJournal& journal);
+
+// The steps after the new file is whole and the journal written, to the journal's removal.
+// ALCAT.DAT asks for the transaction data disk ("<Esc> MENU" skips it).
+void finishReorganisation(ProgramContext& context, int channel,
+                          const ReorganisationJournal& journal);
+
+// The data-disk check (checkAssetDisk) with the asset/liability data-disk prompt and "<Esc>
+// MENU" until it succeeds, then, before the counters are read, a reorganisation its journal
+// names finished, or the ASSTLIAB.TMP of one that never happened removed. False when the user
+// pressed Esc. Every program that opens the asset/liability disk opens it so.
+bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
+
+// ALCAT.DAT from the records as the reorganisation writes it (16 characters of each name).
+void writeReorganizedIndexList(ProgramContext& context, int channel,
+                               const std::vector<std::string>& records);
+
+}  // namespace homefin
