@@ -238,6 +238,7 @@ TEST(QifForms, AnExportOfSeveralAccountsGivesAStatementForEach) {
         {"with the account and category lists",
          "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\nNVisa\nTCCard\n^\n"
          "!Clear:AutoSwitch\n!Type:Cat\nNFood\nE\n^\nNSalary\nI\n^\n" + sections},
+        {"switched on and never off", "!Option:AutoSwitch\n" + sections},
     };
     for (const Case& c : cases) {
         const StatementResult result = readQif(c.text);

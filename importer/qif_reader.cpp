@@ -86,12 +86,11 @@ bool bookedType(std::string_view type, StatementKind& kind) {
 
 StatementResult readQif(std::string_view text, DateOrder ambiguous) {
     StatementResult result;
-    enum class Section { None, Booked, Skipped, AccountHeader, AccountList };
+    enum class Section { None, Booked, Skipped, Accounts };
     Section section = Section::None;
-    bool autoSwitch = false;
     std::size_t statementIndex = 0;
-    std::string headerAccount;  // the N line of the "!Account" header being read
-    int headerAccounts = 0;     // its account records
+    std::string headerAccount;  // the N line of the "!Account" block being read
+    int headerAccounts = 0;     // its account records: one names the next section's account
     std::string pendingAccount; // the account the next section belongs to
     std::vector<PendingDate> dates;
     StatementTransaction current;
@@ -112,7 +111,7 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
         if (line.empty()) continue;
         if (line.front() == '!') {
             if (open) return refuse("a record before it has no \"^\" at its end");
-            if (section == Section::AccountHeader)
+            if (section == Section::Accounts)
                 pendingAccount = headerAccounts <= 1 ? headerAccount : "";
             const std::string header = lowerText(trimmedView(line));
             if (header.rfind("!type:", 0) == 0) {
@@ -143,15 +142,11 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
                 statementIndex = found;
                 pendingAccount.clear();
             } else if (header.rfind("!account", 0) == 0) {
-                section = autoSwitch ? Section::AccountList : Section::AccountHeader;
+                // One account record names the section that follows; several are the list of
+                // the accounts ("!Option:AutoSwitch" writes one before the sections).
+                section = Section::Accounts;
                 headerAccount.clear();
                 headerAccounts = 0;
-            } else if (header.rfind("!option:autoswitch", 0) == 0) {
-                autoSwitch = true;
-                section = Section::None;
-            } else if (header.rfind("!clear:autoswitch", 0) == 0) {
-                autoSwitch = false;
-                section = Section::None;
             } else if (header.rfind("!option", 0) == 0 || header.rfind("!clear", 0) == 0) {
                 section = Section::None;
             } else {
@@ -159,8 +154,9 @@ StatementResult readQif(std::string_view text, DateOrder ambiguous) {
             }
             continue;
         }
-        if (section == Section::AccountHeader) {
-            if (line.front() == 'N' && headerAccount.empty()) headerAccount = trimmedText(line.substr(1));
+        if (section == Section::Accounts) {
+            if (line.front() == 'N' && headerAccounts == 0)
+                headerAccount = trimmedText(line.substr(1));
             if (line.front() == '^') ++headerAccounts;
             continue;
         }
