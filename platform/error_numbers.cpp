@@ -31,4 +31,10 @@ int fromErrno(int osError) {
     }
 }
 
+std::string wordsOf(int number, std::span<const Words> table, std::string_view otherwise) {
+    for (const Words& entry : table)
+        if (entry.number == number) return entry.words;
+    return std::string(otherwise) + std::to_string(number);
+}
+
 }  // namespace homefin::error

@@ -2,6 +2,10 @@
 // The error numbers every file, device and hand-over operation returns (0 = success). The
 // numbering is the one the programs and the error table of the hand-over block know.
 
+#include <span>
+#include <string>
+#include <string_view>
+
 namespace homefin::error {
 
 constexpr int None = 0;
@@ -28,5 +32,20 @@ constexpr int PathNotFound = 76;
 
 // Maps an operating-system errno onto the numbers above.
 int fromErrno(int osError);
+
+// An error number in a message's words, a table for each kind of message.
+struct Words {
+    int number;
+    const char* words;
+};
+// The start-up program on a program drive it cannot start FINHUB from.
+inline constexpr Words kProgramDriveWords[] = {
+    {FileNotFound, "file not found"},
+    {DiskNotReady, "the drive is not ready"},
+    {PermissionDenied, "permission denied"},
+    {BadFileName, "bad file name"},
+};
+// The words of `number` in `table`; another number is `otherwise` and the number.
+std::string wordsOf(int number, std::span<const Words> table, std::string_view otherwise);
 
 }  // namespace homefin::error

@@ -39,18 +39,7 @@ std::string makeDirectory(const fs::path& directory) {
 }
 
 std::string errorWords(int number) {
-    switch (number) {
-        case error::FileNotFound:
-            return "file not found";
-        case error::DiskNotReady:
-            return "the drive is not ready";
-        case error::PermissionDenied:
-            return "permission denied";
-        case error::BadFileName:
-            return "bad file name";
-        default:
-            return "error " + std::to_string(number);
-    }
+    return error::wordsOf(number, error::kProgramDriveWords, "error ");
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(Startup, AMissingMainProgramIsSaidInOneLine) {
     EXPECT_EQ(problem.find('\n'), std::string::npos);
     EXPECT_NE(problem.find("FINHUB.PRG cannot be started from drive A"), std::string::npos)
         << problem;
+    EXPECT_NE(problem.find("): file not found."), std::string::npos) << problem;
 }
 
 TEST_F(Startup, ADriveDirectoryThatCannotBeMadeIsReported) {
