@@ -70,17 +70,21 @@ TEST(OfxForms, APostingDateIsTheDayTheBankWroteInEveryZone) {
         StatementDay day;
     };
     const Case cases[] = {
-        {"20110331120000.000", {2011, 3, 31}},    {"20110308020000", {2011, 3, 8}},
-        {"20110308", {2011, 3, 8}},               {"20261215235959[-5:EST]", {2026, 12, 15}},
-        {"20261201000001.000[+10:AEST]", {2026, 12, 1}}, {"20261231183000[0:GMT]", {2026, 12, 31}},
-        {"20260301000000[-3.5:NST]", {2026, 3, 1}}, {"20260228", {2026, 2, 28}},
+        {"20110331120000.000", {2011, 3, 31}},
+        {"20110308020000", {2011, 3, 8}},
+        {"20110308", {2011, 3, 8}},
+        {"20261215235959[-5:EST]", {2026, 12, 15}},
+        {"20261201000001.000[+10:AEST]", {2026, 12, 1}},
+        {"20261231183000[0:GMT]", {2026, 12, 31}},
+        {"20260301000000[-3.5:NST]", {2026, 3, 1}},
+        {"20260228", {2026, 2, 28}},
     };
     for (const char* zone :
          {"UTC", "America/Los_Angeles", "Asia/Tokyo", "Pacific/Auckland", "Asia/Kolkata"}) {
         Zone machine(zone);
         for (const Case& c : cases) {
-            const StatementResult result = readOfx(
-                sgmlOfx(ofxBankMessages(ofxStatement(false, "1", ofxTransaction(c.posted, "-1.00", "X")))));
+            const StatementResult result = readOfx(sgmlOfx(
+                ofxBankMessages(ofxStatement(false, "1", ofxTransaction(c.posted, "-1.00", "X")))));
             ASSERT_EQ(result.statements.size(), 1u) << result.error;
             EXPECT_EQ(result.statements[0].transactions.at(0).posted, c.day)
                 << zone << " " << c.posted;
@@ -95,9 +99,15 @@ TEST(OfxForms, AmountsFinerThanCentsAreRoundedHalfAwayFromZero) {
         bool rounded;
     };
     const Case cases[] = {
-        {"-995.4190396554627", -99542, true}, {"12.345", 1235, true}, {"-12.345", -1235, true},
-        {"0.004", 0, true},                   {"-0.005", -1, true},   {"12.3400", 1234, false},
-        {"12,5", 1250, false},                {"+7", 700, false},     {".5", 50, false},
+        {"-995.4190396554627", -99542, true},
+        {"12.345", 1235, true},
+        {"-12.345", -1235, true},
+        {"0.004", 0, true},
+        {"-0.005", -1, true},
+        {"12.3400", 1234, false},
+        {"12,5", 1250, false},
+        {"+7", 700, false},
+        {".5", 50, false},
     };
     for (const Case& c : cases) {
         bool rounded = false;
@@ -108,11 +118,11 @@ TEST(OfxForms, AmountsFinerThanCentsAreRoundedHalfAwayFromZero) {
         bool rounded = false;
         EXPECT_FALSE(ofxAmountCents(text, rounded)) << text;
     }
-    const StatementResult result = readOfx(sgmlOfx(ofxBankMessages(ofxStatement(
-        false, "1",
-        ofxTransaction("20261201", "-995.4190396554627", "FUND") +
-            ofxTransaction("20261202", "10.00", "PAY") +
-            ofxTransaction("20261203", "0.125", "INTEREST")))));
+    const StatementResult result = readOfx(sgmlOfx(
+        ofxBankMessages(ofxStatement(false, "1",
+                                     ofxTransaction("20261201", "-995.4190396554627", "FUND") +
+                                         ofxTransaction("20261202", "10.00", "PAY") +
+                                         ofxTransaction("20261203", "0.125", "INTEREST")))));
     ASSERT_EQ(result.statements.size(), 1u) << result.error;
     EXPECT_EQ(result.statements[0].roundedAmounts, 2);
     EXPECT_EQ(result.statements[0].transactions[2].cents, 13);
@@ -152,7 +162,8 @@ TEST(OfxForms, ThePayeeAndTheChequeNumberAsBanksWriteThem) {
     const Case cases[] = {
         {"<NAME><![CDATA[Tom & Jerry's]]>", "Tom & Jerry's", ""},
         {"<NAME>  <![CDATA[Half]]> and more", "Half and more", ""},
-        {"<MEMO>POS PURCHASE AT THE CORNER GROCERY STORE 1234", "POS PURCHASE AT THE CORNER GROCERY STORE 1234", ""},
+        {"<MEMO>POS PURCHASE AT THE CORNER GROCERY STORE 1234",
+         "POS PURCHASE AT THE CORNER GROCERY STORE 1234", ""},
         {"<PAYEE><NAME>Gas Company<ADDR1>1 Main St</PAYEE><MEMO>bill", "Gas Company", ""},
         {"<NAME>Caf&#233; &amp; Bar", "Caf\xC3\xA9 & Bar", ""},
         {"<NAME>Caf\xE9", "Caf\xC3\xA9", ""},
@@ -192,18 +203,21 @@ TEST(OfxForms, AFileThatCannotBeBookedIsRefusedWithItsElementAndLine) {
          "line 17, <STMTTRN>: closes a transaction that was not opened"},
         {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", "<STMTTRN><TRNAMT>-1.00</STMTTRN>"))),
          "line 16, <STMTTRN>: the transaction has no <DTPOSTED>"},
-        {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", ofxTransaction("2026120", "-1.00", "X")))),
-         "line 16, <DTPOSTED>: \"2026120\" is not a date: OFX writes a day as YYYYMMDD, a time and a zone may follow it"},
+        {sgmlOfx(
+             ofxBankMessages(ofxStatement(false, "1", ofxTransaction("2026120", "-1.00", "X")))),
+         "line 16, <DTPOSTED>: \"2026120\" is not a date: OFX writes a day as YYYYMMDD, a time and "
+         "a zone may follow it"},
         {sgmlOfx(ofxBankMessages(ofxStatement(false, "1", "<STMTTRN><NAME><![CDATA[cut"))),
          "line 16, <NAME>: its CDATA section is not closed: the file is cut short"},
-        {sgmlOfx(ofxBankMessages("<STMTTRNRS><STMTRS><BANKTRANLIST>" + one +
-                                 "</STMTRS></STMTTRNRS>")),
+        {sgmlOfx(
+             ofxBankMessages("<STMTTRNRS><STMTRS><BANKTRANLIST>" + one + "</STMTRS></STMTTRNRS>")),
          "line 13, <BANKTRANLIST>: is not closed before </STMTRS> on line 14"},
     };
     std::string deep;
     for (int i = 0; i < 100000; ++i) deep += "<X>";
-    const std::string tooDeep = "line 1, <X>: elements nested more than 256 deep: this is not a "
-                                "statement";
+    const std::string tooDeep =
+        "line 1, <X>: elements nested more than 256 deep: this is not a "
+        "statement";
     EXPECT_EQ(readOfx("<OFX>" + deep + "</X></OFX>").error, tooDeep);
     for (const Case& c : cases) {
         const StatementResult result = readOfx(c.text);
@@ -237,7 +251,8 @@ TEST(QifForms, AnExportOfSeveralAccountsGivesAStatementForEach) {
         {"sections alone", sections},
         {"with the account and category lists",
          "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\nNVisa\nTCCard\n^\n"
-         "!Clear:AutoSwitch\n!Type:Cat\nNFood\nE\n^\nNSalary\nI\n^\n" + sections},
+         "!Clear:AutoSwitch\n!Type:Cat\nNFood\nE\n^\nNSalary\nI\n^\n" +
+             sections},
         {"switched on and never off", "!Option:AutoSwitch\n" + sections},
     };
     for (const Case& c : cases) {
@@ -256,7 +271,8 @@ TEST(QifForms, AnExportOfSeveralAccountsGivesAStatementForEach) {
     // Cash, other assets and liabilities, securities and prices are passed over too.
     const StatementResult others = readQif(
         "!Type:Cash\nD12/01/26\nT-1.00\n^\n!Type:Oth A\nD12/01/26\nT1.00\n^\n!Type:Bank\n"
-        "D12/01/26\nT-2.00\n^\n!Type:Security\nNACME\n^\n!Type:Prices\n\"ACME\",1.5,\"12/01/26\"\n^\n");
+        "D12/01/26\nT-2.00\n^\n!Type:Security\nNACME\n^\n!Type:Prices\n\"ACME\",1.5,\"12/01/"
+        "26\"\n^\n");
     ASSERT_EQ(others.statements.size(), 1u) << others.error;
     EXPECT_EQ(others.statements[0].transactions.at(0).cents, -200);
     EXPECT_EQ(others.skippedSections.size(), 4u);
@@ -277,11 +293,21 @@ TEST(QifForms, DatesAreMonthOrDayFirstByWhatTheFileShows) {
         {{"01/11/2013", "02/11/2013"}, DateOrder::DayFirst, {{2013, 11, 1}, {2013, 11, 2}}, ""},
         {{"23.10.2013", "2013-10-24"}, DateOrder::MonthFirst, {{2013, 10, 23}, {2013, 10, 24}}, ""},
         {{"1/10'2020"}, DateOrder::MonthFirst, {{2020, 1, 10}}, ""},
-        {{"23/10/2013", "10/24/2013"}, DateOrder::MonthFirst, {},
+        {{"23/10/2013", "10/24/2013"},
+         DateOrder::MonthFirst,
+         {},
          "line 6: \"10/24/2013\" can only be month first, but \"23/10/2013\" on line 3 can only be "
          "day first: a file writes its dates in one order"},
-        {{"31/02/2013"}, DateOrder::MonthFirst, {}, "line 3: \"31/02/2013\" is not a date: QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)"},
-        {{"13/31/2013"}, DateOrder::MonthFirst, {}, "line 3: \"13/31/2013\" is not a date: QIF writes a date month or day first (12/24'26, 24/12/2026) or year first (2026-12-24)"},
+        {{"31/02/2013"},
+         DateOrder::MonthFirst,
+         {},
+         "line 3: \"31/02/2013\" is not a date: QIF writes a date month or day first (12/24'26, "
+         "24/12/2026) or year first (2026-12-24)"},
+        {{"13/31/2013"},
+         DateOrder::MonthFirst,
+         {},
+         "line 3: \"13/31/2013\" is not a date: QIF writes a date month or day first (12/24'26, "
+         "24/12/2026) or year first (2026-12-24)"},
     };
     for (const Case& c : cases) {
         std::string text = "!Type:Bank\n\n";
@@ -323,10 +349,11 @@ TEST(CsvForms, CurrencySignsThousandsAndTimesAreRead) {
 }
 
 TEST(CsvForms, ACardExportMayWriteItsChargesPositive) {
-    const CsvRulesResult rules = readCsvRules("date 1 %m/%d/%Y\npayee 2\namount 3 charges-positive\ncard\n");
+    const CsvRulesResult rules =
+        readCsvRules("date 1 %m/%d/%Y\npayee 2\namount 3 charges-positive\ncard\n");
     ASSERT_TRUE(rules.rules) << rules.error;
-    const StatementResult result = readCsv("12/01/2026,Shop,25.00\n12/02/2026,Payment,-100.00\n",
-                                           *rules.rules);
+    const StatementResult result =
+        readCsv("12/01/2026,Shop,25.00\n12/02/2026,Payment,-100.00\n", *rules.rules);
     ASSERT_EQ(result.statements.size(), 1u) << result.error;
     EXPECT_EQ(result.statements[0].transactions.at(0).cents, -2500);
     EXPECT_EQ(result.statements[0].transactions.at(1).cents, 10000);

@@ -130,8 +130,10 @@ StatementResult readCsv(std::string_view text, const CsvRules& rules) {
             std::string_view debit = cell(rules.debitColumn), credit = cell(rules.creditColumn);
             auto out = debit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(debit);
             auto in = credit.empty() ? std::optional<std::int64_t>(0) : parseStatementAmount(credit);
-            if (!out) return refuse("\"" + std::string(debit) + "\" is not an amount" + kAmountHint);
-            if (!in) return refuse("\"" + std::string(credit) + "\" is not an amount" + kAmountHint);
+            if (!out)
+                return refuse("\"" + std::string(debit) + "\" is not an amount" + kAmountHint);
+            if (!in)
+                return refuse("\"" + std::string(credit) + "\" is not an amount" + kAmountHint);
             if (debit.empty() && credit.empty()) return refuse("it has no amount");
             // A debit column holds money out whether or not the bank writes it negative.
             transaction.cents = *in - (*out < 0 ? -*out : *out);

@@ -448,7 +448,8 @@ TEST_F(SeveralFixture, EachStatementOfAFileIsBookedOnItsOwnAccount) {
     for (const char* line :
          {"account CH (checking), the statement of account number \"12-3456-78\" (line 14)\n"
           "added: 2\n",
-          "account SV (checking), the statement of account number \"98-7654\" (line 20)\nadded: 1\n",
+          "account SV (checking), the statement of account number \"98-7654\" (line 20)\n"
+          "added: 1\n",
           "account VI (charge), the statement of account number \"4111222233334444\" (line 26)\n",
           "statement closing balance: 930.00, register cleared balance: 930.00 (they agree)",
           "statement closing balance: 250.00, register cleared balance: 250.00 (they agree)",
@@ -587,9 +588,12 @@ TEST(ImportArguments, TheDateOrderIsDayOrMonthFirst) {
         {{"a.qif"}, "", DateOrder::MonthFirst},
         {{"a.qif", "--date-order", "dmy"}, "", DateOrder::DayFirst},
         {{"a.qif", "--date-order", "mdy"}, "", DateOrder::MonthFirst},
-        {{"a.qif", "--date-order", "ymd"}, "--date-order is dmy (day first) or mdy (month first), not ymd",
+        {{"a.qif", "--date-order", "ymd"},
+         "--date-order is dmy (day first) or mdy (month first), not ymd",
          DateOrder::MonthFirst},
-        {{"a.qif", "--date-order"}, "--date-order needs a value (dmy or mdy)", DateOrder::MonthFirst},
+        {{"a.qif", "--date-order"},
+         "--date-order needs a value (dmy or mdy)",
+         DateOrder::MonthFirst},
     };
     for (const Case& c : cases) {
         ImportOptions options;

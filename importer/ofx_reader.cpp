@@ -75,17 +75,15 @@ void appendText(std::string& out, std::string_view raw, TextCode code) {
 // it does not know kept as written.
 void appendWithEntities(std::string& out, std::string_view raw, TextCode code) {
     static constexpr std::pair<std::string_view, char32_t> kNamed[] = {
-        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''},
-        {"nbsp", U' '}};
+        {"amp", U'&'}, {"lt", U'<'}, {"gt", U'>'}, {"quot", U'"'}, {"apos", U'\''}, {"nbsp", U' '}};
     for (std::size_t at = 0; at < raw.size();) {
         const std::size_t amp = raw.find('&', at);
         appendText(out, raw.substr(at, amp == std::string_view::npos ? amp : amp - at), code);
         if (amp == std::string_view::npos) break;
         const std::size_t semicolon = raw.find(';', amp);
-        const std::string_view name =
-            semicolon == std::string_view::npos || semicolon - amp > 10
-                ? std::string_view()
-                : raw.substr(amp + 1, semicolon - amp - 1);
+        const std::string_view name = semicolon == std::string_view::npos || semicolon - amp > 10
+                                          ? std::string_view()
+                                          : raw.substr(amp + 1, semicolon - amp - 1);
         std::optional<char32_t> character;
         for (const auto& [known, value] : kNamed)
             if (lowerText(name) == known) character = value;
@@ -95,7 +93,7 @@ void appendWithEntities(std::string& out, std::string_view raw, TextCode code) {
             char32_t value = 0;
             bool ok = !digits.empty() && digits.size() <= 7;
             for (char c : digits) {
-                const int digit = isDigit(c)                        ? c - '0'
+                const int digit = isDigit(c)                    ? c - '0'
                                   : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
                                   : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                                 : -1;
@@ -116,22 +114,22 @@ void appendWithEntities(std::string& out, std::string_view raw, TextCode code) {
 }
 
 bool nameCharacter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '.' ||
-           c == '_' || c == '-' || c == ':';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigit(c) || c == '.' || c == '_' ||
+           c == '-' || c == ':';
 }
 
 // The aggregates the reader follows. Any other element without a value (an SGML element left
 // empty, an aggregate of no interest) is passed over.
 constexpr std::string_view kAggregates[] = {
-    "OFX",        "SIGNONMSGSRSV1", "SONRS",     "STATUS",        "BANKMSGSRSV1",
-    "STMTTRNRS",  "STMTRS",         "CREDITCARDMSGSRSV1",         "CCSTMTTRNRS",
-    "CCSTMTRS",   "INVSTMTMSGSRSV1", "INVSTMTTRNRS", "INVSTMTRS",  "BANKACCTFROM",
-    "CCACCTFROM", "BANKACCTTO",     "CCACCTTO",  "BANKTRANLIST",  "STMTTRN",
-    "PAYEE",      "LEDGERBAL",      "AVAILBAL",  "CURRENCY",      "ORIGCURRENCY"};
+    "OFX",          "SIGNONMSGSRSV1", "SONRS",           "STATUS",
+    "BANKMSGSRSV1", "STMTTRNRS",      "STMTRS",          "CREDITCARDMSGSRSV1",
+    "CCSTMTTRNRS",  "CCSTMTRS",       "INVSTMTMSGSRSV1", "INVSTMTTRNRS",
+    "INVSTMTRS",    "BANKACCTFROM",   "CCACCTFROM",      "BANKACCTTO",
+    "CCACCTTO",     "BANKTRANLIST",   "STMTTRN",         "PAYEE",
+    "LEDGERBAL",    "AVAILBAL",       "CURRENCY",        "ORIGCURRENCY"};
 
 bool followed(std::string_view name) {
-    return std::find(std::begin(kAggregates), std::end(kAggregates), name) !=
-           std::end(kAggregates);
+    return std::find(std::begin(kAggregates), std::end(kAggregates), name) != std::end(kAggregates);
 }
 
 constexpr std::size_t kDeepest = 256;
@@ -153,7 +151,7 @@ struct Status {
 };
 
 class OfxReading {
-public:
+  public:
     explicit OfxReading(std::string_view text) : text_(text), code_(textCodeOf(text)) {}
 
     StatementResult read() {
@@ -173,12 +171,13 @@ public:
         return std::move(result_);
     }
 
-private:
+  private:
     int lineAt(std::size_t at) {
         // Positions only grow: lines are counted once.
         if (at < countedTo_) countedTo_ = 0, countedLines_ = 1;
-        countedLines_ += static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(countedTo_),
-                                                     text_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        countedLines_ +=
+            static_cast<int>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(countedTo_),
+                                        text_.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
         countedTo_ = at;
         return countedLines_;
     }
@@ -245,7 +244,8 @@ private:
             if (startsWith(ahead, "<![CDATA[")) {
                 const std::size_t end = text_.find("]]>", next);
                 if (end == std::string_view::npos) {
-                    fail(lineAt(next), name, "its CDATA section is not closed: the file is cut short");
+                    fail(lineAt(next), name,
+                         "its CDATA section is not closed: the file is cut short");
                     return std::string_view::npos;
                 }
                 appendText(value, text_.substr(next + 9, end - next - 9), code_);
@@ -265,9 +265,9 @@ private:
         }
         const std::string_view trimmed = withoutBlanks(value);
         const std::string_view after = text_.substr(std::min(from, text_.size()));
-        const bool closedAtOnce = startsWith(after, "</" + name + ">") ||
-                                  (startsWith(after, "</") &&
-                                   upperText(after.substr(2, name.size() + 1)) == name + ">");
+        const bool closedAtOnce =
+            startsWith(after, "</" + name + ">") ||
+            (startsWith(after, "</") && upperText(after.substr(2, name.size() + 1)) == name + ">");
         if (!trimmed.empty() || cdata || (closedAtOnce && !followed(name))) {
             leaf(name, std::string(trimmed), line);
             // The end tag of XML, or of an SGML leaf that writes one.
@@ -305,8 +305,9 @@ private:
         // A statement nests a dozen deep, with SGML's empty elements a few dozen: a file far
         // deeper is not one, and would only cost time.
         if (stack_.size() >= kDeepest) {
-            fail(line, name, "elements nested more than " + std::to_string(kDeepest) +
-                                 " deep: this is not a statement");
+            fail(line, name,
+                 "elements nested more than " + std::to_string(kDeepest) +
+                     " deep: this is not a statement");
             return;
         }
         if (name == "OFX") {
@@ -341,8 +342,10 @@ private:
 
     void closeElement(const std::string& name, int line) {
         if (!inside(name)) {
-            if (name == "STMTTRN") fail(line, name, "closes a transaction that was not opened");
-            else if (followed(name)) fail(line, name, "closes an element that was not opened");
+            if (name == "STMTTRN")
+                fail(line, name, "closes a transaction that was not opened");
+            else if (followed(name))
+                fail(line, name, "closes an element that was not opened");
             return;  // the end tag of an SGML leaf, or of an element passed over
         }
         while (error_.empty()) {
@@ -374,9 +377,9 @@ private:
                 return;
             }
             StatementTransaction& read = transaction_.read;
-            for (const std::string* payee : {&transaction_.name, &transaction_.payeeName,
-                                             &transaction_.extendedName, &transaction_.payeeId,
-                                             &read.memo})
+            for (const std::string* payee :
+                 {&transaction_.name, &transaction_.payeeName, &transaction_.extendedName,
+                  &transaction_.payeeId, &read.memo})
                 if (read.payee.empty()) read.payee = *payee;
             if (transaction_.rounded) ++statement_->roundedAmounts;
             statement_->transactions.push_back(std::move(read));
@@ -410,9 +413,12 @@ private:
             if (name == "BALAMT" && statement_)
                 if (auto cents = ofxAmountCents(value, rounded)) statement_->closingBalance = cents;
         } else if (where == "STATUS") {
-            if (name == "CODE") status_.code = std::move(value);
-            else if (name == "SEVERITY") status_.severity = std::move(value);
-            else if (name == "MESSAGE") status_.message = std::move(value);
+            if (name == "CODE")
+                status_.code = std::move(value);
+            else if (name == "SEVERITY")
+                status_.severity = std::move(value);
+            else if (name == "MESSAGE")
+                status_.message = std::move(value);
         }
     }
 
@@ -433,14 +439,15 @@ private:
                     return number;
                 };
                 StatementDay posted{digits(0, 4), digits(4, 2), digits(6, 2)};
-                if (validDay(posted) && (value.size() == 8 || isDigit(value[8]) ||
-                                         value[8] == '[' || value[8] == '.'))
+                if (validDay(posted) &&
+                    (value.size() == 8 || isDigit(value[8]) || value[8] == '[' || value[8] == '.'))
                     day = posted;
             }
             if (!day) {
                 fail(line, name,
-                     "\"" + value + "\" is not a date: OFX writes a day as YYYYMMDD, a time and "
-                     "a zone may follow it");
+                     "\"" + value +
+                         "\" is not a date: OFX writes a day as YYYYMMDD, a time and "
+                         "a zone may follow it");
                 return;
             }
             read.posted = *day;
@@ -453,8 +460,9 @@ private:
             auto cents = ofxAmountCents(value, transaction_.rounded);
             if (!cents) {
                 fail(line, name,
-                     "\"" + value + "\" is not an amount: OFX writes digits with a point or a "
-                     "comma before the decimals, without thousands separators or brackets");
+                     "\"" + value +
+                         "\" is not an amount: OFX writes digits with a point or a "
+                         "comma before the decimals, without thousands separators or brackets");
                 return;
             }
             read.cents = *cents;

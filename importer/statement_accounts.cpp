@@ -29,10 +29,11 @@ std::vector<int> namedSlots(const Statement& statement,
         if (isEmptySlot(record)) continue;
         const std::string ownNumber = compact(record.substr(2, 20));
         const bool matches =
-            !number.empty() ? ownNumber == number
-                            : !name.empty() && (upperText(trimmedView(accountId(record))) == name ||
-                                                (!ownNumber.empty() && ownNumber == compact(name)) ||
-                                                upperText(trimmedView(accountName(record))) == name);
+            !number.empty()
+                ? ownNumber == number
+                : !name.empty() && (upperText(trimmedView(accountId(record))) == name ||
+                                    (!ownNumber.empty() && ownNumber == compact(name)) ||
+                                    upperText(trimmedView(accountName(record))) == name);
         if (matches) found.push_back(slot);
     }
     return found;
@@ -54,7 +55,8 @@ std::string namedAs(const Statement& statement) {
 }  // namespace
 
 std::string statementName(const Statement& statement) {
-    const std::string where = statement.line > 0 ? " (line " + std::to_string(statement.line) + ")" : "";
+    const std::string where =
+        statement.line > 0 ? " (line " + std::to_string(statement.line) + ")" : "";
     return named(statement) ? "the statement of " + namedAs(statement) + where
                             : "the statement" + where;
 }
@@ -86,20 +88,27 @@ StatementAccounts chooseStatementAccounts(const std::vector<Statement>& statemen
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const Statement& statement = statements[i];
         if (!named(statement)) {
-            if (optionSlot != 0) chosen.booked.push_back({i, optionSlot});
-            else if (unnamed.empty()) unnamed = statementName(statement);
+            if (optionSlot != 0)
+                chosen.booked.push_back({i, optionSlot});
+            else if (unnamed.empty())
+                unnamed = statementName(statement);
             continue;
         }
         const std::vector<int> slots = namedSlots(statement, accounts);
         if (optionSlot != 0 && everyNamed) {
             // --account picks the statement of its account out of the file.
-            if (slots.size() == 1 && slots.front() == optionSlot) chosen.booked.push_back({i, optionSlot});
-            else chosen.leftOut.push_back(i);
+            if (slots.size() == 1 && slots.front() == optionSlot)
+                chosen.booked.push_back({i, optionSlot});
+            else
+                chosen.leftOut.push_back(i);
             continue;
         }
-        if (slots.size() == 1) chosen.booked.push_back({i, slots.front()});
-        else if (slots.empty()) unknown.push_back(unknownAccount(statement));
-        else several.push_back(statementName(statement));
+        if (slots.size() == 1)
+            chosen.booked.push_back({i, slots.front()});
+        else if (slots.empty())
+            unknown.push_back(unknownAccount(statement));
+        else
+            several.push_back(statementName(statement));
     }
     auto list = [](const std::vector<std::string>& names) {
         std::string text;
@@ -132,11 +141,12 @@ StatementAccounts chooseStatementAccounts(const std::vector<Statement>& statemen
         for (std::size_t a = 0; a < chosen.booked.size(); ++a)
             for (std::size_t b = 0; b < a; ++b)
                 if (chosen.booked[a].slot == chosen.booked[b].slot) {
-                    chosen.error = statementName(statements[chosen.booked[b].statement]) + " and " +
-                                   statementName(statements[chosen.booked[a].statement]) +
-                                   " go to one account (" +
-                                   accountId(accounts[static_cast<std::size_t>(chosen.booked[a].slot - 1)]) +
-                                   "): import them one at a time";
+                    chosen.error =
+                        statementName(statements[chosen.booked[b].statement]) + " and " +
+                        statementName(statements[chosen.booked[a].statement]) +
+                        " go to one account (" +
+                        accountId(accounts[static_cast<std::size_t>(chosen.booked[a].slot - 1)]) +
+                        "): import them one at a time";
                     break;
                 }
     }
