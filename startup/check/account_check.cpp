@@ -3,6 +3,7 @@
 #include <set>
 
 #include "formats/account_file.h"
+#include "formats/data_files.h"
 #include "formats/reference_codes.h"
 #include "startup/check/checkers.h"
 #include "startup/check/record_checks.h"
@@ -25,10 +26,10 @@ bool shownBalanceParses(std::string_view field) {
 }  // namespace
 
 void checkAccounts(const DriveFiles& drive, CheckReport& report) {
-    const FileRead& file = drive.file("GENERAL.INF");
+    const FileRead& file = drive.file(kAccountFile);
     if (file.missing()) {
-        if (!drive.file("TRANSACT.DAT").missing())
-            report.problem("GENERAL.INF",
+        if (!drive.file(kTransactionFile).missing())
+            report.problem(kAccountFile,
                            "is missing beside TRANSACT.DAT: the transaction "
                            "programs ask for the data disk; restore it from a "
                            "backup (\"homefin backups\").");
@@ -37,10 +38,10 @@ void checkAccounts(const DriveFiles& drive, CheckReport& report) {
     if (!file.read()) return;
     std::size_t expected = kAccountSlotCount * kAccountRecordLength;
     if (file.bytes.size() != expected)
-        report.problem("GENERAL.INF", "holds " + std::to_string(file.bytes.size()) +
-                                          " bytes where 15 accounts of 146 bytes (2190) belong; "
-                                          "\"homefin backups\" lists the backups to restore from.");
-    RecordFaults balances("GENERAL.INF", "a balance that is not a number",
+        report.problem(kAccountFile, "holds " + std::to_string(file.bytes.size()) +
+                                         " bytes where 15 accounts of 146 bytes (2190) belong; "
+                                         "\"homefin backups\" lists the backups to restore from.");
+    RecordFaults balances(kAccountFile, "a balance that is not a number",
                           "set it again with Balance Forward (FUNCTIONS menu of the transaction "
                           "module)",
                           "account slot", "account slots");
@@ -53,10 +54,10 @@ void checkAccounts(const DriveFiles& drive, CheckReport& report) {
         if (!shownBalanceParses(std::string_view(record).substr(balance.offset, balance.length)))
             balances.add(slot);
         if (!ids.insert(accountId(record)).second)
-            report.problem("GENERAL.INF", "the account ID " + accountId(record) +
-                                              " is used again in slot " + std::to_string(slot) +
-                                              ": transactions go to the first; give it another "
-                                              "ID in Account Information.");
+            report.problem(kAccountFile, "the account ID " + accountId(record) +
+                                             " is used again in slot " + std::to_string(slot) +
+                                             ": transactions go to the first; give it another "
+                                             "ID in Account Information.");
     }
     balances.report(report);
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "formats/data_files.h"
 #include "startup/check/checkers.h"
 
 namespace homefin {
@@ -9,19 +10,19 @@ namespace {
 
 // Every file a checker may read, for telling a drive without data files.
 constexpr const char* kDataFiles[] = {
-    "TRANSACT.DAT", "TRECORD.CNT",  "LSTSEARC.DAT", "GENERAL.INF",  "AUTOTR.DAT",
-    "TRCAT.DAT",    "ALCAT.DAT",    "MEMO.DAT",     "PAYER.INF",    "ASSTLIAB.DAT",
-    "ARECORD.CNT",  "ALSSEARC.DAT", "ALGENRL.INF",  "TRANSACT.JNL", "TRANSACT.NEW"};
+    kTransactionFile,  kCounterFile,     kLastSearchFile, kAccountFile, kAutoTransactionFile,
+    kCategoryFile,     kAssetIndexFile,  kMemoFile,       kPayerFile,   kAssetFile,
+    kAssetCounterFile, kAssetSearchFile, kAssetNotesFile, kJournalFile, kStagedRegisterFile};
 
 }  // namespace
 
 const std::vector<FileChecker>& dataDriveCheckers() {
     static const std::vector<FileChecker> checkers = {
-        {"GENERAL.INF", checkAccounts},
+        {kAccountFile, checkAccounts},
         {"TRANSACT.DAT, TRECORD.CNT, LSTSEARC.DAT", checkRegister},
         {"ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT, ALGENRL.INF", checkAssetRegister},
         {"TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF", checkListFiles},
-        {"TRANSACT.JNL", checkJournal},
+        {kJournalFile, checkJournal},
         {"temporary files, ASSTLIAB.TMP, ALREORG.JNL", checkLeftovers},
     };
     return checkers;

@@ -8,6 +8,7 @@
 #include "common/register/account_table.h"
 #include "common/register/balance_chain.h"
 #include "formats/account_file.h"
+#include "formats/data_files.h"
 #include "formats/money_text.h"
 #include "formats/transaction_record.h"
 #include "startup/check/checkers.h"
@@ -56,8 +57,8 @@ bool moneyFieldsParse(std::string_view record) {
 // would make the loss the new balance).
 void checkRecords(const std::string& registerBytes, int records, const FileRead& accountFile,
                   bool compareAccounts, CheckReport& report) {
-    RecordFaults dates("TRANSACT.DAT", "a date that is not MMDDYY", kCorrectAdvice);
-    RecordFaults money("TRANSACT.DAT", "an amount, balance or split that is not a number",
+    RecordFaults dates(kTransactionFile, "a date that is not MMDDYY", kCorrectAdvice);
+    RecordFaults money(kTransactionFile, "an amount, balance or split that is not a number",
                        kCorrectAdvice);
     const bool chain = accountFile.read();
     const AccountTable accounts = chain ? accountsOf(accountFile) : AccountTable{};
@@ -89,10 +90,10 @@ void checkRecords(const std::string& registerBytes, int records, const FileRead&
     }
     dates.report(report);
     money.report(report);
-    for (const std::string& line : breaks) report.problem("TRANSACT.DAT", line);
+    for (const std::string& line : breaks) report.problem(kTransactionFile, line);
     for (int slot = 1; compareAccounts && slot <= kAccountSlotCount; ++slot) {
         if (!touched[slot] || accounts.balance(slot) == balances[slot]) continue;
-        report.problem("GENERAL.INF",
+        report.problem(kAccountFile,
                        "the balance of account " + accounts.slot(slot).id + " is " +
                            shownMoney(accounts.balance(slot)) + " but its transactions come to " +
                            shownMoney(balances[slot]) + "; " + kBalanceForwardAdvice + ".");
@@ -102,16 +103,16 @@ void checkRecords(const std::string& registerBytes, int records, const FileRead&
 }  // namespace
 
 void checkRegister(const DriveFiles& drive, CheckReport& report) {
-    if (drive.file("TRANSACT.DAT").missing() && drive.file("TRECORD.CNT").missing()) return;
+    if (drive.file(kTransactionFile).missing() && drive.file(kCounterFile).missing()) return;
     std::size_t problemsBefore = report.problems.size();
-    RecordCounters counters = checkCounterFile(drive, "TRECORD.CNT", report);
-    int records = checkCountedRecords(drive, "TRANSACT.DAT", kTransactionLength, "TRECORD.CNT",
+    RecordCounters counters = checkCounterFile(drive, kCounterFile, report);
+    int records = checkCountedRecords(drive, kTransactionFile, kTransactionLength, kCounterFile,
                                       counters.records, report);
     bool registerWhole = report.problems.size() == problemsBefore;
-    checkSearchEntries(drive, "LSTSEARC.DAT", "TRECORD.CNT", counters.lastSearch, records, report);
+    checkSearchEntries(drive, kLastSearchFile, kCounterFile, counters.lastSearch, records, report);
     // A whole journal carries balances the next opening writes: GENERAL.INF is compared with
     // the register once that is done, not before.
-    checkRecords(drive.file("TRANSACT.DAT").bytes, records, drive.file("GENERAL.INF"),
+    checkRecords(drive.file(kTransactionFile).bytes, records, drive.file(kAccountFile),
                  registerWhole && !wholeJournalWaits(drive), report);
 }
 
