@@ -598,7 +598,9 @@ TEST(ImportArguments, TheDateOrderIsDayOrMonthFirst) {
     for (const Case& c : cases) {
         ImportOptions options;
         EXPECT_EQ(parseImportArguments(c.arguments, options), c.problem);
-        if (c.problem.empty()) EXPECT_EQ(options.dateOrder, c.order);
+        if (c.problem.empty()) {
+            EXPECT_EQ(options.dateOrder, c.order);
+        }
     }
 }
 
