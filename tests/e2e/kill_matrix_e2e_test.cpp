@@ -42,6 +42,7 @@ struct Writer {
     // After the next session: what the files of drive B held after the kill that must still be
     // there (none: nothing more than `check`).
     Kept kept = {};
+    int menu = 1;  // the menu of `item` and `afterItem`
 };
 
 // Drive B's files by name.
@@ -101,6 +102,12 @@ const std::vector<Writer> kWriters = {
     // (nothing more moves) or never begun.
     {"HOLDHUB.PRG", layReorganisation, kReorganizeSorted, kReorganizeKept, checkReorganisation, 0,
      0, reorganisationSettled},
+    {"HOLDREC.PRG", layThreeAssets, kAssetEdits, assetEntry("AFTER THE KILL") + "{Esc}n",
+     checkAssetEdits},
+    {"REGPRINT.PRG", layChequeRegister, kChequeForTheLast, kChequeAgain, checkChequeMark,
+     kWriteChecksItem, kWriteChecksItem, chequeMarked, kPrintMenu},
+    {"HOLDRPT.PRG", layUpdate, kWholeUpdate, kWholeUpdate, checkUpdate, kUpdateItem, kUpdateItem,
+     updatedOnce},
 };
 
 // A whole journal on the data drive: the batch it holds, which the next start finishes.
@@ -117,7 +124,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
         SCOPED_TRACE(writer.program);
         // The changes of a whole session, in order, name the kill points.
         const std::vector<std::string> changes =
-            changesOfASession(writer.program, writer.lay, writer.session, writer.item);
+            changesOfASession(writer.program, writer.lay, writer.session, writer.item, writer.menu);
         ASSERT_FALSE(changes.empty());
         for (std::size_t point = 1; point <= changes.size(); ++point) {
             const std::string where = "change " + std::to_string(point) + ": " + changes[point - 1];
@@ -128,7 +135,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             menuStandIn(home, "HOLDHUB.PRG");
             writer.lay(home);
             ASSERT_EQ(runHeadless(home, writer.program, writer.session, static_cast<long>(point),
-                                  {}, writer.item),
+                                  {}, writer.item, writer.menu),
                       128 + SIGKILL);
             bool agreeAfterKill = false;
             const std::string afterKill = writer.check(home, agreeAfterKill);
@@ -140,7 +147,9 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             if (!journal) {
                 EXPECT_TRUE(agreeAfterKill) << "the stored balances disagree with the records";
             }
-            ASSERT_EQ(runHeadless(home, writer.program, writer.after, 0, {}, writer.afterItem), 0);
+            ASSERT_EQ(runHeadless(home, writer.program, writer.after, 0, {}, writer.afterItem,
+                                  writer.menu),
+                      0);
             bool agree = false;
             const std::string afterRestart = writer.check(home, agree);
             EXPECT_EQ(afterRestart, "") << "after the next session";

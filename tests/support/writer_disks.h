@@ -30,21 +30,22 @@
 
 namespace homefin::testing {
 
-// The hand-over block of a program started from its menu entry `item`.
-inline std::string blockOfItem(const TerminalHome& home, int item) {
+// The hand-over block of a program started from entry `item` of menu `menu`.
+inline std::string blockOfItem(const TerminalHome& home, int item, int menu = 1) {
     Settings settings = defaultSettings(home.path());
     settings.date = "07-04-26";
     HandoverBlock block = defaultBlock(settings);
-    block.handoverMenu = 1;
+    block.handoverMenu = static_cast<std::int16_t>(menu);
     block.handoverItem = static_cast<std::int16_t>(item);
     return serializeBlock(block);
 }
 
-// Runs a program with a key script and no terminal, started from its menu entry `item` when it
-// is set; its exit status (128 + n after signal n).
+// Runs a program with a key script and no terminal, started from entry `item` of menu `menu`
+// when `item` is set; its exit status (128 + n after signal n).
 inline int runHeadless(const TerminalHome& home, const std::string& program, const std::string& keys,
-                long killAt, const std::filesystem::path& changeLog, int item = 0) {
-    const std::string block = item > 0 ? blockOfItem(home, item) : "";
+                long killAt, const std::filesystem::path& changeLog, int item = 0,
+                int menu = 1) {
+    const std::string block = item > 0 ? blockOfItem(home, item, menu) : "";
     const pid_t child = fork();
     if (child == 0) {
         setenv("HOMEFIN_HOME", home.path().c_str(), 1);
@@ -90,14 +91,15 @@ inline std::string leftovers(const TerminalHome& home) {
 // end with 0.
 inline std::vector<std::string> changesOfASession(const char* program,
                                                   const std::function<void(TerminalHome&)>& lay,
-                                                  const std::string& keys, int item) {
+                                                  const std::string& keys, int item,
+                                                  int menu = 1) {
     TerminalHome home;
     home.linkPrograms({program});
     menuStandIn(home, "REGHUB.PRG");
     menuStandIn(home, "HOLDHUB.PRG");
     lay(home);
     const std::filesystem::path log = home.path() / "changes";
-    if (runHeadless(home, program, keys, 0, log, item) != 0) return {};
+    if (runHeadless(home, program, keys, 0, log, item, menu) != 0) return {};
     std::ifstream in(log);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -323,6 +325,147 @@ inline std::string checkReorganisation(const TerminalHome& home, bool& balancesA
 inline std::string reorganisationSettled(const TerminalHome& home, const DriveFiles&) {
     for (const char* left : {"ALREORG.JNL", "ASSTLIAB.TMP"})
         if (std::filesystem::exists(home.drive('B') / left)) return std::string(left) + " was left";
+    return "";
+}
+
+// --- HOLDREC's changes and deletions ----------------------------------------------------------
+
+// From the list's new line: record 3 changed, record 2 deleted, record 1 changed; then leaving
+// without the index list.
+inline const std::string kAssetEdits =
+    "{Up}{Enter}CHANGED 3{F1}{Up}{F5}Y{Up}{Enter}CHANGED 1{F1}{Esc}n";
+
+inline void layThreeAssets(TerminalHome& home) {
+    layAssetDisk(home, {assetRecord(1, "ITEM 1", "2000"), assetRecord(2, "ITEM 2", "2000"),
+                        assetRecord(3, "ITEM 3", "2000")});
+    home.write('B', "TRANSACT.DAT", "");
+}
+
+// Each of the three records numbered at its place and either as laid or as the session left it
+// (changed, or deleted), whole; what follows them numbered and stored once.
+inline std::string checkAssetEdits(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    if (std::string fault = checkAssets(home, balancesAgree); !fault.empty()) return fault;
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    if (decodeCounters(home.read('B', "ARECORD.CNT")).records < 3) return "a record lost";
+    for (int n = 1; n <= 3; ++n) {
+        const std::string record = assetRecordAt(file, n);
+        const std::string description = assetField(record, kAssetDescriptionField);
+        const std::string laid = "ITEM " + std::to_string(n), changed = "CHANGED " + std::to_string(n);
+        const bool asLaid = description.rfind(laid, 0) == 0 && !isDeletedAsset(record);
+        const bool asLeft = n == 2 ? isDeletedAsset(record)
+                                   : description.rfind(changed, 0) == 0 && !isDeletedAsset(record);
+        if (!asLaid && !asLeft) return "record " + std::to_string(n) + " holds what was never stored";
+    }
+    return "";
+}
+
+// --- REGPRINT's cheque: its mark and PAYER.INF ---------------------------------------------------
+
+// Write Checks is entry 3 of REGPRINT's menu 3.
+inline constexpr int kPrintMenu = 3, kWriteChecksItem = 3;
+// The payer typed into the empty box, all transactions, with cheque numbers, the last one
+// printed; the script ends there (a key waiting while the cheque prints would stop it).
+inline const std::string kChequeForTheLast = "JANE DOE{F1}ay{F1}{F1}y";
+// The same with the first letter of the payer typed over (PAYER.INF there or not).
+inline const std::string kChequeAgain = "X{F1}ay{F1}{F1}y";
+
+inline void layChequeRegister(TerminalHome& home) {
+    std::vector<std::string> records;
+    for (int n = 1; n <= 4; ++n)
+        records.push_back(storedRecord("01", std::to_string(100 + n), "070426",
+                                       "PAYEE " + std::to_string(n), 1000 * n, 0));
+    layTransactionDisk(home, {{1, {"01", "CHECKING", 0}}}, records);
+}
+
+// The register as laid but for record 4's mark (printed or not), PAYER.INF absent or five whole
+// lines.
+inline std::string checkChequeMark(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    std::vector<std::string> records;
+    for (int n = 1; n <= 4; ++n)
+        records.push_back(storedRecord("01", std::to_string(100 + n), "070426",
+                                       "PAYEE " + std::to_string(n), 1000 * n, 0));
+    std::string laid = joinRecords(records);
+    std::string file = home.read('B', "TRANSACT.DAT");
+    if (file.size() != laid.size()) return "the register changed its size";
+    constexpr std::size_t kMark = 3 * 128 + 126;
+    if (file[kMark] != ' ' && file[kMark] != '+') return "record 4 holds a mark never written";
+    file[kMark] = ' ';
+    if (file != laid) return "the cheque changed more than its mark";
+    if (std::filesystem::exists(home.drive('B') / "PAYER.INF") &&
+        home.read('B', "PAYER.INF").size() != 5 * 34)
+        return "PAYER.INF is not five whole lines";
+    return "";
+}
+
+// After the next session: the cheque is marked and the payer lines are there.
+inline std::string chequeMarked(const TerminalHome& home, const DriveFiles&) {
+    if (home.read('B', "TRANSACT.DAT")[3 * 128 + 126] != '+') return "record 4 is not marked";
+    if (!std::filesystem::exists(home.drive('B') / "PAYER.INF")) return "PAYER.INF is missing";
+    return "";
+}
+
+// --- HOLDRPT's update of the current amounts -----------------------------------------------------
+
+// The update is entry 2 of HOLDRPT's menu 1: every account, no printer, no second disk.
+inline constexpr int kUpdateItem = 2;
+inline const std::string kWholeUpdate = "{F2}NN{Esc}";
+inline constexpr std::int64_t kHouse = 10000000, kMortgage = 8000000;
+inline constexpr std::int64_t kHouseUpdated = kHouse + 250000 - 10000, kMortgageUpdated = kMortgage + 150000;
+
+inline std::string updateAsset(int number, const std::string& description, const std::string& index,
+                               std::int64_t value) {
+    std::string record = assetRecord(number, description, index, value, value, "      ");
+    return record;
+}
+
+inline std::string withUpdateSplit(std::string record, std::int64_t cents, int index) {
+    setTransactionMoney(record, splitAmountField(0), cents);
+    setSplitIndex(record, 0, index);
+    return record;
+}
+
+// A cheque and a deposit on the house (2100), a card payment on the mortgage (3200), a split
+// without an index; the house, the mortgage and a deleted car.
+inline void layUpdate(TerminalHome& home) {
+    home.write('A', "DEFAULT.WKS", shippedFile("DEFAULT.WKS"));
+    layTransactionDisk(
+        home, {{1, {"CH", "Checking", 0}}, {6, {"VI", "Visa", 0}}},
+        {withUpdateSplit(storedRecord("CH", "1001", "120126", "ROOFER", 250000, 0), 250000, 2100),
+         withUpdateSplit(storedRecord("CH", "d", "120226", "SOLD SHED", 10000, 0), 10000, 2100),
+         withUpdateSplit(storedRecord("VI", "p", "120326", "MORTGAGE PAYMENT", 150000, 0), 150000,
+                         3200),
+         withUpdateSplit(storedRecord("CH", "1002", "120426", "GROCER", 2500, 0), 2500, 0)});
+    layAssetDisk(home, {updateAsset(1, "HOUSE", "2100", kHouse),
+                        deletedAssetRecord(updateAsset(2, "CAR", "2200", 500000)),
+                        updateAsset(3, "MORTGAGE", "3200", kMortgage)});
+}
+
+// Each value as laid or updated once; until the next start a journal may hold what is missing.
+inline std::string checkUpdate(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    if (file.size() < 3 * kAssetRecordLength) return "an asset record cut short";
+    const std::int64_t house = assetMoney(assetRecordAt(file, 1), kAssetValueField);
+    const std::int64_t mortgage = assetMoney(assetRecordAt(file, 3), kAssetValueField);
+    if (house != kHouse && house != kHouseUpdated) return "the house holds a value never due";
+    if (mortgage != kMortgage && mortgage != kMortgageUpdated)
+        return "the mortgage holds a value never due";
+    return "";
+}
+
+// After the next session: every split applied once, its transaction marked.
+inline std::string updatedOnce(const TerminalHome& home, const DriveFiles&) {
+    const std::string file = home.read('B', "ASSTLIAB.DAT");
+    if (assetMoney(assetRecordAt(file, 1), kAssetValueField) != kHouseUpdated)
+        return "the house is not updated once";
+    if (assetMoney(assetRecordAt(file, 3), kAssetValueField) != kMortgageUpdated)
+        return "the mortgage is not updated once";
+    const std::string transactions = home.read('B', "TRANSACT.DAT");
+    for (int n = 1; n <= 3; ++n)
+        if (recordMark(recordAt(transactions, n)) != kAppliedMark)
+            return "transaction " + std::to_string(n) + " is not marked";
     return "";
 }
 
