@@ -1,4 +1,4 @@
-// Importing statements beside a bare program that does the same (importer/import_floor.h):
+// Importing statements beside a bare program that does the same (importer/bench/import_floor.h):
 // QIF, OFX and CSV statements of many transactions into an empty register, and a statement of
 // 1000 transactions into registers of many records, half of which it clears. Every measurement
 // starts from the same disk. Before the floor is timed it is run once beside the product and
@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "formats/account_file.h"
-#include "importer/import_floor.h"
+#include "importer/bench/import_floor.h"
 #include "importer/import_run.h"
 #include "platform/drives.h"
 #include "tests/support/benchmark_table.h"

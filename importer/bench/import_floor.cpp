@@ -1,4 +1,4 @@
-#include "importer/import_floor.h"
+#include "importer/bench/import_floor.h"
 
 #include <fcntl.h>
 #include <unistd.h>
