@@ -6,8 +6,8 @@ namespace homefin {
 
 // The transaction data disk: the accounts, the record count (and the last search's), the
 // register, the record numbers of the last search, the automatic transactions, the category
-// list, the memo pad, the payer lines of a cheque, a batch on its way to the register, and the
-// register Balance Forward stages.
+// list, the memo pad, the payer lines of a cheque, a batch on its way to the register, the
+// register Balance Forward stages, and what `homefin import` has imported.
 inline constexpr const char* kAccountFile = "GENERAL.INF";
 inline constexpr const char* kCounterFile = "TRECORD.CNT";
 inline constexpr const char* kTransactionFile = "TRANSACT.DAT";
@@ -18,6 +18,7 @@ inline constexpr const char* kMemoFile = "MEMO.DAT";
 inline constexpr const char* kPayerFile = "PAYER.INF";
 inline constexpr const char* kJournalFile = "TRANSACT.JNL";
 inline constexpr const char* kStagedRegisterFile = "TRANSACT.NEW";
+inline constexpr const char* kImportLogFile = "IMPORTED.DAT";
 
 // The asset/liability data disk: the records, their count, the last search, the group notes,
 // the file a reorganisation writes first and its journal, the index list (on the transaction disk), and the

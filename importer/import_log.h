@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace homefin {
+#include "formats/data_files.h"
 
-inline constexpr const char* kImportLogFile = "IMPORTED.DAT";
+namespace homefin {
 
 struct ImportLogEntry {
     std::string accountId;

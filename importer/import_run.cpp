@@ -10,13 +10,14 @@
 #include "formats/account_file.h"
 #include "formats/code_lists.h"
 #include "formats/counters.h"
+#include "formats/data_files.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
+#include "formats/printable_text.h"
 #include "formats/register_journal.h"
 #include "formats/transaction_record.h"
 #include "importer/csv_reader.h"
 #include "importer/import_plan.h"
-#include "formats/printable_text.h"
 #include "importer/ofx_reader.h"
 #include "importer/qif_reader.h"
 #include "importer/register_view.h"
@@ -129,8 +130,8 @@ int readText(Disk& disk, const char* name, std::string& text) {
 }
 
 // The files an import writes on the data drive.
-constexpr const char* kWrittenFiles[] = {kImportLogFile, kJournalFile,  kStagedRegisterFile,
-                                         "TRANSACT.DAT", "TRECORD.CNT", "GENERAL.INF"};
+constexpr const char* kWrittenFiles[] = {kImportLogFile,   kJournalFile, kStagedRegisterFile,
+                                         kTransactionFile, kCounterFile, kAccountFile};
 
 // Why the import may not write the data drive: one of its files is a link to a file outside
 // the drive, which no program writes through. "" when there is none.
@@ -261,17 +262,17 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
     input.todayRecordDate = recordDate(todayShownDate);
     std::string accounts;
     int status =
-        readRecords(disk, "GENERAL.INF", static_cast<int>(kAccountRecordLength), 15, accounts);
+        readRecords(disk, kAccountFile, static_cast<int>(kAccountRecordLength), 15, accounts);
     std::string counterRecord;
-    if (status == 0) status = readRecords(disk, "TRECORD.CNT", 6, 1, counterRecord);
+    if (status == 0) status = readRecords(disk, kCounterFile, 6, 1, counterRecord);
     if (counterRecord.empty()) counterRecord.assign(6, '\0');
     RecordCounters counters = decodeCounters(counterRecord);
     if (status == 0)
-        status = readRecords(disk, "TRANSACT.DAT", static_cast<int>(kTransactionLength),
+        status = readRecords(disk, kTransactionFile, static_cast<int>(kTransactionLength),
                              std::max(0, counters.records), input.records);
     std::string logText, categoryText;
     if (status == 0) status = readText(disk, kImportLogFile, logText);
-    if (status == 0) status = readText(disk, "TRCAT.DAT", categoryText);
+    if (status == 0) status = readText(disk, kCategoryFile, categoryText);
     if (status != 0) {
         report = "could not read the data drive: " + errorText(status) + "; nothing was written\n";
         return 2;
@@ -383,39 +384,39 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
             return fail(kJournalFile, status);
         // The records, made durable before the count that makes them part of the register.
         if (newCount > 0) {
-            status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
+            status = drives.open(kChannel, dataDrive, kTransactionFile, OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
             if (status == 0) status = drives.writeBlock(kChannel, first, block);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return unseenFail("TRANSACT.DAT", status);
+            if (status != 0) return unseenFail(kTransactionFile, status);
 
             std::string counter = counterRecord;
             setCounterField(counter, CounterField::RecordCount, recordCount);
-            status = drives.open(kChannel, dataDrive, "TRECORD.CNT", OpenMode::Random, 6);
+            status = drives.open(kChannel, dataDrive, kCounterFile, OpenMode::Random, 6);
             if (status == 0) status = drives.writeRecord(kChannel, 1, counter);
             if (status == 0) status = drives.commit(kChannel);
             closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return unseenFail("TRECORD.CNT", status);
+            if (status != 0) return unseenFail(kCounterFile, status);
         }
         // The balances follow the records.
         for (std::size_t p = 0; p < plans.size(); ++p) {
             if (!balanceChanges[p]) continue;
             std::string& account = accountRecords[p];
             setAccountBalance(account, plans[p].slot, plans[p].balanceAfter, todayShownDate);
-            status = drives.open(kChannel, dataDrive, "GENERAL.INF", OpenMode::Random,
+            status = drives.open(kChannel, dataDrive, kAccountFile, OpenMode::Random,
                                  static_cast<int>(kAccountRecordLength));
             if (status == 0) status = drives.writeRecord(kChannel, plans[p].slot, account);
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return fail("GENERAL.INF", status);
+            if (status != 0) return fail(kAccountFile, status);
         }
         // The matched records cleared: their first byte alone changes.
         if (!cleared.empty()) {
-            status = drives.open(kChannel, dataDrive, "TRANSACT.DAT", OpenMode::Random,
+            status = drives.open(kChannel, dataDrive, kTransactionFile, OpenMode::Random,
                                  static_cast<int>(kTransactionLength));
             for (int n : cleared) {
                 if (status != 0) break;
@@ -426,7 +427,7 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
             if (status == 0) status = drives.commit(kChannel);
             int closed = drives.close(kChannel);
             if (status == 0) status = closed;
-            if (status != 0) return fail("TRANSACT.DAT", status);
+            if (status != 0) return fail(kTransactionFile, status);
         }
         if (journaled && (status = removeJournalFile(drives, dataDrive)) != 0)
             return fail(kJournalFile, status);
