@@ -53,19 +53,7 @@ bool readWholeFile(const fs::path& file, std::string& text) {
 }
 
 std::string errorText(int status) {
-    switch (status) {
-        case error::DiskFull:
-            return "the disk is full";
-        case error::PermissionDenied:
-            return "the file is write-protected";
-        case error::DiskNotReady:
-            return "the data drive is not ready";
-        case error::PathFileAccess:
-            return "a file of the data drive is not a regular file (a directory, a pipe or a "
-                   "device)";
-        default:
-            return "disk error " + std::to_string(status);
-    }
+    return error::wordsOf(status, error::kDataDriveWords, "disk error ");
 }
 
 // The statements of a file, by its extension and, failing that, its first characters.

@@ -45,6 +45,14 @@ inline constexpr Words kProgramDriveWords[] = {
     {PermissionDenied, "permission denied"},
     {BadFileName, "bad file name"},
 };
+// The import on a file of the data drive it cannot read or write.
+inline constexpr Words kDataDriveWords[] = {
+    {DiskFull, "the disk is full"},
+    {PermissionDenied, "the file is write-protected"},
+    {DiskNotReady, "the data drive is not ready"},
+    {PathFileAccess,
+     "a file of the data drive is not a regular file (a directory, a pipe or a device)"},
+};
 // The words of `number` in `table`; another number is `otherwise` and the number.
 std::string wordsOf(int number, std::span<const Words> table, std::string_view otherwise);
 
