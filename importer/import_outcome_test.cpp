@@ -457,7 +457,7 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
     import("CSV of the other card", "master.csv",
            csvText(statementLines(choose, records, "MC", true, 30), true), "MC", signedAmount);
 
-    // Statements without payee IDs, of the plain form most banks write, with IDs of their own.
+    // Statements without payee IDs, with IDs of their own.
     auto ownIds = [](std::vector<StatementLine> lines, const std::string& prefix) {
         for (StatementLine& line : lines) line.id = prefix + line.id;
         return lines;

@@ -89,7 +89,8 @@ TEST(OfxReader, RefusesADamagedFileNamingTheElement) {
     };
     std::string badAmount = good, badDate = good, thousands = good, brackets = good;
     badAmount.replace(badAmount.find("2500.00"), 7, "25OO.00");
-    // Forms a bank's own export may hold that the OFX library would read as 2.50 and 0.
+    // Forms OFX does not write: a thousands separator (not to be told from a decimal comma) and
+    // brackets for a negative amount.
     thousands.replace(thousands.find("2500.00"), 7, "2,500.00");
     brackets.replace(brackets.find("2500.00"), 7, "(2500.00)");
     badDate.replace(badDate.find("20261215"), 8, "20261315");
