@@ -61,10 +61,7 @@ std::string assetFormDescriptionText(const AssetFormDescription& form) {
         text += numberLine(std::array{place.rowOffset, place.column, place.width});
     for (const std::string& help : form.helpTexts) text += quotedLine(help);
     text += numberLine(form.days);
-    for (const std::vector<std::string>& lines : form.helpBoxes) {
-        text += numberLine(std::array{static_cast<int>(lines.size())});
-        for (const std::string& line : lines) text += quotedLine(line);
-    }
+    for (const std::vector<std::string>& lines : form.helpBoxes) text += countedLinesText(lines);
     return text;
 }
 

@@ -105,10 +105,7 @@ std::string formDescriptionText(const FormDescription& form) {
         text += numberLine(std::array{place.rowOffset, place.columnOffset, place.width});
     for (const std::string& help : form.helpTexts) text += quotedLine(help);
     text += numberLine(form.days);
-    for (const std::vector<std::string>& lines : form.explanations) {
-        text += numberLine(std::array{static_cast<int>(lines.size())});
-        for (const std::string& line : lines) text += quotedLine(line);
-    }
+    for (const std::vector<std::string>& lines : form.explanations) text += countedLinesText(lines);
     text += numberLine(form.listOffsets);
     text += numberLine(form.fieldTypes);
     for (const RecordFieldPlace& place : form.recordFields)

@@ -1,5 +1,7 @@
 #include "formats/table_items.h"
 
+#include <array>
+
 #include "formats/sequential_items.h"
 
 namespace homefin {
@@ -66,6 +68,12 @@ std::string numberLine(std::span<const int> values) {
         line += std::to_string(value);
     }
     return line + "\r\n";
+}
+
+std::string countedLinesText(const std::vector<std::string>& lines) {
+    std::string text = numberLine(std::array{static_cast<int>(lines.size())});
+    for (const std::string& line : lines) text += quotedLine(line);
+    return text;
 }
 
 }  // namespace homefin

@@ -58,5 +58,7 @@ Read readTableFile(std::string_view text, ReadBlocks readBlocks) {
 
 // One line of numbers separated by commas, ending in CR LF.
 std::string numberLine(std::span<const int> values);
+// The lines as countedLines reads them: their count, then each line quoted.
+std::string countedLinesText(const std::vector<std::string>& lines);
 
 }  // namespace homefin
