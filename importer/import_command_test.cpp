@@ -16,6 +16,7 @@
 #include "importer/import_log.h"
 #include "platform/session_lock.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/statement_texts.h"
 #include "tests/support/temp_drives.h"
 
 namespace homefin {
@@ -194,30 +195,61 @@ TEST(ImportCommand, ARefusalQuotesAStatementsControlBytesAsEscapes) {
     EXPECT_EQ(home.everything(), before);
 }
 
-// An import killed by SIGKILL before each of its changes to the disk, then run again: the
-// register holds the statement once, and the log one line per transaction, each holding.
-TEST(ImportCommand, AnImportKilledAnywhereAndRunAgainLeavesAnExactLog) {
-    ImportHome counting;
-    const fs::path changes = counting.drives.root() / "changes.log";
-    ASSERT_EQ(importProgram(counting.home, {kChecking, "--account", "CH"},
-                            {{"HOMEFIN_TEST_CHANGE_LOG", changes.string()}})
-                  .exitStatus,
-              0);
-    std::ifstream changeLog(changes);
-    int points = 0;
-    for (std::string line; std::getline(changeLog, line);) ++points;
-    ASSERT_GT(points, 5);
-    const std::string finished = counting.everything();
+// The home's checking account numbered, and a card account beside it, for a file of a bank's
+// and a card's statement.
+void numberTheAccounts(ImportHome& home) {
+    std::string general = home.read("GENERAL.INF");
+    putField(general, {2, 20}, "12-3456-78");
+    std::string card = testing::accountRecord({"VI", "VISA", 0}, 6);
+    putField(card, {2, 20}, "4111222233334444");
+    general.replace(5 * kAccountRecordLength, kAccountRecordLength, card);
+    home.drives.write('B', "GENERAL.INF", general);
+}
 
-    for (int killAt = 1; killAt <= points; ++killAt) {
-        SCOPED_TRACE("killed before change " + std::to_string(killAt));
-        ImportHome home;
-        ProgramRun killed = importProgram(home.home, {kChecking, "--account", "CH"},
-                                          {{"HOMEFIN_TEST_KILL_AT", std::to_string(killAt)}});
-        ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
-        ProgramRun again = importProgram(home.home, {kChecking, "--account", "CH"});
-        ASSERT_EQ(again.exitStatus, 0) << again.output;
-        EXPECT_EQ(home.everything(), finished) << again.output;
+// An import killed by SIGKILL before each of its changes to the disk, then run again: the
+// register holds the statement once, and the log one line per transaction, each holding; a file
+// of two statements for two accounts is one batch alike.
+TEST(ImportCommand, AnImportKilledAnywhereAndRunAgainLeavesAnExactLog) {
+    testing::TempDrives statements;
+    const std::string both = (statements.root() / "both.ofx").string();
+    std::ofstream(both, std::ios::binary) << testing::sgmlOfx(
+        testing::ofxBankMessages(testing::ofxStatement(
+            false, "12-3456-78",
+            testing::ofxTransaction("20261203", "-80.00", "LANDLORD", "<CHECKNUM>1001") +
+                testing::ofxTransaction("20261204", "10.00", "REFUND"))) +
+        testing::ofxCardMessages(testing::ofxStatement(
+            true, "4111222233334444", testing::ofxTransaction("20261205", "-25.00", "SHOP"))));
+    struct Case {
+        std::vector<std::string> arguments;
+        bool twoAccounts;
+    };
+    const Case cases[] = {{{kChecking, "--account", "CH"}, false}, {{both}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        ImportHome counting;
+        if (c.twoAccounts) numberTheAccounts(counting);
+        const fs::path changes = counting.drives.root() / "changes.log";
+        ASSERT_EQ(importProgram(counting.home, c.arguments,
+                                {{"HOMEFIN_TEST_CHANGE_LOG", changes.string()}})
+                      .exitStatus,
+                  0);
+        std::ifstream changeLog(changes);
+        int points = 0;
+        for (std::string line; std::getline(changeLog, line);) ++points;
+        ASSERT_GT(points, 5);
+        const std::string finished = counting.everything();
+
+        for (int killAt = 1; killAt <= points; ++killAt) {
+            SCOPED_TRACE("killed before change " + std::to_string(killAt));
+            ImportHome home;
+            if (c.twoAccounts) numberTheAccounts(home);
+            ProgramRun killed = importProgram(home.home, c.arguments,
+                                              {{"HOMEFIN_TEST_KILL_AT", std::to_string(killAt)}});
+            ASSERT_EQ(killed.signal, SIGKILL) << killed.output;
+            ProgramRun again = importProgram(home.home, c.arguments);
+            ASSERT_EQ(again.exitStatus, 0) << again.output;
+            EXPECT_EQ(home.everything(), finished) << again.output;
+        }
     }
 }
 
