@@ -113,6 +113,15 @@ bool writeIndexFile(ProgramContext& context, int channel, const std::string& tex
 
 }  // namespace
 
+bool writeAssetIndexListInDrive(ProgramContext& context, int channel,
+                                const std::vector<std::string>& items) {
+    context.state.quiet = 1;
+    const bool written = writeIndexFile(context, channel, assetIndexFileText(items));
+    context.state.quiet = 0;
+    context.state.errorFlag = 0;
+    return written;
+}
+
 bool writeAssetIndexList(ProgramContext& context, int channel,
                          const std::vector<std::string>& items) {
     const std::string text = assetIndexFileText(items);

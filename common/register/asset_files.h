@@ -57,5 +57,9 @@ bool readAssetBytes(ProgramContext& context, int channel, int first, int last, s
 // the list was written.
 bool writeAssetIndexList(ProgramContext& context, int channel,
                          const std::vector<std::string>& items);
+// One try at writing ALCAT.DAT on the disk in the data drive, without a question: true when it
+// is a transaction data disk and the list was written.
+bool writeAssetIndexListInDrive(ProgramContext& context, int channel,
+                                const std::vector<std::string>& items);
 
 }  // namespace homefin

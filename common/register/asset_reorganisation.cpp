@@ -10,6 +10,7 @@
 #include "formats/data_files.h"
 #include "platform/error_numbers.h"
 #include "platform/leftover_temporaries.h"
+#include "platform/signal_handling.h"
 
 namespace homefin {
 namespace {
@@ -67,16 +68,17 @@ bool writeReorganisationJournal(ProgramContext& context, int channel,
                              encodeReorganisationJournal(journal));
 }
 
-void writeReorganizedIndexList(ProgramContext& context, int channel,
-                               const std::vector<std::string>& records) {
+bool writeReorganizedIndexList(ProgramContext& context, int channel,
+                               const std::vector<std::string>& records, bool askForTheDisk) {
     std::vector<std::string> items = assetIndexItems(records, kReorganizedAssetNameLength);
     // With no entry at all the list is one page of blanks.
     if (items.empty()) items.push_back(" ");
-    writeAssetIndexList(context, channel, items);
+    if (!askForTheDisk && writeAssetIndexListInDrive(context, channel, items)) return true;
+    return writeAssetIndexList(context, channel, items);
 }
 
 void finishReorganisation(ProgramContext& context, int channel,
-                          const ReorganisationJournal& journal) {
+                          const ReorganisationJournal& journal, bool askForTheDisk) {
     // The new file is whole and durable beside the old one until it takes its place.
     while (disk::exists(context, DriveIndex::Data, kAssetTemporaryFile) &&
            !disk::replace(context, DriveIndex::Data, kAssetTemporaryFile, kAssetFile))
@@ -91,7 +93,11 @@ void finishReorganisation(ProgramContext& context, int channel,
         std::vector<std::string> records;
         while (!readAssetRecords(context, channel, 1, journal.count, records))
             diskRetryWait(context, DataDiskKind::AssetLiability);
-        writeReorganizedIndexList(context, channel, records);
+        // Asked to end, the program cannot ask for the disk: the journal stays, and the next
+        // opening writes the list.
+        if (!writeReorganizedIndexList(context, channel, records, askForTheDisk) &&
+            (context.state.terminating || terminationRequested() != 0))
+            return;
     }
     while (!removeIfThere(context, kAssetReorganisationJournal))
         diskRetryWait(context, DataDiskKind::AssetLiability);
@@ -102,7 +108,8 @@ namespace {
 void settleReorganisation(ProgramContext& context, int channel) {
     ReorganisationJournal journal;
     if (readJournal(context, channel, journal)) {
-        finishReorganisation(context, channel, journal);
+        // The disk in the drive is tried for ALCAT.DAT first: a start has no reason to ask.
+        finishReorganisation(context, channel, journal, false);
     } else {
         // No whole journal: nothing of a reorganisation reached ASSTLIAB.DAT.
         removeIfThere(context, kAssetReorganisationJournal);

@@ -29,9 +29,11 @@ bool writeReorganisationJournal(ProgramContext& context, int channel,
                                 const ReorganisationJournal& journal);
 
 // The steps after the new file is whole and the journal written, to the journal's removal.
-// ALCAT.DAT asks for the transaction data disk ("<Esc> MENU" skips it).
+// ALCAT.DAT asks for the transaction data disk ("<Esc> MENU" skips it), or first tries the disk
+// in the drive when `askForTheDisk` is false; a program asked to end leaves the journal for the
+// next opening when the list could not be written.
 void finishReorganisation(ProgramContext& context, int channel,
-                          const ReorganisationJournal& journal);
+                          const ReorganisationJournal& journal, bool askForTheDisk);
 
 // The data-disk check (checkAssetDisk) with the asset/liability data-disk prompt and "<Esc>
 // MENU" until it succeeds, then, before the counters are read, a reorganisation its journal
@@ -39,8 +41,10 @@ void finishReorganisation(ProgramContext& context, int channel,
 // pressed Esc. Every program that opens the asset/liability disk opens it so.
 bool openAssetDisk(ProgramContext& context, int channel, RecordCounters& counters);
 
-// ALCAT.DAT from the records as the reorganisation writes it (16 characters of each name).
-void writeReorganizedIndexList(ProgramContext& context, int channel,
-                               const std::vector<std::string>& records);
+// ALCAT.DAT from the records as the reorganisation writes it (16 characters of each name),
+// asking for the transaction data disk, or first trying the disk in the drive; true when it
+// was written.
+bool writeReorganizedIndexList(ProgramContext& context, int channel,
+                               const std::vector<std::string>& records, bool askForTheDisk);
 
 }  // namespace homefin

@@ -182,7 +182,7 @@ bool reorganizeOnce(ProgramContext& context) {
         clearWorkArea(context);
         standBy(context);
     }
-    finishReorganisation(context, kCounterChannel, journal);
+    finishReorganisation(context, kCounterChannel, journal, true);
     tellAndWait(context, kReorganizedMessage, false);
     return true;
 }

@@ -16,6 +16,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,6 +72,11 @@ struct Row {
     std::string after;        // the keys of the next session (headless), which only leaves
     Stored stored;
     int item = 0;  // the menu entry the program is started from (0: none)
+    int menu = 1;  // the menu of `item`
+    // False for a writer that writes at once: there is no moment with the change pending.
+    bool pendingWrites = true;
+    // False for a disk laid with what the writer mends (a stale balance chain).
+    bool laidSound = true;
 };
 
 // A register of checking account 01 that opens with a balance-forward record of 1000.00, then
@@ -143,16 +150,93 @@ const std::vector<Row> kRows = {
                         accountBalance(home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength), 1),
                         70000);
      }},
+    {"REGACCT: an account stored with F1", "REGACCT.PRG",
+     [](TerminalHome& home) { layOpenedRegister(home, 0); }, {},
+     {{"{Down*2}{Enter}NW{Enter}777{F1}", "3. Checking ( NW  )"}}, {"{Esc}", "MENU REACHED"}, "{Esc}",
+     [](const TerminalHome& home) {
+         return fieldIs("slot 3", home.read('B', "GENERAL.INF").substr(2 * kAccountRecordLength, 5),
+                        "NW777");
+     }},
+    {"REGAUTO: a template stored with F1", "REGAUTO.PRG",
+     [](TerminalHome& home) { layOpenedRegister(home, 0); }, {},
+     {{autoTemplate("RENT"), "RENT                               50.00"}}, {"{Esc}", "MENU REACHED"}, "{Esc}",
+     [](const TerminalHome& home) -> std::string {
+         const std::string file = home.read('B', "AUTOTR.DAT");
+         for (std::size_t at = 0; at + kTransactionLength <= file.size(); at += kTransactionLength)
+             if (transactionField(file.substr(at, kTransactionLength), kPayeeField).rfind("RENT", 0) == 0)
+                 return "";
+         return "AUTOTR.DAT holds no template of RENT";
+     }},
+    {"HOLDREC: a record stored with F1", "HOLDREC.PRG",
+     [](TerminalHome& home) {
+         layOpenedRegister(home, 0);
+         layAssetDisk(home, {});
+     },
+     {},
+     {{assetEntry("NEW ITEM"), "0002         0.00    07/04/26"}}, {"{Esc}n", "MENU REACHED"}, "{Esc}n",
+     [](const TerminalHome& home) -> std::string {
+         if (decodeCounters(home.read('B', "ARECORD.CNT")).records != 1) return "ARECORD.CNT is not 1";
+         return fieldIs("record 1",
+                        assetField(assetRecordAt(home.read('B', "ASSTLIAB.DAT"), 1),
+                                   kAssetDescriptionField).substr(0, 8),
+                        "NEW ITEM");
+     }},
+    // Balance Forward runs as REGBAL starts from its menu entry; its next start runs it again.
+    {"REGBAL: Balance Forward", "REGBAL.PRG", layStaleChain, {}, {},
+     {"", "BALANCE FORWARD COMPLETED"}, "",
+     [](const TerminalHome& home) -> std::string {
+         const std::string file = home.read('B', "TRANSACT.DAT");
+         for (int n = 1; n <= kCarriedCheques + 1; ++n)
+             if (transactionMoney(recordAt(file, n), kBalanceField) != kRebuiltChain[n - 1])
+                 return "the balance field of record " + std::to_string(n) + " is not rebuilt";
+         return "";
+     },
+     4, 1, false, false},
+    {"HOLDHUB: the reorganisation", "HOLDHUB.PRG",
+     [](TerminalHome& home) {
+         layReorganisation(home);
+         home.write('B', "ALSSEARC.DAT", searchFile({1, 3}));
+         layOpenedRegister(home, 0);
+     },
+     {}, {{"N{Enter}{Down*2}{Enter}", "SORT THE FILE BY INDEX NUMBER"}},
+     {"Y{Enter}", "RECORD REORGANIZATION COMPLETED"}, kReorganizeKept,
+     [](const TerminalHome& home) -> std::string {
+         bool agree = true;
+         if (std::string fault = checkReorganisation(home, agree); !fault.empty()) return fault;
+         const std::string file = home.read('B', "ASSTLIAB.DAT");
+         return fieldIs("record 1", assetField(assetRecordAt(file, 1), kAssetDescriptionField).substr(0, 6),
+                        "ITEM 3");
+     },
+     0, 1, false},
+    {"HOLDRPT: the update of the current amounts", "HOLDRPT.PRG", layUpdate, {},
+     {{"", "SELECT THE ACCOUNTS TO BE INCLUDED"}},
+     {"{F2}NN", "ASSET AND LIABILITY UPDATE COMPLETED"}, kWholeUpdate,
+     [](const TerminalHome& home) { return updatedOnce(home, {}); }, kUpdateItem, 1, false, false},
+    {"REGPRINT: a cheque's mark and PAYER.INF", "REGPRINT.PRG", layChequeRegister, {}, {},
+     {"JANE DOE{F1}ay{F1}{F1}y", "Transaction #  0004 +"}, kChequeAgain,
+     [](const TerminalHome& home) { return chequeMarked(home, {}); }, kWriteChecksItem, kPrintMenu,
+     false, false},
 };
 
-// What `homefin check` finds on the data drive: "" when it finds it sound.
-std::string checkReport(const TerminalHome& home) {
-    int status = -1;
+// What `homefin check` finds on the data drive, a problem a line: none when it finds it sound.
+std::set<std::string> checkReport(const TerminalHome& home) {
     const std::string report =
         runCommand("HOMEFIN_HOME='" + home.path().string() + "' '" +
-                       builtProgram("homefin-startup").string() + "' check 2>&1",
-                   &status);
-    return status == 0 ? "" : "homefin check: " + report;
+                   builtProgram("homefin-startup").string() + "' check 2>&1");
+    std::set<std::string> problems;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with("The data in ") && line.find(" found in ") == std::string::npos)
+            problems.insert(line);
+    return problems;
+}
+
+// What `homefin check` finds now that it did not find on the disk as laid.
+std::string newProblems(const TerminalHome& home, const std::set<std::string>& laid) {
+    std::string found;
+    for (const std::string& line : checkReport(home))
+        if (!laid.count(line)) found += "homefin check: " + line + "\n";
+    return found;
 }
 
 enum class Moment { Pending, DuringTheSave, AfterTheSave };
@@ -182,7 +266,7 @@ std::string closeAt(const Row& row, Moment moment, long holdAt, TerminalHome& ho
     const fs::path held = home.path() / "held";
     std::map<std::string, std::string> environment = {{"HOMEFIN_HOME", home.path().string()},
                                                       {"HOMEFIN_DATE", "07-04-26"}};
-    if (row.item > 0) environment[kBlockVariable] = blockOfItem(home, row.item);
+    if (row.item > 0) environment[kBlockVariable] = blockOfItem(home, row.item, row.menu);
     if (moment == Moment::DuringTheSave) {
         environment["HOMEFIN_TEST_HOLD_AT"] = std::to_string(holdAt);
         environment["HOMEFIN_TEST_HOLD_NOTE"] = held.string();
@@ -222,18 +306,24 @@ TEST(WindowClose, EveryWriterKeepsWhatWasStoredWhenItsWindowCloses) {
         std::string keys;
         for (const Step& step : row.store) keys += step.keys;
         const std::vector<std::string> changes =
-            changesOfASession(row.program, row.lay, keys + row.leave.keys, row.item);
+            changesOfASession(row.program, row.lay, keys + row.leave.keys, row.item, row.menu);
         ASSERT_FALSE(changes.empty());
         // The middle of the session's changes: the save has begun and is not done.
         const long holdAt = static_cast<long>(changes.size() + 1) / 2;
         for (Moment moment : {Moment::Pending, Moment::DuringTheSave, Moment::AfterTheSave}) {
+            if (moment == Moment::Pending && !row.pendingWrites) {
+                table += std::string("| ") + row.writer + " | " + momentName(moment) +
+                         " | none: the change is written at once |\n";
+                continue;
+            }
             std::string when = momentName(moment);
             if (moment == Moment::DuringTheSave)
                 when += " (at " + changes[static_cast<std::size_t>(holdAt - 1)] + ")";
             SCOPED_TRACE(when);
             TerminalHome home;
             row.lay(home);
-            ASSERT_EQ(checkReport(home), "") << "the disk laid";
+            const std::set<std::string> laid = checkReport(home);
+            if (row.laidSound) ASSERT_TRUE(laid.empty()) << "the disk laid: " << *laid.begin();
             std::string result = closeAt(row, moment, holdAt, home);
             if (result.empty()) {
                 // The next start of the program finishes what a journal holds. (In the suite's
@@ -242,11 +332,11 @@ TEST(WindowClose, EveryWriterKeepsWhatWasStoredWhenItsWindowCloses) {
                     menuStandIn(home, "REGHUB.PRG");
                     menuStandIn(home, "HOLDHUB.PRG");
                 }
-                EXPECT_EQ(runHeadless(home, row.program, row.after, 0, {}, row.item), 0);
+                EXPECT_EQ(runHeadless(home, row.program, row.after, 0, {}, row.item, row.menu), 0);
                 result = row.stored(home);
                 if (const std::string left = leftovers(home); result.empty() && !left.empty())
                     result = "left " + left;
-                if (result.empty()) result = checkReport(home);
+                if (result.empty()) result = newProblems(home, laid);
             }
             EXPECT_EQ(result, "");
             table += std::string("| ") + row.writer + " | " + when + " | " +

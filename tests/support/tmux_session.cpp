@@ -159,7 +159,7 @@ TmuxSession::TmuxSession(const std::string& command,
 
 TmuxSession::~TmuxSession() {
     try {
-        run({"tmux", "-L", socket_, "kill-server"});
+        if (!closed_) run({"tmux", "-L", socket_, "kill-server"});
     } catch (const std::exception&) {
     }
     std::error_code ignored;
@@ -247,6 +247,7 @@ void TmuxSession::resize(int columns, int rows) {
 
 void TmuxSession::closeWindow() {
     run({"tmux", "-L", socket_, "kill-window", "-t", name_});
+    closed_ = true;
 }
 
 bool waitForProcessEnd(int pid, std::chrono::milliseconds timeout) {

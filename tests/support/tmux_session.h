@@ -66,6 +66,7 @@ class TmuxSession {
     std::string socket_;
     std::filesystem::path socketPath_;  // tmux leaves the file behind after kill-server
     std::filesystem::path statusFile_;
+    bool closed_ = false;  // the window was closed: the server ended with it
 };
 
 // Waits until process `pid` (not a child of the test) has ended: gone, or a zombie waiting for
