@@ -146,9 +146,9 @@ TEST(ImportInTerminal, AFileOfTwoStatementsIsOnBothAccountsOnTheBanksDays) {
     const std::string said = testing::screenText(import);
     for (const char* line : {"account CH (checking), the statement of account number",
                              "account VI (charge), the statement of account number",
-                             "statement closing balance: 920.00, register cleared balance: "
+                             "statement closing balance: 920.00\nbalance of the cleared records: "
                              "920.00 (they agree)",
-                             "statement closing balance: 25.00, register cleared balance: "
+                             "statement closing balance: 25.00\nbalance of the cleared records: "
                              "25.00 (they agree)"})
         EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
 

@@ -435,17 +435,17 @@ int importStatement(const ImportOptions& options, Drives& drives, char dataDrive
         if (statement.roundedAmounts > 0)
             out << "amounts rounded to cents: " << statement.roundedAmounts << "\n";
         tellRefusals(out, plan);
-        out << "balance: " << money(plan.balanceAfter) << "\n";
+        out << "account balance: " << money(plan.balanceAfter) << "\n";
         if (plan.statementClosing) {
             out << "statement closing balance: " << money(*plan.statementClosing)
-                << ", register cleared balance: " << money(plan.clearedBalance)
+                << "\nbalance of the cleared records: " << money(plan.clearedBalance)
                 << (*plan.statementClosing == plan.clearedBalance
                         ? " (they agree)"
                         : " (they differ by " +
                               money(*plan.statementClosing - plan.clearedBalance) + ")")
                 << "\n";
         } else {
-            out << "register cleared balance: " << money(plan.clearedBalance)
+            out << "balance of the cleared records: " << money(plan.clearedBalance)
                 << " (the statement gives no closing balance)\n";
         }
     }

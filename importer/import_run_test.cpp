@@ -103,7 +103,7 @@ TEST_F(ImportFixture, AnOfxBankStatementIsStoredAsTheEntryProgramWouldStoreIt) {
     EXPECT_EQ(lastChangeDate(testing::recordAt(drives.read('B', "GENERAL.INF"), 1, 146), 1),
               "12/24/26");
     EXPECT_NE(report.find("added: 3\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("statement closing balance: 2442.50, register cleared balance: "
+    EXPECT_NE(report.find("statement closing balance: 2442.50\nbalance of the cleared records: "
                           "3442.50 (they differ by -1000.00)"),
               std::string::npos)
         << report;
@@ -451,9 +451,9 @@ TEST_F(SeveralFixture, EachStatementOfAFileIsBookedOnItsOwnAccount) {
           "account SV (checking), the statement of account number \"98-7654\" (line 20)\n"
           "added: 1\n",
           "account VI (charge), the statement of account number \"4111222233334444\" (line 26)\n",
-          "statement closing balance: 930.00, register cleared balance: 930.00 (they agree)",
-          "statement closing balance: 250.00, register cleared balance: 250.00 (they agree)",
-          "statement closing balance: 75.00, register cleared balance: 75.00 (they agree)"})
+          "statement closing balance: 930.00\nbalance of the cleared records: 930.00 (they agree)",
+          "statement closing balance: 250.00\nbalance of the cleared records: 250.00 (they agree)",
+          "statement closing balance: 75.00\nbalance of the cleared records: 75.00 (they agree)"})
         EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     // A second import of the file adds nothing to any of them.
     const std::string once = everything();
