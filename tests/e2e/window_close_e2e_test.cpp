@@ -181,6 +181,22 @@ const std::vector<Row> kRows = {
                                    kAssetDescriptionField).substr(0, 8),
                         "NEW ITEM");
      }},
+    // Cheque 5 of six marked as cleared; F1 writes the marks before the reconciliation asks for
+    // the account.
+    {"REGBAL: the reconciliation's marks", "REGBAL.PRG",
+     [](TerminalHome& home) { layOpenedRegister(home, 6); }, {},
+     {{"", "ALL TRANSACTIONS OR LAST SEARCH?(A/L)"},
+      {"a", "CLEARED/OUTSTANDING"},
+      {"{Up}{Enter}", "01*   1005"}},
+     {"{F1}", "SELECT ACCOUNT TO BE RECONCILED"}, "{Esc}",
+     [](const TerminalHome& home) -> std::string {
+         const std::string file = home.read('B', "TRANSACT.DAT");
+         if (recordAt(file, 6)[0] != 'R') return "cheque 5 is not marked as reconciled";
+         for (int n : {2, 3, 4, 5, 7})
+             if (recordAt(file, n)[0] == 'R') return "record " + std::to_string(n) + " is marked";
+         return "";
+     },
+     3, 1, false},
     // Balance Forward runs as REGBAL starts from its menu entry; its next start runs it again.
     {"REGBAL: Balance Forward", "REGBAL.PRG", layStaleChain, {}, {},
      {"", "BALANCE FORWARD COMPLETED"}, "",
