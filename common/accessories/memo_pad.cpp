@@ -75,7 +75,7 @@ void saveMemo(ProgramContext& context, const std::string& name) {
 }  // namespace
 
 std::string memoFileName(ProgramId program) {
-    return program == ProgramId::Finhub ? "memo.dat" : kMemoFile;
+    return hasTrait(program, kLowerCaseMemoFile) ? "memo.dat" : kMemoFile;
 }
 
 std::string memoLineText(const std::string& line) {

@@ -43,7 +43,7 @@ bool printRows(ProgramContext& context) {
 
 void printScreen(ProgramContext& context) {
     // FINHUB asks again after a failed print; the other programs give up.
-    bool askAgain = context.program == ProgramId::Finhub;
+    bool askAgain = hasTrait(context.program, kPrintScreenAsksAgain);
     context.state.printingScreen = true;
     while (printerReady(context) && !printRows(context) && askAgain) {
     }

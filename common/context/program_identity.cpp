@@ -29,39 +29,41 @@ constexpr ProgramKind kStartup = ProgramKind::Startup;
 // clang-format off
 constexpr std::array kPrograms{
 //             id               folder      file            kind     returns  data disk (own)
-//                 data disk (transaction)  program disk 2  monochrome highlight
+//                 data disk (transaction)  program disk 2  monochrome highlight, traits
     ProgramRow{Finhub,          "finhub",   "FINHUB.PRG",   kMain,   Finhub,  kPlanner,
-                   kPlanner,                kYourTwo,       112},
+                   kPlanner,                kYourTwo,       112, kPrintScreenAsksAgain |
+                                                                 kLowerCaseMemoFile},
     ProgramRow{Reghub,          "reghub",   "REGHUB.PRG",   kModule, Finhub,  kHubTransaction,
-                   kHubTransaction,         kYourTwo,       112},
+                   kHubTransaction,         kYourTwo,       112, kMonoAdapterSetsMonochrome},
     ProgramRow{Holdhub,         "holdhub",  "HOLDHUB.PRG",  kModule, Finhub,  kYourAsset,
-                   kYourTransaction,        kYourTwo,       112},
+                   kYourTransaction,        kYourTwo,       112, kProgramDiskPromptInto |
+                                                                 kNoErrorBoxWhenFull},
     ProgramRow{Regacct,         "regacct",  "REGACCT.PRG",  kWork,   Reghub,  kYourTransaction,
-                   kYourTransaction,        kTwoIn,         112},
+                   kYourTransaction,        kTwoIn,         112, kNoTraits},
     ProgramRow{Regadd,          "regadd",   "REGADD.PRG",   kWork,   Reghub,  kTransaction,
-                   kTransaction,            kYourTwo,       7},
+                   kTransaction,            kYourTwo,       7,   kNoTraits},
     ProgramRow{Regfind,         "regfind",  "REGFIND.PRG",  kWork,   Reghub,  kTransaction,
-                   kTransaction,            kYourTwo,       7},
+                   kTransaction,            kYourTwo,       7,   kNoTraits},
     ProgramRow{Regbal,          "regbal",   "REGBAL.PRG",   kWork,   Reghub,  kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{Regauto,         "regauto",  "REGAUTO.PRG",  kWork,   Reghub,  kTransaction,
-                   kTransaction,            kYourTwo,       7},
+                   kTransaction,            kYourTwo,       7,   kNoTraits},
     ProgramRow{Regprint,        "regprint", "REGPRINT.PRG", kWork,   Reghub,  kYourTransaction,
-                   kYourTransaction,        kTwoIn,         112},
+                   kYourTransaction,        kTwoIn,         112, kNoTraits},
     ProgramRow{Regcat,          "regcat",   "REGCAT.PRG",   kWork,   Reghub,  kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{Holdrec,         "holdrec",  "HOLDREC.PRG",  kWork,   Holdhub, kYourAsset,
-                   kYourTransaction,        kTwoInto,       7},
+                   kYourTransaction,        kTwoInto,       7,   kNoTraits},
     ProgramRow{Holdrpt,         "holdrpt",  "HOLDRPT.PRG",  kWork,   Holdhub, kYourAsset,
-                   kYourTransaction,        kTwoIn,         112},
+                   kYourTransaction,        kTwoIn,         112, kNoTraits},
     ProgramRow{Init,            "init",     "INIT.PRG",     kWork,   Finhub,  kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{IncomeStatement, "incst",    "IN.PRG",       kWork,   Finhub,  kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{BalanceSheet,    "balsht",   "BA.PRG",       kWork,   Finhub,  kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{Startup,         "",         "",             kStartup, Finhub, kTransaction,
-                   kTransaction,            kYourTwo,       112},
+                   kTransaction,            kYourTwo,       112, kNoTraits},
 };
 // clang-format on
 
@@ -115,6 +117,10 @@ std::string programDiskReturnPrompt(ProgramId program, char drive) {
 
 int monochromeHighlight(ProgramId program) {
     return programRow(program).monochromeHighlight;
+}
+
+bool hasTrait(ProgramId program, ProgramTrait trait) {
+    return (programRow(program).traits & trait) != 0;
 }
 
 }  // namespace homefin

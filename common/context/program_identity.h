@@ -2,8 +2,9 @@
 // The programs of the suite, one row each in the program table: the twelve programs, the three
 // FINHUB starts beside them and the start-up program, with what differs between them in the
 // common routines: their folder, their program file, their kind, the menu they return to, their
-// data-disk prompt, their text for the program disk and their field highlight on a monochrome
-// display. Everything that asks about a program reads its row.
+// data-disk prompt, their text for the program disk, their field highlight on a monochrome
+// display and what one of them does its own way. Everything that asks about a program reads its
+// row.
 
 #include <span>
 #include <string>
@@ -37,6 +38,18 @@ struct DriveText {
     const char* after;
 };
 
+// What a program does its own way in the common routines, beside the others.
+enum ProgramTrait : unsigned {
+    kNoTraits = 0,
+    // Its prompt for a program disk is "INSERT PROGRAM DISK n INTO DRIVE x AND PRESS THE ENTER
+    // KEY" (the others': "... IN DRIVE x AND PRESS ANY KEY TO CONTINUE").
+    kProgramDiskPromptInto = 1u << 0,
+    kNoErrorBoxWhenFull = 1u << 1,          // a full disk shows no error box
+    kMonoAdapterSetsMonochrome = 1u << 2,   // a monochrome adapter sets the block's flag
+    kPrintScreenAsksAgain = 1u << 3,        // a print screen that failed asks again
+    kLowerCaseMemoFile = 1u << 4,           // the memo pad is "memo.dat"
+};
+
 struct ProgramRow {
     ProgramId id;
     const char* folder;    // programs/<folder>; the start-up program's is startup/
@@ -47,6 +60,7 @@ struct ProgramRow {
     DriveText transactionDisk;   // where it asks for either disk, the transaction disk's prompt
     DriveText programDiskTwo;    // when the return to its menu fails
     int monochromeHighlight;     // 112, or 7 where fields show no highlight
+    unsigned traits;             // ProgramTrait flags
 };
 
 // Every program, in the order of ProgramId.
@@ -73,5 +87,7 @@ std::string programDiskReturnPrompt(ProgramId program, char drive);
 
 // The field highlight on a monochrome display: 112, or 7 where fields show no highlight.
 int monochromeHighlight(ProgramId program);
+
+bool hasTrait(ProgramId program, ProgramTrait trait);
 
 }  // namespace homefin

@@ -14,7 +14,7 @@ namespace homefin {
 void errorBox(ProgramContext& context, int errorNumber) {
     ProgramState& state = context.state;
     if (state.errorFlag != 0 || errorNumber == error::FileNotFound || state.quiet != 0) return;
-    if (context.program == ProgramId::Holdhub && errorNumber == error::DiskFull) return;
+    if (errorNumber == error::DiskFull && hasTrait(context.program, kNoErrorBoxWhenFull)) return;
     int index = 0;
     for (int k = 1; k <= 17; ++k)
         if (context.block.errorCode[k] == errorNumber) {

@@ -15,7 +15,7 @@ namespace {
 std::string programDiskPrompt(const ProgramContext& context, int diskNumber) {
     std::string drive = driveText(context.block.programDriveLetter());
     std::string number = std::to_string(diskNumber);
-    if (context.program == ProgramId::Holdhub)
+    if (hasTrait(context.program, kProgramDiskPromptInto))
         return "INSERT PROGRAM DISK " + number + " INTO DRIVE " + drive +
                " AND PRESS THE ENTER KEY";
     return "INSERT PROGRAM DISK " + number + " IN DRIVE " + drive +

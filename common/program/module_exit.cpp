@@ -10,11 +10,11 @@ HubMenu moduleExitMenu() {
             " EXIT ",
             {{"Return to Main Menu",
               [](ProgramContext& context) -> std::optional<NextProgram> {
-                  if (returnToMainProgram(context)) return NextProgram::handOver(programFileName(ProgramId::Finhub));
+                  if (returnToMainProgram(context))
+                      return NextProgram::handOver(programFileName(ProgramId::Finhub));
                   return std::nullopt;
               }},
-             {"Load Another Program",
-              [](ProgramContext& context) { return loadProgram(context); }},
+             {"Load Another Program", [](ProgramContext& context) { return loadProgram(context); }},
              {"Return to System", [](ProgramContext& context) -> std::optional<NextProgram> {
                   if (returnToSystem(context)) return NextProgram::end();
                   return std::nullopt;

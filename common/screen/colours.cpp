@@ -47,7 +47,8 @@ void monoAdjust(ProgramContext& context) {
 
 void detectDisplay(ProgramContext& context) {
     context.state.displayType = context.console.monochromeAdapter() ? 3 : 2;
-    if (context.state.displayType == 3 && context.program == ProgramId::Reghub)
+    if (context.state.displayType == 3 &&
+        hasTrait(context.program, kMonoAdapterSetsMonochrome))
         context.block.monochrome = 1;
     normalColour(context);
 }
