@@ -182,6 +182,56 @@ TEST(Holdrec, RecordsAKillLeftBeyondTheCountAreTakenIn) {
     }
 }
 
+// What a kill in the middle of a reorganisation leaves, and the next start: with the journal the
+// reorganisation is finished (the new file in place, its count without the last search,
+// ALCAT.DAT of the new numbers, written without a question); without a whole journal it never
+// happened and its new file goes.
+TEST(Holdrec, AReorganisationAKillStoppedIsFinishedOrUndoneAtTheStart) {
+    const std::vector<std::string> old = {assetRecord(1, "CAR", "2100"),
+                                          deletedAssetRecord(assetRecord(2, "BOAT", "2200")),
+                                          assetRecord(3, "HOUSE", "2000")};
+    const std::vector<std::string> reorganised = {assetRecord(1, "HOUSE", "2000"),
+                                                  assetRecord(2, "CAR", "2100")};
+    const std::string blank(kAssetRecordLength, ' ');
+    struct Case {
+        const char* what;
+        bool newFileInPlace;  // the rename of ASSTLIAB.TMP was done
+        std::string journal;  // "" for none
+        bool finished;
+    };
+    const Case cases[] = {
+        {"the journal written, the new file beside the old", false, "REORG 0002 1\r\n", true},
+        {"the journal written, the new file in place", true, "REORG 0002 1\r\n", true},
+        {"no journal yet", false, "", false},
+        {"a journal that is not one", false, "REORG 00x2 1\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HoldrecFixture f(1, 1);
+        f.lay(old, 1);
+        f.drives.write('B', "ALSSEARC.DAT", testing::searchFile({3}));
+        f.drives.write('B', "ALCAT.DAT", "stale");
+        const std::string newFile = testing::joinAssetRecords(reorganised) + blank;
+        f.drives.write('B', c.newFileInPlace ? "ASSTLIAB.DAT" : "ASSTLIAB.TMP", newFile);
+        if (!c.journal.empty()) f.drives.write('B', "ALREORG.JNL", c.journal);
+        EXPECT_FALSE(f.run(""));  // waits on the list
+        EXPECT_FALSE(f.drives.exists('B', "ASSTLIAB.TMP"));
+        EXPECT_FALSE(f.drives.exists('B', "ALREORG.JNL"));
+        if (c.finished) {
+            EXPECT_EQ(f.file(), newFile);
+            EXPECT_EQ(f.counters().records, 2);
+            EXPECT_EQ(f.counters().lastSearch, 0);
+            EXPECT_EQ(f.drives.read('B', "ALCAT.DAT"),
+                      assetIndexFileText(assetIndexItems(reorganised, kReorganizedAssetNameLength)));
+        } else {
+            EXPECT_EQ(f.file(), testing::joinAssetRecords(old));
+            EXPECT_EQ(f.counters().records, 3);
+            EXPECT_EQ(f.counters().lastSearch, 1);
+            EXPECT_EQ(f.drives.read('B', "ALCAT.DAT"), "stale");
+        }
+    }
+}
+
 TEST(Holdrec, Record1501IsRefused) {
     std::vector<std::string> records;
     for (int i = 1; i <= kMaxAssetRecords; ++i) records.push_back(assetRecord(i, "ITEM", "2000"));
