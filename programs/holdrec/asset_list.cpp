@@ -125,9 +125,10 @@ void addRecord(Session& session) {
     // A fresh line for the next record.
     const int next = session.recordCount + 1;
     session.entries.push_back(next);
-    appendToList(context, session.window,
-                 {next, newAssetRecord(next, today(session)),
-                  assetListLine(newAssetRecord(next, today(session)))});
+    const std::string fresh = newAssetRecord(next, today(session));
+    appendToList(context, session.window, {next, fresh, assetListLine(fresh)});
+    // The form follows the cursor to the new line, every field of it.
+    showCurrent(session);
 }
 
 void deleteRecord(Session& session) {

@@ -78,6 +78,19 @@ TEST(Holdrec, AddsAHouseAndAMortgage) {
     EXPECT_EQ(f.counters().records, 2);
 }
 
+// After a record is added the cursor stands on the new line below it, and the form shows that
+// line's blank record, not the one just stored: its fields not yet visited included.
+TEST(Holdrec, TheFormShowsTheNewLineAfterARecordIsAdded) {
+    HoldrecFixture f(1, 1);
+    f.lay({});
+    f.run("{Enter}HOUSE{Enter}250000{Enter}03/15/88{Enter}2000{F1}");
+    EXPECT_EQ(f.console.text(17, 1, 30), "    Rec #0002 Description     ");
+    EXPECT_EQ(f.console.text(19, 50, 8), "        ");     // the original date
+    EXPECT_EQ(f.console.text(19, 73, 4), "    ");         // the index
+    EXPECT_EQ(f.console.text(20, 66, 11), std::string(11, ' '));  // and its classification
+    EXPECT_EQ(f.listRow(2).substr(1, 4), "0002");
+}
+
 // A blank parts the record number from the description's label: in the record form under the
 // list and in the search forms, where the number is typed.
 TEST(Holdrec, TheRecordNumberStandsApartFromTheDescriptionLabel) {
