@@ -48,10 +48,15 @@ TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
         typeText(session, amount);
         session.sendKeysSlowly({"Enter", "Enter"});
         typeText(session, index);
+        session.sendKeysSlowly({"Enter"});
+        // The index entered shows its classification beside it.
+        EXPECT_TRUE(session.waitForText(index < "3000" ? "**ASSET**" : "*LIABILITY*"))
+            << testing::screenText(session);
         session.sendKeysSlowly({"F1"});
     };
     add("HOUSE", "250000", "2000");
-    ASSERT_TRUE(session.waitForText("**ASSET**")) << testing::screenText(session);
+    // Stored, the cursor and the form are on the new line.
+    ASSERT_TRUE(session.waitForText("    Rec #0002 Description")) << testing::screenText(session);
     add("CAR", "15000", "2100");
     add("MORTGAGE", "80000", "3000");
     ASSERT_TRUE(session.waitForText("MORTGAGE")) << testing::screenText(session);
