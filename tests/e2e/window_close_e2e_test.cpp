@@ -121,6 +121,18 @@ std::string addedCheque(const TerminalHome& home) {
                    kOpening - kChequeAmount);
 }
 
+// REGFIND's correction of the last of six cheques to 175.00, so that no later record's balance
+// field is left for Balance Forward.
+std::string correctedAmount(const TerminalHome& home) {
+    const std::string record = recordAt(home.read('B', "TRANSACT.DAT"), 7);
+    if (std::string fault = moneyIs("record 7", transactionMoney(record, kAmountField), 17500);
+        !fault.empty())
+        return fault;
+    return moneyIs("account 01",
+                   accountBalance(home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength), 1),
+                   70000);
+}
+
 const std::vector<Row> kRows = {
     {"the suite's REGADD: a cheque stored with F1", "REGADD.PRG",
      [](TerminalHome& home) { layOpenedRegister(home, 0); },
@@ -135,21 +147,18 @@ const std::vector<Row> kRows = {
       {"{Enter}", "ENTER THE ACCOUNT ID"},
       {cheque("NEW CHEQUE"), "Transaction #  0003"}},
      {"{Esc}{Esc}", "MENU REACHED"}, "N{Esc}", addedCheque},
-    // The last of six cheques corrected, so that no later record's balance field is left for
-    // Balance Forward.
     {"REGFIND: an amount corrected from 25.00 to 175.00", "REGFIND.PRG",
      [](TerminalHome& home) { layOpenedRegister(home, 6); }, {},
      {{"{Enter}", "<F1> STORE TRANSACTION"}, {"{Down*4}{Home}175{F1}", "175.00      700.00"}},
-     {"{Esc}N", "MENU REACHED"}, "{Esc}N",
-     [](const TerminalHome& home) {
-         const std::string record = recordAt(home.read('B', "TRANSACT.DAT"), 7);
-         if (std::string fault = moneyIs("record 7", transactionMoney(record, kAmountField), 17500);
-             !fault.empty())
-             return fault;
-         return moneyIs("account 01",
-                        accountBalance(home.read('B', "GENERAL.INF").substr(0, kAccountRecordLength), 1),
-                        70000);
-     }},
+     {"{Esc}N", "MENU REACHED"}, "{Esc}N", correctedAmount},
+    // SEARCH/MODIFY / Last Search from the transaction menu.
+    {"the suite's REGFIND: the same correction in the last search", "REGFIND.PRG",
+     [](TerminalHome& home) { layOpenedRegister(home, 6); },
+     {{"", "Main Program"},
+      {"{Right}{Enter}{Enter}", "Transaction Entry"},
+      {"{Right}{Enter}{Down}{Down}{Enter}", "PAYEE 6"}},
+     {{"{Enter}", "<F1> STORE TRANSACTION"}, {"{Down*4}{Home}175{F1}", "175.00      700.00"}},
+     {"{Esc}N", "Transaction Entry"}, "{Esc}N", correctedAmount},
     {"REGACCT: an account stored with F1", "REGACCT.PRG",
      [](TerminalHome& home) { layOpenedRegister(home, 0); }, {},
      {{"{Down*2}{Enter}NW{Enter}777{F1}", "3. Checking ( NW  )"}}, {"{Esc}", "MENU REACHED"}, "{Esc}",
