@@ -190,8 +190,8 @@ const std::vector<Row> kRows = {
                                    kAssetDescriptionField).substr(0, 8),
                         "NEW ITEM");
      }},
-    // Cheque 5 of six marked as cleared; F1 writes the marks before the reconciliation asks for
-    // the account.
+    // Cheque 5 of six marked as cleared: the marks wait in the list, and F1 writes them before
+    // the reconciliation asks for the account.
     {"REGBAL: the reconciliation's marks", "REGBAL.PRG",
      [](TerminalHome& home) { layOpenedRegister(home, 6); }, {},
      {{"", "ALL TRANSACTIONS OR LAST SEARCH?(A/L)"},
@@ -205,7 +205,7 @@ const std::vector<Row> kRows = {
              if (recordAt(file, n)[0] == 'R') return "record " + std::to_string(n) + " is marked";
          return "";
      },
-     3, 1, false},
+     3, 1, true},
     // Balance Forward runs as REGBAL starts from its menu entry; its next start runs it again.
     {"REGBAL: Balance Forward", "REGBAL.PRG", layStaleChain, {}, {},
      {"", "BALANCE FORWARD COMPLETED"}, "",
