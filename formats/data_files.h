@@ -34,6 +34,10 @@ inline constexpr const char* kUpdatePassJournalFile = "ALUPDATE.JNL";
 inline constexpr const char* kUpdateWriteJournalFile = "ALWRITE.JNL";
 inline constexpr const char* kUpdateDoneRunsFile = "ALUPDATE.LOG";
 
+// The budget data disk: a file per year, BUDGETyy.DAT (formats/budget_file.h names one), beside
+// the category list.
+inline constexpr const char* kBudgetFilePattern = "BUDGET??.DAT";
+
 // The program drive: the transaction form's description, HOLDREC's tables, the worksheet
 // template, and the category list a new transaction disk gets.
 inline constexpr const char* kFormDescriptionFile = "REGFIND.DAT";

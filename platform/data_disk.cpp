@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "formats/budget_file.h"
 #include "formats/data_files.h"
 #include "formats/register_journal.h"
 
@@ -57,10 +58,23 @@ const std::vector<std::string>& dataDiskFileNames(DataDiskType type) {
         kAccountFile, kCounterFile, kTransactionFile, kMemoFile, kCategoryFile};
     static const std::vector<std::string> assetLiability = {kAssetFile, kAssetCounterFile,
                                                             kAssetSearchFile, kAssetNotesFile};
-    return type == DataDiskType::Transaction ? transaction : assetLiability;
+    static const std::vector<std::string> budget = {kCategoryFile};
+    switch (type) {
+        case DataDiskType::Transaction:
+            return transaction;
+        case DataDiskType::AssetLiability:
+            return assetLiability;
+        case DataDiskType::Budget:
+            break;
+    }
+    return budget;
 }
 
-std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList) {
+std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList,
+                                        int budgetYear) {
+    if (type == DataDiskType::Budget)
+        return {{budgetFileName(budgetYear), budgetFileText(newBudgetYear(budgetYear))},
+                {kCategoryFile, categoryList}};
     if (type == DataDiskType::Transaction)
         return {{kAccountFile, std::string(15 * 146, ' ')},
                 {kCounterFile, std::string(6, '\0')},
@@ -85,6 +99,7 @@ std::vector<std::string> dataDiskFilesPresent(const std::filesystem::path& direc
         // register: a new one laid beside it would take its batch.
         if (type == DataDiskType::Transaction && upper(name) == kJournalFile)
             present.push_back(name);
+        if (type == DataDiskType::Budget && isBudgetFileName(name)) present.push_back(name);
     }
     if (error) problem = directory.string() + ": " + error.message();
     return present;

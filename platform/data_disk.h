@@ -11,7 +11,7 @@
 
 namespace homefin {
 
-enum class DataDiskType { Transaction, AssetLiability };
+enum class DataDiskType { Transaction, AssetLiability, Budget };
 
 struct DataDiskFile {
     std::string name;
@@ -23,10 +23,12 @@ const std::vector<std::string>& dataDiskFileNames(DataDiskType type);
 
 // The files of a new disk: GENERAL.INF with 15 blank accounts, TRECORD.CNT of three zeros, an
 // empty TRANSACT.DAT, MEMO.DAT of 11 blank lines and TRCAT.DAT holding `categoryList`; or
-// ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT and ALGENRL.INF with 40 blank groups.
-std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList = {});
+// ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT and ALGENRL.INF with 40 blank groups; or the budget
+// file of `budgetYear` without amounts and TRCAT.DAT holding `categoryList`.
+std::vector<DataDiskFile> dataDiskFiles(DataDiskType type, const std::string& categoryList = {},
+                                        int budgetYear = 0);
 
-// The files of that kind the directory holds, as the directory spells them (the file system
+// The files of that kind the directory holds (for a budget disk, any year's budget file too), as the directory spells them (the file system
 // does not distinguish case). `problem` is set when the directory cannot be read.
 std::vector<std::string> dataDiskFilesPresent(const std::filesystem::path& directory,
                                               DataDiskType type, std::string& problem);

@@ -13,6 +13,7 @@ constexpr DriveText kYourTransaction{"INSERT YOUR TRANSACTION DATA DISK IN DRIVE
 constexpr DriveText kHubTransaction{"INSERT YOUR TRANSACTION DATA DISK INTO DRIVE ",
                                     " AND PRESS ANY KEY TO CONTINUE"};  // REGHUB's
 constexpr DriveText kYourAsset{"INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE ", kEnter};
+constexpr DriveText kBudget{"INSERT BUDGET DATA DISK IN DRIVE ", kEnter};
 constexpr DriveText kPlanner{"INSERT ANY FINANCIAL PLANNER DATA DISK IN DRIVE ", kEnter};
 
 // The prompts for program disk 2.
@@ -61,6 +62,10 @@ constexpr std::array kPrograms{
     ProgramRow{IncomeStatement, "incst",    "IN.PRG",       kWork,   Finhub,  kTransaction,
                    kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{BalanceSheet,    "balsht",   "BA.PRG",       kWork,   Finhub,  kTransaction,
+                   kTransaction,            kYourTwo,       112, kNoTraits},
+    ProgramRow{Budget,          "budget",   "BU.PRG",       kWork,   Finhub,  kBudget,
+                   kTransaction,            kYourTwo,       112, kNoTraits},
+    ProgramRow{BudgetUpdate,    "budgetupdate", "BT.PRG",   kWork,   Finhub,  kTransaction,
                    kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{Startup,         "",         "",             kStartup, Finhub, kTransaction,
                    kTransaction,            kYourTwo,       112, kNoTraits},

@@ -27,6 +27,8 @@ enum class ProgramId {
     Init,             // the disk initialisation FINHUB starts
     IncomeStatement,  // FINHUB's PRINT, "Income Statement"
     BalanceSheet,     // FINHUB's PRINT, "Balance Sheet"
+    Budget,           // FINHUB's "Budgeting", the budget itself
+    BudgetUpdate,     // FINHUB's "Budgeting", the update of the actual amounts
     Startup,
 };
 

@@ -88,4 +88,17 @@ std::string askOverMessageLine(ProgramContext& context, const std::string& promp
     return answer;
 }
 
+bool answeredYes(ProgramContext& context, const std::string& question) {
+    showHelpLine(context, help::kMenu);
+    showMessage(context, question);
+    for (;;) {
+        const std::string answer = getAnswerKey(context);
+        if (leavesBack(answer) || answer == "N") {
+            clearMessage(context);
+            return false;
+        }
+        if (answer == "Y") return true;
+    }
+}
+
 }  // namespace homefin

@@ -54,4 +54,8 @@ enum class PromptKey { Direct, WithHotKeys };
 std::string askOverMessageLine(ProgramContext& context, const std::string& prompt,
                                const std::string& helpText, PromptKey read);
 
+// Y or N to a question on the message line, with "<Esc> MENU": true for Y; false for N or Esc
+// (the message line is then cleared). Other keys are ignored.
+bool answeredYes(ProgramContext& context, const std::string& question);
+
 }  // namespace homefin

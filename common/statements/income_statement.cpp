@@ -85,8 +85,13 @@ bool isIncome(int slot, char referenceCode) {
     return charge ? sign < 0 : sign > 0;
 }
 
-void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
-               std::string_view record) {
+namespace {
+
+// The one routine that counts a record: `split(sequence, month, income, cents)` is told each
+// amount counted, sequence 0 for the money of no category.
+template <typename OnAmount>
+void countRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
+                 std::string_view record, OnAmount onAmount) {
     if (recordNumber == statement.lastRecordNumber) return;
     statement.lastRecordNumber = recordNumber;
     if (record.size() != kTransactionLength || balanceForwardRecord(record)) return;
@@ -110,6 +115,7 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
         notCategorised -= cents;
         Amounts& category = statement.categories[static_cast<std::size_t>(sequence - 1)];
         (income ? category.income : category.expenses) += cents;
+        onAmount(sequence, month, income, cents);
         statement.counted[static_cast<std::size_t>(sequence - 1)] |= side;
         recordTotal += cents;
         counted = true;
@@ -117,6 +123,7 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
     if (notCategorised != 0) {
         Amounts& none = statement.notCategorised;
         (income ? none.income : none.expenses) += notCategorised;
+        onAmount(0, month, income, notCategorised);
         statement.notCategorisedCounted |= side;
         recordTotal += notCategorised;
         counted = true;
@@ -126,6 +133,27 @@ void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNu
         (income ? inMonth.income : inMonth.expenses) += recordTotal;
     }
     if (counted) ++statement.transactions;
+}
+
+}  // namespace
+
+void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
+               std::string_view record) {
+    countRecord(statement, slots, recordNumber, record, [](int, int, bool, std::int64_t) {});
+}
+
+void addRecord(IncomeStatement& statement, CategoryMonths& months, const SlotLookup& slots,
+               int recordNumber, std::string_view record) {
+    countRecord(statement, slots, recordNumber, record,
+                [&](int sequence, int month, bool income, std::int64_t cents) {
+                    if (month >= kChartMonths) return;
+                    Amounts& amounts =
+                        sequence == 0
+                            ? months.notCategorised[static_cast<std::size_t>(month)]
+                            : months.categories[static_cast<std::size_t>(sequence - 1)]
+                                               [static_cast<std::size_t>(month)];
+                    (income ? amounts.income : amounts.expenses) += cents;
+                });
 }
 
 }  // namespace homefin::statements

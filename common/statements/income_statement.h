@@ -79,8 +79,18 @@ class SlotLookup {
 // True when the transaction adds to what the household owns (see above).
 bool isIncome(int slot, char referenceCode);
 
-// Counts record `recordNumber` into the statement.
+// The money of each category in each month of the period (the first twelve), for the budget's
+// actual amounts: the same rule and the same sums as the statement's, a month apart.
+struct CategoryMonths {
+    std::array<std::array<Amounts, kChartMonths>, kCategoryCount> categories{};
+    std::array<Amounts, kChartMonths> notCategorised{};
+};
+
+// Counts record `recordNumber` into the statement (and, given, into the months of its
+// categories).
 void addRecord(IncomeStatement& statement, const SlotLookup& slots, int recordNumber,
                std::string_view record);
+void addRecord(IncomeStatement& statement, CategoryMonths& months, const SlotLookup& slots,
+               int recordNumber, std::string_view record);
 
 }  // namespace homefin::statements

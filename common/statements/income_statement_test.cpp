@@ -111,5 +111,51 @@ TEST(IncomeStatement, CountsSplitsBySideCategoryAndMonth) {
     EXPECT_EQ(statement.counted[categorySequence(302) - 1], 2);
 }
 
+// The months of each category come from the same routine as the statement: over a year and
+// its neighbours, their sums are the statement's, month by month and category by category, and
+// a year across the turn of the century takes January 2000 and leaves December 1999 out.
+TEST(IncomeStatement, TheMonthsOfEachCategoryAddUpToTheStatement) {
+    const AccountTable accounts = checkingAndChargeAccounts();
+    const SlotLookup slots(accounts);
+    std::string forward = recordWithSplits({{7777, 301}}, "FORWARD", "030100", "CH", "101");
+    setRecordMark(forward, 'T');
+    const std::vector<std::string> records = {
+        recordWithSplits({{300000, 1301}}, "EMPLOYER", "011500", "CH", "d"),
+        recordWithSplits({{9999, 301}}, "LAST CENTURY", "123199", "CH", "103"),
+        recordWithSplits({{8000, 301}, {2500, 0}}, "MARKET", "010300", "CH", "102"),
+        recordWithSplits({{1500, 301}}, "RETURNED", "021000", "VI", "p"),  // a refund
+        recordWithSplits({{4599, 302}}, "DINER", "121500", "VI", " "),
+        recordWithSplits({{20000, 0}}, "CASH IN", "121600", "CH", "d"),
+        forward,
+    };
+    IncomeStatement plain;
+    IncomeStatement statement;
+    plain.period = statement.period = *statementPeriod("01/01/00", "12/31/00");
+    CategoryMonths months;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        addRecord(plain, slots, static_cast<int>(i) + 1, fitTransaction(records[i]));
+        addRecord(statement, months, slots, static_cast<int>(i) + 1, fitTransaction(records[i]));
+    }
+    EXPECT_EQ(statement.transactions, plain.transactions);
+    EXPECT_EQ(statement.transactions, 5);
+    for (int sequence = 1; sequence <= kCategoryCount; ++sequence) {
+        Amounts sum;
+        for (const Amounts& month : months.categories[static_cast<std::size_t>(sequence - 1)]) {
+            sum.income += month.income;
+            sum.expenses += month.expenses;
+        }
+        EXPECT_EQ(sum.income, plain.categories[static_cast<std::size_t>(sequence - 1)].income);
+        EXPECT_EQ(sum.expenses, plain.categories[static_cast<std::size_t>(sequence - 1)].expenses);
+    }
+    const auto& groceries = months.categories[categorySequence(301) - 1];
+    EXPECT_EQ(groceries[0].expenses, 8000);  // not the 99.99 of December 1999
+    EXPECT_EQ(groceries[1].income, 1500);
+    EXPECT_EQ(groceries[2].expenses, 0);     // the balance-forward record
+    EXPECT_EQ(months.categories[categorySequence(1301) - 1][0].income, 300000);
+    EXPECT_EQ(months.categories[categorySequence(302) - 1][11].expenses, 4599);
+    EXPECT_EQ(months.notCategorised[0].expenses, 2500);
+    EXPECT_EQ(months.notCategorised[11].income, 20000);
+}
+
 }  // namespace
 }  // namespace homefin::statements

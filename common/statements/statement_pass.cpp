@@ -21,4 +21,21 @@ IncomeStatement collectStatement(ProgramContext& context, int channel, const Rec
     return statement;
 }
 
+void collectMonthlyStatement(ProgramContext& context, int channel, const RecordSource& source,
+                             const AccountTable& accounts, const StatementPeriod& period,
+                             MonthlyStatement& result) {
+    const SlotLookup slots(accounts);
+    RegisterReader reader(context, channel);
+    reader.open();
+    auto restart = [&] {
+        result.statement = IncomeStatement{};
+        result.statement.period = period;
+        result.months = CategoryMonths{};
+    };
+    restart();
+    readSourcePass(reader, source, restart, [&](int number, std::string_view record) {
+        addRecord(result.statement, result.months, slots, number, record);
+    });
+}
+
 }  // namespace homefin::statements

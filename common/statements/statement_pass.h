@@ -14,4 +14,14 @@ namespace homefin::statements {
 IncomeStatement collectStatement(ProgramContext& context, int channel, const RecordSource& source,
                                  const AccountTable& accounts, const StatementPeriod& period);
 
+// The same pass that also keeps the months of each category (see CategoryMonths); a restart
+// after a disk error empties both.
+struct MonthlyStatement {
+    IncomeStatement statement;
+    CategoryMonths months;
+};
+void collectMonthlyStatement(ProgramContext& context, int channel, const RecordSource& source,
+                             const AccountTable& accounts, const StatementPeriod& period,
+                             MonthlyStatement& result);
+
 }  // namespace homefin::statements

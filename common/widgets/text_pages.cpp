@@ -1,5 +1,7 @@
 #include "common/widgets/text_pages.h"
 
+#include <algorithm>
+
 #include "common/screen/key_wait.h"
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
@@ -21,6 +23,23 @@ std::vector<TextPage> cutIntoPages(const std::vector<std::string>& lines, int ro
                            lines.begin() + static_cast<std::ptrdiff_t>(std::min(
                                                lines.size(), first + static_cast<std::size_t>(rows))));
     if (pages.empty()) pages.emplace_back();
+    return pages;
+}
+
+std::vector<TextPage> headedPages(const std::vector<std::string>& header,
+                                  const std::vector<std::string>& body, int keptTogether) {
+    const int bodyRows = kTextPageRows - static_cast<int>(header.size());
+    const auto kept = body.end() - std::min<std::ptrdiff_t>(keptTogether, std::ssize(body));
+    std::vector<TextPage> bodies = cutIntoPages({body.begin(), kept}, bodyRows);
+    if (static_cast<int>(bodies.back().size()) + (body.end() - kept) > bodyRows)
+        bodies.emplace_back();
+    bodies.back().insert(bodies.back().end(), kept, body.end());
+    std::vector<TextPage> pages;
+    for (TextPage& lines : bodies) {
+        TextPage page = header;
+        page.insert(page.end(), lines.begin(), lines.end());
+        pages.push_back(std::move(page));
+    }
     return pages;
 }
 

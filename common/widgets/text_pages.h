@@ -20,6 +20,11 @@ using TextPage = std::vector<std::string>;
 std::vector<TextPage> cutIntoPages(const std::vector<std::string>& lines,
                                    int rows = kTextPageRows);
 
+// The lines under a header on every page, the last `keptTogether` of them (a report's totals)
+// on one page.
+std::vector<TextPage> headedPages(const std::vector<std::string>& header,
+                                  const std::vector<std::string>& body, int keptTogether);
+
 // Shows the pages (each at most kTextPageRows lines) until the user leaves them.
 void showTextPages(ProgramContext& context, const std::vector<TextPage>& pages);
 

@@ -81,19 +81,9 @@ std::optional<StatementPeriod> askPeriod(ProgramContext& context) {
 
 std::vector<TextPage> screenPages(const IncomeStatement& statement, const CategoryNames& names,
                                   RecordScope scope) {
-    const std::vector<std::string> header = statementHeader(statement.period, scope);
-    const int bodyRows = kTextPageRows - static_cast<int>(header.size());
-    const std::vector<std::string> body = statementBody(statement, names);
-    const auto totals = body.end() - kTotalsLines;
-    std::vector<TextPage> bodies = cutIntoPages({body.begin(), totals}, bodyRows);
-    if (static_cast<int>(bodies.back().size()) + kTotalsLines > bodyRows) bodies.emplace_back();
-    bodies.back().insert(bodies.back().end(), totals, body.end());
-    std::vector<TextPage> pages;
-    for (TextPage& lines : bodies) {
-        TextPage page = header;
-        page.insert(page.end(), lines.begin(), lines.end());
-        pages.push_back(std::move(page));
-    }
+    std::vector<TextPage> pages =
+        headedPages(statementHeader(statement.period, scope), statementBody(statement, names),
+                    kTotalsLines);
     TextPage chart = chartHeader(statement.period, scope);
     for (std::string& line : chartBody(statement)) chart.push_back(std::move(line));
     pages.push_back(std::move(chart));

@@ -144,23 +144,6 @@ std::vector<std::string> chartBody(const IncomeStatement& statement) {
     return lines;
 }
 
-std::string shareBar(std::int64_t part, std::int64_t total, int cells) {
-    if (total <= 0 || part <= 0) return std::string(static_cast<std::size_t>(cells), ' ');
-    // Half cells, rounded to the nearest; a share above the whole fills the bar.
-    const std::int64_t halves =
-        std::min<std::int64_t>(2 * cells, (part * 4 * cells / total + 1) / 2);
-    std::string bar(static_cast<std::size_t>(halves / 2), kFullBlock);
-    if (halves % 2 == 1) bar += kLeftHalfBlock;
-    return padded(bar, static_cast<std::size_t>(cells));
-}
-
-std::string sharePercent(std::int64_t part, std::int64_t total) {
-    if (total <= 0) return "    ";
-    const std::int64_t percent = std::clamp<std::int64_t>((part * 200 / total + (part >= 0 ? 1 : -1)) / 2, -999, 999);
-    std::string text = std::to_string(percent) + "%";
-    return std::string(text.size() < 4 ? 4 - text.size() : 0, ' ') + text;
-}
-
 std::string monthBar(std::int64_t income, std::int64_t expenses, std::int64_t largest, int cells) {
     std::string bar;
     if (largest <= 0) return bar;

@@ -12,6 +12,7 @@
 
 #include "common/register/record_source.h"
 #include "common/statements/income_statement.h"
+#include "common/statements/share_bar.h"
 #include "formats/code_lists.h"
 
 namespace homefin::incst {
@@ -19,11 +20,8 @@ namespace homefin::incst {
 // The statement's own types and figures, as this program's lines use them.
 using namespace statements;
 
-constexpr int kShareBarCells = 10;
 constexpr int kMonthBarCells = 36;
 
-inline constexpr char kFullBlock = '\xDB';
-inline constexpr char kLeftHalfBlock = '\xDD';
 inline constexpr char kUpperHalfBlock = '\xDF';
 inline constexpr char kLowerHalfBlock = '\xDC';
 
@@ -38,10 +36,6 @@ std::vector<std::string> statementBody(const IncomeStatement& statement,
                                        const CategoryNames& names);
 std::vector<std::string> chartBody(const IncomeStatement& statement);
 
-// A share of a total as a bar of `cells` cells in half-cell steps (full blocks and one left
-// half block), and as a percentage ("100%"; blank when the total is not above zero).
-std::string shareBar(std::int64_t part, std::int64_t total, int cells = kShareBarCells);
-std::string sharePercent(std::int64_t part, std::int64_t total);
 
 // One bar of two values scaled to `largest` over `cells` cells: a cell is a full block where
 // both reach, an upper half where only the income does, a lower half where only the expenses.

@@ -12,6 +12,7 @@
 #include "common/screen/messages.h"
 #include "common/screen/screen_routines.h"
 #include "common/widgets/menu_bar.h"
+#include "formats/dates.h"
 #include "platform/data_disk.h"
 #include "platform/keys.h"
 
@@ -24,7 +25,15 @@ constexpr int kListRow = 6;
 constexpr int kNormal = 7;
 
 std::string kindText(DataDiskType type) {
-    return type == DataDiskType::Transaction ? "TRANSACTION" : "ASSET/LIABILITY";
+    switch (type) {
+        case DataDiskType::Transaction:
+            return "TRANSACTION";
+        case DataDiskType::Budget:
+            return "BUDGET";
+        case DataDiskType::AssetLiability:
+            break;
+    }
+    return "ASSET/LIABILITY";
 }
 
 std::string driveName(char drive) {
@@ -114,13 +123,16 @@ std::optional<NextProgram> refuseOccupied(ProgramContext& context, const fs::pat
 
 NextProgram initialiseDisk(ProgramContext& context, DataDiskType type) {
     std::vector<DataDiskFile> files;
-    if (type == DataDiskType::Transaction) {
+    if (type == DataDiskType::Transaction || type == DataDiskType::Budget) {
         std::optional<std::string> categories = newCategoryList(context);
         if (!categories)
             return sayAndReturnToMenu(context,
                                       std::string(kNewCategoryList) +
                                           " IS MISSING FROM THE PROGRAM DISK - PRESS ANY KEY");
-        files = dataDiskFiles(type, *categories);
+        // A budget disk starts with the current year's budget.
+        const int year =
+            calendarYear(std::atoi(context.state.displayDate.substr(6, 2).c_str()));
+        files = dataDiskFiles(type, *categories, year);
     } else {
         files = dataDiskFiles(type);
     }
@@ -171,9 +183,9 @@ NextProgram initialisation(ProgramContext& context) {
     // The screen of the program before is no part of this one.
     scrollWindow(context, 6, 0, 0, 0, 23, 79);
     drawTitleFrame(context, titleOf(item));
-    if (item == 2) return sayAndReturnToMenu(context, init::kBudgetMessage);
-    return initialiseDisk(context,
-                          item == 3 ? DataDiskType::AssetLiability : DataDiskType::Transaction);
+    return initialiseDisk(context, item == 3   ? DataDiskType::AssetLiability
+                                   : item == 2 ? DataDiskType::Budget
+                                               : DataDiskType::Transaction);
 }
 
 }  // namespace

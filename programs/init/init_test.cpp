@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 
+#include "formats/budget_file.h"
 #include "platform/data_disk.h"
 #include "startup/fresh_data_disk.h"
 #include "tests/support/file_size_limit.h"
@@ -181,14 +182,33 @@ TEST(Init, NoOrEscWritesNothing) {
     }
 }
 
-TEST(Init, BudgetDisksAreNotPartOfTheSuite) {
+// A budget disk: this year's budget without amounts, which BU.PRG reads, and the category list
+// a new transaction disk gets. A drive that holds a budget of any year, or a category list, is
+// refused before the question.
+TEST(Init, LaysABudgetDiskAndRefusesOneThatHoldsABudget) {
     InitFixture f(2);
     f.drives.insert('C');
-    f.console.type("");
-    EXPECT_THROW(runInit(f.context), KeyScriptEnded);
-    EXPECT_EQ(f.messageLine().substr(2, init::kBudgetMessage.size()), init::kBudgetMessage);
-    EXPECT_EQ(f.run("x"), NextProgram::handOver("FINHUB.PRG"));
-    EXPECT_TRUE(namesIn(f.drives.directory('C')).empty());
+    EXPECT_EQ(f.run("cy{Enter}"), NextProgram::handOver("FINHUB.PRG"));
+    EXPECT_EQ(namesIn(f.drives.directory('C')),
+              (std::vector<std::string>{"BUDGET26.DAT", "TRCAT.DAT"}));
+    EXPECT_EQ(fileBytes(f.drives.directory('C') / "TRCAT.DAT"), kCategories);
+    const BudgetRead read =
+        readBudgetFile(fileBytes(f.drives.directory('C') / "BUDGET26.DAT"), 2026);
+    ASSERT_TRUE(read.budget) << read.problem;
+    EXPECT_TRUE(read.budget->lines[120].income);   // 1301
+    EXPECT_FALSE(read.budget->lines[0].income);    // 0101
+
+    for (const char* occupant : {"budget19.dat", "TRCAT.DAT"}) {
+        InitFixture g(2);
+        g.drives.insert('D');
+        g.drives.write('D', occupant, "x");
+        g.console.type("d");
+        EXPECT_THROW(runInit(g.context), KeyScriptEnded);
+        EXPECT_NE(g.messageLine().find("DRIVE D HOLDS DATA FILES - NOT INITIALIZED"),
+                  std::string::npos)
+            << occupant;
+        EXPECT_EQ(namesIn(g.drives.directory('D')), (std::vector<std::string>{occupant}));
+    }
 }
 
 // A full disk at the last file (ALGENRL.INF, 6400 bytes): the three written before it go
