@@ -1,11 +1,8 @@
 #include "common/register/asset_reorganisation.h"
 
-#include <cstdio>
-
 #include "common/disk/disk_access.h"
 #include "common/disk/disk_retry.h"
 #include "common/register/asset_files.h"
-#include "formats/asset_record.h"
 #include "formats/code_lists.h"
 #include "formats/data_files.h"
 #include "platform/error_numbers.h"
@@ -14,9 +11,6 @@
 
 namespace homefin {
 namespace {
-
-constexpr const char* kJournalStart = "REORG ";
-constexpr std::size_t kJournalLength = 14;  // "REORG 0012 1\r\n"
 
 // A removal that finds nothing to remove has done its work.
 bool removeIfThere(ProgramContext& context, const std::string& name) {
@@ -31,7 +25,7 @@ bool readJournal(ProgramContext& context, int channel, ReorganisationJournal& jo
     if (!disk::exists(context, DriveIndex::Data, kAssetReorganisationJournal)) return false;
     std::string text;
     bool read = disk::open(context, channel, DriveIndex::Data, kAssetReorganisationJournal,
-                           OpenMode::Random, static_cast<int>(kJournalLength));
+                           OpenMode::Random, static_cast<int>(kReorganisationJournalLength));
     if (read) read = disk::readRecord(context, channel, 1, text, '\0');
     disk::close(context, channel);
     context.state.errorFlag = 0;
@@ -39,28 +33,6 @@ bool readJournal(ProgramContext& context, int channel, ReorganisationJournal& jo
 }
 
 }  // namespace
-
-std::string encodeReorganisationJournal(const ReorganisationJournal& journal) {
-    char text[kJournalLength + 1];
-    std::snprintf(text, sizeof text, "%s%04d %d\r\n", kJournalStart, journal.count,
-                  journal.moved ? 1 : 0);
-    return text;
-}
-
-bool decodeReorganisationJournal(const std::string& text, ReorganisationJournal& journal) {
-    if (text.size() != kJournalLength || text.rfind(kJournalStart, 0) != 0 ||
-        text.substr(12) != "\r\n" || text[10] != ' ' || (text[11] != '0' && text[11] != '1'))
-        return false;
-    int count = 0;
-    for (std::size_t at = 6; at < 10; ++at) {
-        if (text[at] < '0' || text[at] > '9') return false;
-        count = count * 10 + (text[at] - '0');
-    }
-    if (count > kMaxAssetRecords) return false;
-    journal.count = count;
-    journal.moved = text[11] == '1';
-    return true;
-}
 
 bool writeReorganisationJournal(ProgramContext& context, int channel,
                                 const ReorganisationJournal& journal) {

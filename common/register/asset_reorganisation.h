@@ -1,7 +1,7 @@
 #pragma once
 // The reorganisation of the asset/liability records as one step. HOLDHUB writes the new file
-// whole beside the old one (ASSTLIAB.TMP), then ALREORG.JNL, which names the new count and
-// whether record numbers moved; from then on the step is finished by whoever opens the disk
+// whole beside the old one (ASSTLIAB.TMP), then ALREORG.JNL (formats/reorganisation_journal.h),
+// which names the new count and whether record numbers moved; from then on the step is finished by whoever opens the disk
 // next, should a kill stop it: ASSTLIAB.TMP takes ASSTLIAB.DAT's place, ARECORD.CNT gets the
 // new count (and no last search, which named the old numbers), ALCAT.DAT is rebuilt when
 // numbers moved, and the journal goes. Without the journal a reorganisation never happened,
@@ -12,17 +12,9 @@
 
 #include "common/context/program_context.h"
 #include "formats/counters.h"
+#include "formats/reorganisation_journal.h"
 
 namespace homefin {
-
-struct ReorganisationJournal {
-    int count = 0;       // the records of the new file
-    bool moved = false;  // record numbers changed: ALCAT.DAT is rebuilt
-};
-
-// The journal's text ("REORG 0012 1\r\n") and its reading; false for any other text.
-std::string encodeReorganisationJournal(const ReorganisationJournal& journal);
-bool decodeReorganisationJournal(const std::string& text, ReorganisationJournal& journal);
 
 // Writes the journal whole, in one step, on `channel`. False after a trapped error.
 bool writeReorganisationJournal(ProgramContext& context, int channel,
