@@ -38,6 +38,9 @@ inline constexpr const char* kUpdateDoneRunsFile = "ALUPDATE.LOG";
 // the category list.
 inline constexpr const char* kBudgetFilePattern = "BUDGET??.DAT";
 
+// The financial planner's last inputs.
+inline constexpr const char* kPlannerFile = "PLANNER.DAT";
+
 // The program drive: the transaction form's description, HOLDREC's tables, the worksheet
 // template, and the category list a new transaction disk gets.
 inline constexpr const char* kFormDescriptionFile = "REGFIND.DAT";

@@ -67,6 +67,8 @@ constexpr std::array kPrograms{
                    kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{BudgetUpdate,    "budgetupdate", "BT.PRG",   kWork,   Finhub,  kTransaction,
                    kTransaction,            kYourTwo,       112, kNoTraits},
+    ProgramRow{Planner,         "planner",  "FP.PRG",       kWork,   Finhub,  kPlanner,
+                   kTransaction,            kYourTwo,       112, kNoTraits},
     ProgramRow{Startup,         "",         "",             kStartup, Finhub, kTransaction,
                    kTransaction,            kYourTwo,       112, kNoTraits},
 };

@@ -29,6 +29,7 @@ enum class ProgramId {
     BalanceSheet,     // FINHUB's PRINT, "Balance Sheet"
     Budget,           // FINHUB's "Budgeting", the budget itself
     BudgetUpdate,     // FINHUB's "Budgeting", the update of the actual amounts
+    Planner,          // FINHUB's FUNCTIONS, "Financial Planner"
     Startup,
 };
 

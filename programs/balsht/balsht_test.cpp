@@ -15,15 +15,8 @@
 namespace homefin {
 namespace {
 
+using testing::assetRecord;
 using testing::storedRecord;
-
-std::string assetRecord(int number, const std::string& description, int index, std::int64_t value) {
-    std::string record = newAssetRecord(number, "070126");
-    setAssetField(record, kAssetDescriptionField, description);
-    setAssetField(record, kAssetIndexField, std::to_string(index));
-    setAssetMoney(record, kAssetValueField, value);
-    return record;
-}
 
 // Two checking accounts and a charge account, whose balances their transactions give; a house,
 // a mortgage, and a car sold (deleted).

@@ -48,7 +48,7 @@ HubTable mainMenus() {
                                                   .menu = 2,
                                                   .menuTwoOnFailure = true})},
                {"Financial Planner",
-                startsFile({.name = "fp.prg", .disk = 3, .menu = 1, .menuTwoOnFailure = true})}}},
+                startsFile({.name = spelled(Planner), .disk = 3, .menu = 1, .menuTwoOnFailure = true})}}},
              {26,
               " PRINT ",
               {{"Income Statement",

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "formats/account_file.h"
+#include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/memory_console.h"
@@ -139,6 +140,17 @@ inline std::string recordAt(const std::string& file, int number, std::size_t len
     const std::size_t offset = static_cast<std::size_t>(number - 1) * length;
     if (offset >= file.size()) return {};
     return file.substr(offset, length);
+}
+
+// An asset/liability record of 07/01/26 with its description, index (2000-2999 an asset,
+// 3000-3999 a liability) and current value.
+inline std::string assetRecord(int number, const std::string& description, int index,
+                               std::int64_t value) {
+    std::string record = newAssetRecord(number, "070126");
+    setAssetField(record, kAssetDescriptionField, description);
+    setAssetField(record, kAssetIndexField, std::to_string(index));
+    setAssetMoney(record, kAssetValueField, value);
+    return record;
 }
 
 // The program disk (REGFIND.DAT) and a data disk with the accounts and records given; the

@@ -1,0 +1,107 @@
+#include "programs/planner/input_form.h"
+
+#include "common/screen/colours.h"
+#include "common/screen/key_wait.h"
+#include "common/screen/messages.h"
+#include "common/screen/screen_routines.h"
+#include "common/screen/tones.h"
+#include "common/widgets/field_editor.h"
+#include "common/widgets/menu_bar.h"
+#include "platform/keys.h"
+
+namespace homefin::planner {
+namespace {
+
+const std::string kFormHelp = "<Esc> MENU  " + help::kUpDownHint + " MOVE  <F1> CALCULATE";
+
+std::string fitted(const std::string& text, int width) {
+    std::string shown = text.substr(0, static_cast<std::size_t>(width));
+    shown.resize(static_cast<std::size_t>(width), ' ');
+    return shown;
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+void drawForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+              const std::vector<std::string>& texts) {
+    clearWorkArea(context);
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        const int row = kFormFirstRow + static_cast<int>(i);
+        printAt(context, specs[i].label, row, kLabelColumn, kNormal);
+        printAt(context, fitted(texts[i], fieldWidth(specs[i].kind)), row, kFieldColumn,
+                kReverse);
+    }
+}
+
+bool editForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+              std::vector<std::string>& texts, int first) {
+    const int count = static_cast<int>(specs.size());
+    int at = first < count ? first : 0;
+    showHelpLine(context, kFormHelp);
+    for (;;) {
+        const InputSpec& spec = specs[static_cast<std::size_t>(at)];
+        Field field;
+        field.row = kFormFirstRow + at;
+        field.column = kFieldColumn;
+        field.text = fitted(texts[static_cast<std::size_t>(at)], fieldWidth(spec.kind));
+        field.type = fieldType(spec.kind);
+        field.formFieldNumber = at + 1;
+        const std::string keyText = editField(context, field);
+        texts[static_cast<std::size_t>(at)] = trimmed(field.text);
+        printAt(context, field.text, field.row, field.column, kReverse);
+        if (leavesBack(keyText)) {
+            clearMessage(context);
+            return false;
+        }
+        if (keyText == key::Up) {
+            at = (at + count - 1) % count;
+            continue;
+        }
+        const bool calculate = keyText == key::F1 || (keyText == key::Enter && at == count - 1);
+        if (!calculate && keyText != key::Enter && keyText != key::Down) continue;
+        if (!inputValue(spec.kind, texts[static_cast<std::size_t>(at)])) {
+            errorTone(context);
+            showMessage(context, limitsMessage(spec.kind));
+            continue;
+        }
+        clearMessage(context);
+        if (!calculate) {
+            at = (at + 1) % count;
+            continue;
+        }
+        // Every field must hold its value before the form is calculated.
+        int refused = -1;
+        for (int i = 0; i < count && refused < 0; ++i)
+            if (!inputValue(specs[static_cast<std::size_t>(i)].kind,
+                            texts[static_cast<std::size_t>(i)]))
+                refused = i;
+        if (refused < 0) return true;
+        errorTone(context);
+        showMessage(context, limitsMessage(specs[static_cast<std::size_t>(refused)].kind));
+        at = refused;
+    }
+}
+
+int resultRow(const std::vector<InputSpec>& specs) {
+    return kFormFirstRow + static_cast<int>(specs.size()) + 1;
+}
+
+void showResult(ProgramContext& context, int row, const std::string& label,
+                const std::string& value) {
+    printAt(context, fitted(label, kFieldColumn - kLabelColumn), row, kLabelColumn, kNormal);
+    const int width = 12;
+    printAt(context, std::string(value.size() < static_cast<std::size_t>(width) ? width - value.size() : 0, ' ') + value,
+            row, kFieldColumn, kNormal);
+}
+
+void clearResults(ProgramContext& context, int row) {
+    for (int r = row; r <= 23; ++r) printAt(context, std::string(76, ' '), r, 3, kNormal);
+}
+
+}  // namespace homefin::planner
