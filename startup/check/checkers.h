@@ -21,4 +21,7 @@ void checkLeftovers(const DriveFiles& drive, CheckReport& report);
 // The small files the programs read: TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF.
 void checkListFiles(const DriveFiles& drive, CheckReport& report);
 
+// BUDGETyy.DAT, the budget of each year.
+void checkBudgets(const DriveFiles& drive, CheckReport& report);
+
 }  // namespace homefin

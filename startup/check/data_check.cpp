@@ -23,6 +23,7 @@ const std::vector<FileChecker>& dataDriveCheckers() {
         {"ASSTLIAB.DAT, ARECORD.CNT, ALSSEARC.DAT, ALGENRL.INF", checkAssetRegister},
         {"TRCAT.DAT, ALCAT.DAT, MEMO.DAT, AUTOTR.DAT, PAYER.INF", checkListFiles},
         {kJournalFile, checkJournal},
+        {kBudgetFilePattern, checkBudgets},
         {"temporary files, ASSTLIAB.TMP, ALREORG.JNL", checkLeftovers},
     };
     return checkers;

@@ -9,6 +9,7 @@
 
 #include "formats/account_file.h"
 #include "formats/asset_record.h"
+#include "formats/budget_file.h"
 #include "formats/register_journal.h"
 #include "startup/check/record_checks.h"
 #include "startup/fresh_data_disk.h"
@@ -216,6 +217,11 @@ TEST(DataCheck, LeftoversOfAKillAreNamed) {
          {"ASSTLIAB.TMP", "ALREORG.JNL"},
          {"ALREORG.JNL: a reorganisation of the asset/liability records was stopped",
           "ASSTLIAB.TMP: the reorganised records"}},
+        {"a budget's",
+         {".BUDGET26.DAT.x1y2z3"},
+         {".BUDGET26.DAT.x1y2z3: the temporary file of a write of BUDGET26.DAT that was stopped "
+          "before it took the file's place; nothing reads it, and the next write of that budget "
+          "removes it."}},
         {"names of other shapes", {".homefin.lock", ".PAYER.INF.short", "PAYER.INF.abcdef"}, {}},
     };
     for (const Case& c : cases) {
@@ -227,6 +233,32 @@ TEST(DataCheck, LeftoversOfAKillAreNamed) {
         for (std::size_t i = 0; i < c.said.size(); ++i)
             EXPECT_EQ(report.problems[i].rfind(c.said[i], 0), 0u) << report.problems[i];
     }
+}
+
+// A budget of each year is read as the budget programs read it: a sound one passes, a damaged
+// or cut-short one is named with what is wrong.
+TEST(DataCheck, BudgetFilesAreRead) {
+    SoundDisk disk;
+    BudgetYear budget = newBudgetYear(1999);
+    budget.lines[0].budget.fill(10000);
+    disk.write("BUDGET99.DAT", budgetFileText(budget));
+    std::string said;
+    EXPECT_EQ(check(disk.directory, said), 0) << said;
+    std::string damaged = budgetFileText(newBudgetYear(2026));
+    damaged[kBudgetRecordLength * 3 + 10] = 'x';
+    disk.write("budget26.dat", damaged);
+    disk.write("BUDGET27.DAT", budgetFileText(newBudgetYear(2027)).substr(0, 1000));
+    const CheckReport report = checkDataDrive(DriveFiles(disk.directory));
+    ASSERT_EQ(report.problems.size(), 2u);
+    EXPECT_EQ(report.problems[1].rfind("BUDGET27.DAT: the budget of 2027 does not read (is 1000 "
+                                       "bytes, not 46150): the budget programs refuse it",
+                                       0),
+              0u)
+        << report.problems[1];
+    EXPECT_EQ(report.problems[0].rfind(
+                  "budget26.dat: the budget of 2026 does not read (record 4 (0104): a budget", 0),
+              0u)
+        << report.problems[0];
 }
 
 // What a line quotes of the drive's files reaches the terminal as printable text.

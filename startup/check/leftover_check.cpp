@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "formats/budget_file.h"
 #include "formats/data_files.h"
 #include "platform/leftover_temporaries.h"
 #include "startup/check/checkers.h"
@@ -45,6 +46,7 @@ void checkLeftovers(const DriveFiles& drive, CheckReport& report) {
         std::string remover;
         for (const LeftoverKind& kind : kRemovedKinds)
             if (isLeftoverTemporary(entry, kind.file)) remover = kind.remover;
+        if (isBudgetFileName(name)) remover = "the next write of that budget";
         report.problem(entry, "the temporary file of a write of " + name +
                                   " that was stopped before it took the file's place; nothing "
                                   "reads it, and " +

@@ -108,6 +108,10 @@ const std::vector<Writer> kWriters = {
      kWriteChecksItem, kWriteChecksItem, chequeMarked, kPrintMenu},
     {"HOLDRPT.PRG", layUpdate, kWholeUpdate, kWholeUpdate, checkUpdate, kUpdateItem, kUpdateItem,
      updatedOnce},
+    {"BU.PRG", layBudgetDisk, kBudgetSession, kBudgetAfter, checkBudget, kBudgetingItem,
+     kBudgetingItem, budgetKept},
+    {"BT.PRG", layBudgetDisk, kActualUpdate, kActualUpdate, checkBudget, kBudgetingItem,
+     kBudgetingItem, actualAmountsSet, 2},
 };
 
 // A whole journal on the data drive: the batch it holds, which the next start finishes.
@@ -133,6 +137,7 @@ TEST(KillMatrix, EveryKillPointOfEveryWriterLeavesASoundRegister) {
             home.linkPrograms({writer.program});
             menuStandIn(home, "REGHUB.PRG");
             menuStandIn(home, "HOLDHUB.PRG");
+            menuStandIn(home, "FINHUB.PRG");
             writer.lay(home);
             ASSERT_EQ(runHeadless(home, writer.program, writer.session, static_cast<long>(point),
                                   {}, writer.item, writer.menu),

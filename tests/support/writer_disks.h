@@ -25,6 +25,7 @@
 #include "formats/transaction_record.h"
 #include "platform/process.h"
 #include "tests/support/asset_test_disk.h"
+#include "tests/support/budget_test_disk.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
 
@@ -97,6 +98,7 @@ inline std::vector<std::string> changesOfASession(const char* program,
     home.linkPrograms({program});
     menuStandIn(home, "REGHUB.PRG");
     menuStandIn(home, "HOLDHUB.PRG");
+    menuStandIn(home, "FINHUB.PRG");
     lay(home);
     const std::filesystem::path log = home.path() / "changes";
     if (runHeadless(home, program, keys, 0, log, item, menu) != 0) return {};
@@ -466,6 +468,70 @@ inline std::string updatedOnce(const TerminalHome& home, const DriveFiles&) {
     for (int n = 1; n <= 3; ++n)
         if (recordMark(recordAt(transactions, n)) != kAppliedMark)
             return "transaction " + std::to_string(n) + " is not marked";
+    return "";
+}
+
+// --- the budget (BU.PRG) and the update of its actual amounts (BT.PRG) ---------------------
+
+// Started from FINHUB's Budgeting: BU.PRG with handoverMenu 1, BT.PRG with 2.
+inline constexpr int kBudgetingItem = 2;
+// 2026 offered and found, "Enter/Change Budget", 100.00 a month for a category, F1, and out
+// through EXIT, "Main Menu".
+inline std::string budgetEntry(const std::string& code, const std::string& amount) {
+    return "{Enter}{Enter}{Enter}" + code + "{Enter}" + amount + "{F2}{F1}{Esc}{Esc}{Right}{Right}" +
+           "{Enter}{Enter}";
+}
+inline const std::string kBudgetSession = budgetEntry("0101", "100");
+inline const std::string kBudgetAfter = budgetEntry("0102", "50");
+// 2026 offered, no second disk, the closing message.
+inline const std::string kActualUpdate = "{Enter}n{Enter}";
+
+inline void layBudgetDisk(TerminalHome& home) {
+    layTransactionDisk(
+        home, {{1, {"CH", "Checking", 0}}},
+        {recordWithSplits({{120000, 101}}, "LANDLORD", "020126", "CH", "101"),
+         recordWithSplits({{300000, 1301}}, "EMPLOYER", "020526", "CH", "d")});
+    BudgetYear budget = newBudgetYear(2026);
+    budget.lines[categorySequence(1301) - 1].budget.fill(250000);
+    layBudget(home, budget);
+}
+
+// The budget file reads, and each category holds its budget before or after the session.
+inline std::string checkBudget(const TerminalHome& home, bool& balancesAgree) {
+    balancesAgree = true;
+    const BudgetRead read = readBudgetFile(home.read('B', "BUDGET26.DAT"), 2026);
+    if (!read.budget) return "BUDGET26.DAT does not read: " + read.problem;
+    const BudgetYear& budget = *read.budget;
+    auto all = [](const std::array<std::int64_t, 12>& months, std::int64_t cents) {
+        for (std::int64_t month : months)
+            if (month != cents) return false;
+        return true;
+    };
+    if (!all(budget.lines[categorySequence(1301) - 1].budget, 250000))
+        return "the budget of 1301 was lost";
+    if (!all(budget.lines[0].budget, 0) && !all(budget.lines[0].budget, 10000))
+        return "the budget of 0101 is neither the old nor the new";
+    const std::int64_t rent = budget.lines[0].actual[1];
+    if (rent != 0 && rent != 120000) return "the actual amount of 0101 was never due";
+    return "";
+}
+
+// After the next session of BU.PRG: its own category stored, the one before as the kill left it.
+inline std::string budgetKept(const TerminalHome& home, const DriveFiles& afterKill) {
+    const BudgetYear now = storedBudget(home, 2026);
+    const BudgetRead before = readBudgetFile(afterKill.at("BUDGET26.DAT"), 2026);
+    if (now.lines[1].budget[11] != 5000) return "the budget of the next session is not stored";
+    if (before.budget && now.lines[0].budget != before.budget->lines[0].budget)
+        return "the next session changed the budget the kill left";
+    return "";
+}
+
+// After the next session of BT.PRG: the actual amounts computed, once.
+inline std::string actualAmountsSet(const TerminalHome& home, const DriveFiles&) {
+    const BudgetYear now = storedBudget(home, 2026);
+    if (now.lines[0].actual[1] != 120000 ||
+        now.lines[categorySequence(1301) - 1].actual[1] != 300000)
+        return "the actual amounts are not those of the register";
     return "";
 }
 
