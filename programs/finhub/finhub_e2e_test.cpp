@@ -39,7 +39,7 @@ TEST(FinhubInTerminal, ToTheTransactionMenuAndBackThenToTheSystem) {
     session.sendKeys({"Enter"});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);
 
-    // Budgeting's programs are not installed: the message line says so, then Esc.
+    // This program drive holds no BU.PRG: the message line says it is not installed, then Esc.
     session.sendKeys({"Enter", "Down", "Enter"});
     ASSERT_TRUE(session.waitForText("UPDATE ACTUAL AMOUNTS?(Y/N)")) << testing::screenText(session);
     session.sendKeys({"n"});
