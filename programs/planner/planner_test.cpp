@@ -278,6 +278,22 @@ TEST(Planner, ProjectionLinesAndChart) {
         << f.screen();
 }
 
+// On the printer: the lines and the chart each on 66-line pages of their own, 40 years at most.
+TEST(Planner, ProjectionToThePrinter) {
+    PlannerFixture f;
+    f.run(kProjection + "30000{Enter}20000{Enter}500{Enter}5{Enter}4{Enter}40{Enter}py");
+    const std::vector<std::string> lines = printedLines(f.printed());
+    ASSERT_EQ(lines.size(), 2u * 66u) << f.printed();
+    EXPECT_EQ(lines[0], "NET WORTH PROJECTION");
+    EXPECT_EQ(lines[66], "NET WORTH BY YEAR");
+    EXPECT_NE(f.printed().find("2066"), std::string::npos);
+    EXPECT_EQ(f.printed().find("2067"), std::string::npos);
+    EXPECT_NE(f.printed().find("\xE2\x96\x88"), std::string::npos);  // the full block in UTF-8
+    // Forty years is the most the field takes.
+    f.run(kProjection + "{Down*5}41{Enter}");
+    EXPECT_NE(f.message().find("TYPE A NUMBER OF YEARS FROM 1 TO 40"), std::string::npos);
+}
+
 TEST(Planner, ProjectionWithoutATransactionDisk) {
     PlannerFixture f;
     for (const char* file : {"GENERAL.INF", "TRANSACT.DAT", "TRECORD.CNT"})
