@@ -1,6 +1,7 @@
 #include "formats/code_lists.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "formats/asset_record.h"
 #include "formats/fixed_fields.h"
@@ -108,6 +109,14 @@ CategoryNames readCategoryNames(std::string_view categoryFile) {
         }
     }
     return names;
+}
+
+std::string categoryNameKey(std::string_view name) {
+    std::string key;
+    for (char c : name)
+        if (c != ' ' && c != '-' && c != '.')
+            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
 }
 
 std::string categoryFileText(const CategoryNames& names) {

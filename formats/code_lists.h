@@ -65,6 +65,9 @@ struct CategoryNames {
 CategoryNames readCategoryNames(std::string_view categoryFile);
 // The file text of a category list: every item quoted on its own line.
 std::string categoryFileText(const CategoryNames& names);
+// How a category name given outside the suite (a QIF category) is matched with the list's:
+// upper case, without blanks, dashes and points.
+std::string categoryNameKey(std::string_view name);
 
 // One ALCAT.DAT item: the 4-character code, a blank and the name cut or padded to
 // `nameLength` (31 characters for the export, 21 for the reorganisation).

@@ -9,6 +9,7 @@
 #include "common/register/balance_chain.h"
 #include "common/register/transaction_classes.h"
 #include "formats/account_file.h"
+#include "formats/code_lists.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
 #include "formats/reference_codes.h"
@@ -37,15 +38,6 @@ std::uint64_t fnv1a(std::string_view text) {
         hash *= 1099511628211ull;
     }
     return hash;
-}
-
-// Upper case without blanks, dashes and points: how category names are compared.
-std::string compact(std::string_view text) {
-    std::string out;
-    for (char c : text)
-        if (c != ' ' && c != '-' && c != '.')
-            out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 // A field of a whole record without the blanks around it.
@@ -78,7 +70,7 @@ using CategoryCodes = std::unordered_map<std::string, std::string>;
 CategoryCodes categoryCodes(const ImportInput& input) {
     CategoryCodes codes;
     for (const auto& [code, name] : input.categories) {
-        std::string wanted = compact(name);
+        std::string wanted = categoryNameKey(name);
         if (!wanted.empty()) codes.emplace(std::move(wanted), code);
     }
     return codes;
@@ -90,7 +82,7 @@ std::string indexCodeFor(const std::string& category, const CategoryCodes& codes
         for (char c : category) digits = digits && std::isdigit(static_cast<unsigned char>(c));
         if (digits) return category;
     }
-    std::string wanted = compact(category);
+    std::string wanted = categoryNameKey(category);
     if (!wanted.empty()) {
         auto found = codes.find(wanted);
         if (found != codes.end()) return found->second;

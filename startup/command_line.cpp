@@ -29,6 +29,8 @@ constexpr CommandUsage kCommands[] = {
     {"restore", "NAME", "put a backup back (the present data is backed up first)"},
     {"import", "FILE [--account ID] [--rules FILE] [--date-order dmy|mdy] [--dry-run]",
      "add a bank or card statement (OFX, QFX, QIF, CSV) to the register"},
+    {"export", "ledger|csv|qif [--account ID] [--from MM/DD/YY] [--to MM/DD/YY] [--output FILE]",
+     "write the books as a ledger journal, CSV or QIF"},
     {"--version", "", "say the version of the suite"},
     {"--help", "", "list the commands (COMMAND --help: one command)"},
 };
@@ -74,11 +76,12 @@ bool asksForHelp(const std::string& argument) {
     return argument == "--help" || argument == "-h";
 }
 
-// The import is a program of its own beside the others (it links the statement readers, which
-// the start-up program need not carry): it takes the arguments after "import".
-int runImportProgram(const std::vector<std::string>& arguments,
-                     const std::filesystem::path& installDirectory) {
-    std::filesystem::path program = locateInstalledSuite(installDirectory).programs / "homefin-import";
+// The import and the export are programs of their own beside the others (they link the
+// statement readers and writers, which the start-up program need not carry): each takes the
+// arguments after its command's name.
+int runCommandProgram(const char* file, const std::vector<std::string>& arguments,
+                      const std::filesystem::path& installDirectory) {
+    std::filesystem::path program = locateInstalledSuite(installDirectory).programs / file;
     std::vector<char*> argv;
     std::string name = program.string();
     argv.push_back(name.data());
@@ -104,8 +107,9 @@ int homefinCommand(const std::vector<std::string>& arguments,
         std::cout << "homefin " << HOMEFIN_VERSION << "\n";
         return 0;
     }
-    // The import answers --help itself (its own options follow its name).
-    if (command == "import") return runImportProgram(arguments, installDirectory);
+    // The import and the export answer --help themselves (their own options follow the name).
+    if (command == "import") return runCommandProgram("homefin-import", arguments, installDirectory);
+    if (command == "export") return runCommandProgram("homefin-export", arguments, installDirectory);
     const CommandUsage* usage = findCommand(command);
     if (usage != nullptr && arguments.size() == 2 && asksForHelp(arguments[1])) {
         std::cout << "usage: " << usageLine(*usage) << "\n  " << usage->summary << "\n";

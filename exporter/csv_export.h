@@ -1,0 +1,32 @@
+#pragma once
+// The register as a CSV file (RFC 4180, UTF-8): a header line, then one row per record with
+// its number, account, reference, date, payee, amount signed as the account sees it, the
+// running balance the record holds, whether it is cleared and its six splits.
+
+#include <string>
+#include <string_view>
+
+#include "exporter/export_books.h"
+#include "exporter/export_options.h"
+#include "exporter/export_text.h"
+
+namespace homefin {
+
+class CsvExport {
+  public:
+    CsvExport(const ExportBooks& books, const ExportOptions& options);
+    void add(int number, std::string_view record);
+    std::string finish() { return std::move(text_); }
+
+  private:
+    const ExportOptions& options_;
+    RecordReader reader_;
+    int selectedSlot_ = 0;
+    std::string text_;
+};
+
+// Appends one CSV field, quoted when it holds a comma, a quote, a line end or blanks at its
+// ends.
+void appendCsvField(std::string& out, std::string_view field);
+
+}  // namespace homefin

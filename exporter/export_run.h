@@ -1,0 +1,26 @@
+#pragma once
+// `homefin export`: reads the books of the data drive and gives them out as a ledger journal,
+// a CSV file or a QIF file; writes nothing on the data drive.
+
+#include <filesystem>
+#include <string>
+
+#include "exporter/export_options.h"
+#include "platform/drives.h"
+
+namespace homefin {
+
+struct ExportResult {
+    int status = 0;      // 0 done, 1 refused (arguments, a journal waiting, a link), 2 unreadable
+    std::string text;    // the export
+    std::string report;  // what the user is told (standard error)
+};
+
+// `today` is the suite's date as YYYYMMDD: the date of what has no date of its own.
+ExportResult runExport(const ExportOptions& options, Drives& drives, char dataDrive, int today);
+
+// Writes the export to `file` whole: into a temporary file beside it, made durable, then put
+// in its place; "" or what went wrong (nothing of the file is left then).
+std::string writeWholeFile(const std::filesystem::path& file, const std::string& text);
+
+}  // namespace homefin

@@ -1,0 +1,96 @@
+// homefin-export: `homefin export` gives the books of the data drive out as a ledger journal,
+// a CSV file or a QIF file.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "exporter/export_run.h"
+#include "formats/dates.h"
+#include "formats/printable_text.h"
+#include "platform/drives.h"
+#include "platform/session_lock.h"
+#include "platform/settings.h"
+#include "platform/signal_handling.h"
+
+namespace {
+
+void complain(const std::string& problem) {
+    const std::string line = "homefin export: " + homefin::printableText(problem) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// YYYYMMDD of the suite's date MM-DD-YY.
+int dayOfHandoverDate(const std::string& date) {
+    if (date.size() < 8) return 0;
+    const int month = std::atoi(date.substr(0, 2).c_str());
+    const int day = std::atoi(date.substr(3, 2).c_str());
+    return homefin::calendarYear(std::atoi(date.substr(6, 2).c_str())) * 10000 + month * 100 + day;
+}
+
+// True when `file` would land in the data drive's directory, which the export never writes.
+bool insideDirectory(const std::filesystem::path& file, const std::filesystem::path& directory) {
+    std::error_code failure;
+    const std::filesystem::path drive = std::filesystem::weakly_canonical(directory, failure);
+    if (failure) return false;
+    std::filesystem::path parent = std::filesystem::absolute(file, failure).parent_path();
+    parent = std::filesystem::weakly_canonical(parent, failure);
+    return !failure && parent == drive;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace homefin;
+    ignoreFileSizeSignal();
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (asksForExportHelp(arguments)) {
+        std::fputs(exportHelp().c_str(), stdout);
+        return 0;
+    }
+    ExportOptions options;
+    if (std::string problem = parseExportArguments(arguments, options); !problem.empty()) {
+        complain(problem);
+        return 1;
+    }
+    Settings settings;
+    if (std::string problem = loadSettings(settings); !problem.empty()) {
+        complain(problem);
+        return 2;
+    }
+    auto data = settings.drives.find(settings.dataDrive);
+    if (data == settings.drives.end()) {
+        complain(std::string("the data drive ") + settings.dataDrive + " has no directory");
+        return 2;
+    }
+    if (!options.output.empty() && insideDirectory(options.output, data->second)) {
+        complain("the export writes nothing on the data drive: name a file elsewhere");
+        return 1;
+    }
+    // Nobody may change the register while it is read: the export sees it whole.
+    int lock = -1;
+    if (std::string locked = takeSessionLock(data->second, lock); !locked.empty()) {
+        complain(locked);
+        return 2;
+    }
+    Drives drives;
+    applySettings(settings, drives);
+    ExportResult result =
+        runExport(options, drives, settings.dataDrive, dayOfHandoverDate(todayMMDDYY(settings)));
+    if (!result.report.empty()) complain(result.report.substr(0, result.report.size() - 1));
+    if (result.status != 0) return result.status;
+    if (options.output.empty()) {
+        if (std::fwrite(result.text.data(), 1, result.text.size(), stdout) != result.text.size() ||
+            std::fflush(stdout) != 0) {
+            complain("could not write the export to standard output");
+            return 2;
+        }
+        return 0;
+    }
+    if (std::string problem = writeWholeFile(options.output, result.text); !problem.empty()) {
+        complain(problem);
+        return 2;
+    }
+    return 0;
+}

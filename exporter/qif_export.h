@@ -1,0 +1,48 @@
+#pragma once
+// The records of one account as a QIF file that `homefin import` reads back into the same
+// records: "!Type:Bank" for a checking account, "!Type:CCard" for a charge account; dates
+// year first; splits by the category's name where TRCAT.DAT names the code once, else by the
+// four-digit code. QIF splits add up to the amount, so a split to an asset or a liability
+// (which stands apart from the amount) cannot be written: such splits are counted and left
+// out. A balance-forward record becomes a transaction of the step it makes, and the account's
+// opening balance a first transaction, so that the imported account ends on the same balance.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "exporter/export_books.h"
+#include "exporter/export_options.h"
+#include "exporter/export_text.h"
+
+namespace homefin {
+
+class QifExport {
+  public:
+    // `slot` is the account's (1 to 15).
+    QifExport(const ExportBooks& books, const ExportOptions& options, int slot, int today);
+    void add(int number, std::string_view record);
+    std::string finish();
+    // Asset/liability splits left out.
+    int leftOutSplits() const { return leftOut_; }
+
+  private:
+    const std::string& category(int code);
+    void transaction(int day, std::int64_t cents, std::string_view record, bool splits,
+                     const RecordFacts& facts);
+
+    const ExportBooks& books_;
+    const ExportOptions& options_;
+    RecordReader reader_;
+    int slot_;
+    bool charge_;
+    int today_;
+    int lastDay_ = 0;
+    int leftOut_ = 0;
+    AccountChain chain_;
+    std::array<std::string, 10000> categories_;
+    std::array<bool, 10000> named_{};
+    std::string body_;
+};
+
+}  // namespace homefin
