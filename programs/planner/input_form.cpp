@@ -95,9 +95,10 @@ int resultRow(const std::vector<InputSpec>& specs) {
 void showResult(ProgramContext& context, int row, const std::string& label,
                 const std::string& value) {
     printAt(context, fitted(label, kFieldColumn - kLabelColumn), row, kLabelColumn, kNormal);
-    const int width = 12;
-    printAt(context, std::string(value.size() < static_cast<std::size_t>(width) ? width - value.size() : 0, ' ') + value,
-            row, kFieldColumn, kNormal);
+    // Right-aligned under the fields, ending at column 53; a longer value runs on to the right.
+    constexpr std::size_t kValueWidth = 12;
+    const std::size_t pad = value.size() < kValueWidth ? kValueWidth - value.size() : 0;
+    printAt(context, std::string(pad, ' ') + value, row, kFieldColumn, kNormal);
 }
 
 void clearResults(ProgramContext& context, int row) {

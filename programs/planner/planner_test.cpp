@@ -84,6 +84,22 @@ TEST(Planner, LoanPaymentOfTheReferenceMortgage) {
     f.expectOnScreen({"333.33", "333.34", "1,000.00"});
 }
 
+// On a monochrome display the form, its results and the bar show in black and white only.
+TEST(Planner, MonochromeShowsOnlyBlackAndWhite) {
+    for (const std::string& script : {std::string(), kLoanPayment + kMortgage,
+                                      kProjection + "{Down*5}99{Enter}"}) {
+        PlannerFixture f;
+        f.block.monochrome = 1;
+        f.run(script);
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                const int cell = f.console.attribute(row, column);
+                ASSERT_TRUE(cell == 7 || cell == 112)
+                    << script << " row " << row << " column " << column << ": " << cell;
+            }
+    }
+}
+
 // A text no field holds is refused at the field with its limits, and nothing is calculated.
 TEST(Planner, FieldsRefuseWhatTheyCannotHold) {
     struct Case {
