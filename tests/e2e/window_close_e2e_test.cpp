@@ -241,6 +241,24 @@ const std::vector<Row> kRows = {
      {"JANE DOE{F1}ay{F1}{F1}y", "Transaction #  0004 +"}, kChequeAgain,
      [](const TerminalHome& home) { return chequeMarked(home, {}); }, kWriteChecksItem, kPrintMenu,
      false, false},
+    // FUNCTIONS, Budgeting, N: 100.00 a month for 0101, stored with F1 (written at once).
+    {"the suite's BU.PRG: a budget stored with F1", "BU.PRG", layBudgetDisk,
+     {{"", "Main Program"}, {"{Right}{Enter}{Down}{Enter}n", "BUDGET FOR WHICH YEAR?"}},
+     {{"{Enter}", "YEAR 2026"},
+      {"{Enter}{Enter}", "CATEGORY CODE?"},
+      {"0101{Enter}", "CATEGORY 0101"},
+      {"100{F2}", "1,200.00"}},
+     {"{F1}", "0101 STORED"}, "{Esc}",
+     [](const TerminalHome& home) -> std::string {
+         for (std::int64_t month : storedBudget(home, 2026).lines[0].budget)
+             if (month != 10000) return "the budget of 0101 is not 100.00 a month";
+         return "";
+     },
+     kBudgetingItem, 1, false},
+    {"BT.PRG: the update of the actual amounts", "BT.PRG", layBudgetDisk, {}, {},
+     {"{Enter}n", "UPDATED FROM 2 TRANSACTIONS"}, kActualUpdate,
+     [](const TerminalHome& home) { return actualAmountsSet(home, {}); }, kBudgetingItem, 2,
+     false},
 };
 
 // What `homefin check` finds on the data drive, a problem a line: none when it finds it sound.
@@ -284,7 +302,7 @@ std::string closeAt(const Row& row, Moment moment, long holdAt, TerminalHome& ho
     const bool alone = row.reach.empty();
     if (alone) {
         home.linkPrograms({row.program});
-        for (const char* menu : {"REGHUB.PRG", "HOLDHUB.PRG"})
+        for (const char* menu : {"REGHUB.PRG", "HOLDHUB.PRG", "FINHUB.PRG"})
             if (std::string(menu) != row.program) home.standInProgram(menu);
     }
     const fs::path pidFile = home.path() / "pid";
@@ -356,6 +374,7 @@ TEST(WindowClose, EveryWriterKeepsWhatWasStoredWhenItsWindowCloses) {
                 if (row.reach.empty()) {
                     menuStandIn(home, "REGHUB.PRG");
                     menuStandIn(home, "HOLDHUB.PRG");
+                    menuStandIn(home, "FINHUB.PRG");
                 }
                 EXPECT_EQ(runHeadless(home, row.program, row.after, 0, {}, row.item, row.menu), 0);
                 result = row.stored(home);

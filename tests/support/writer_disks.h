@@ -487,10 +487,12 @@ inline const std::string kBudgetAfter = budgetEntry("0102", "50");
 inline const std::string kActualUpdate = "{Enter}n{Enter}";
 
 inline void layBudgetDisk(TerminalHome& home) {
-    layTransactionDisk(
-        home, {{1, {"CH", "Checking", 0}}},
-        {recordWithSplits({{120000, 101}}, "LANDLORD", "020126", "CH", "101"),
-         recordWithSplits({{300000, 1301}}, "EMPLOYER", "020526", "CH", "d")});
+    // A salary and the rent, with the balances they give: a disk `homefin check` finds sound.
+    std::string salary = recordWithSplits({{300000, 1301}}, "EMPLOYER", "020126", "CH", "d");
+    setTransactionMoney(salary, kBalanceField, 300000);
+    std::string rent = recordWithSplits({{120000, 101}}, "LANDLORD", "020526", "CH", "101");
+    setTransactionMoney(rent, kBalanceField, 180000);
+    layTransactionDisk(home, {{1, {"CH", "Checking", 180000}}}, {salary, rent});
     BudgetYear budget = newBudgetYear(2026);
     budget.lines[categorySequence(1301) - 1].budget.fill(250000);
     layBudget(home, budget);
