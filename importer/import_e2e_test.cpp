@@ -15,11 +15,14 @@
 #include "tests/support/register_test_disk.h"
 #include "tests/support/statement_texts.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/terminal_walks.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using ImportInTerminal = testing::TerminalTest;
 
 using testing::storedRecord;
 using testing::TmuxSession;
@@ -32,9 +35,7 @@ int runImport(const testing::TerminalHome& home, const std::string& statement) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
     // An opening balance of 1000.00 carried by record 1, and cheque 1001 entered by hand.
     std::string opening = storedRecord("CH", "", "120126", "OPENING BALANCE", 0, 100000);
     setRecordMark(opening, kBalanceForwardMark);
@@ -86,9 +87,7 @@ TEST(ImportInTerminal, ImportedTransactionsAreFoundClearedAndCarriedForward) {
 // A refusal that quotes a statement holding an escape sequence that clears the screen and one
 // that sets the window's title, in a real terminal: the screen keeps what the shell showed
 // before, and the message shows the bytes as escapes, whole.
-TEST(ImportInTerminal, AStatementsEscapeSequencesDoNotReachTheTerminal) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(ImportInTerminal, AStatementsEscapeSequencesDoNotReachTheTerminal) {
     testing::layTransactionDisk(home, {{1, {"CH", "FAMILY CHECKING", 0}}}, {});
     const std::string statement = (home.path() / "bad.qif").string();
     std::ofstream(statement, std::ios::binary)
@@ -112,9 +111,7 @@ TEST(ImportInTerminal, AStatementsEscapeSequencesDoNotReachTheTerminal) {
     EXPECT_NE(message.find("; nothing was written"), std::string::npos) << screen;
 }
 
-TEST(ImportInTerminal, AFileOfTwoStatementsIsOnBothAccountsOnTheBanksDays) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(ImportInTerminal, AFileOfTwoStatementsIsOnBothAccountsOnTheBanksDays) {
     std::string opening = storedRecord("CH", "", "120126", "OPENING BALANCE", 0, 100000);
     setRecordMark(opening, kBalanceForwardMark);
     std::string cardOpening = storedRecord("VI", "", "120126", "OPENING BALANCE", 0, 0);

@@ -264,11 +264,14 @@ TEST_F(ImportFixture, ABatchLeftInTheJournalIsFinishedBeforeTheImportAndADryRunW
 // leaves a journal that the next opening of the register finishes.
 TEST_F(ImportFixture, AnImportStoppedBeforeItsBalanceIsFinishedFromItsJournal) {
     // A GENERAL.INF its user cannot write (a real fault: a read-only file as a normal user).
+    // The statement is copied beside the drives first: that user may not reach the checkout.
+    const fs::path copy = statements / "checking.ofx";
+    fs::copy_file(sample("checking.ofx"), copy);
     const testing::Child ran = testing::inChild([&] {
         testing::asNormalUser(drives.root());
         const fs::path accounts = drives.directory('B') / "GENERAL.INF";
         fs::permissions(accounts, fs::perms::owner_read);
-        EXPECT_EQ(run(sample("checking.ofx")), 2) << report;
+        EXPECT_EQ(run(copy), 2) << report;
         EXPECT_NE(report.find("stopped while writing GENERAL.INF"), std::string::npos) << report;
         EXPECT_TRUE(drives.exists('B', kJournalFile));
         EXPECT_EQ(records(), 3);

@@ -8,16 +8,17 @@
 
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using BalshtInTerminal = testing::TerminalTest;
+
 using testing::TmuxSession;
 
-TEST(BalshtInTerminal, TheBalanceSheetOnTheScreen) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(BalshtInTerminal, TheBalanceSheetOnTheScreen) {
     testing::layTransactionDisk(
         home, {{1, {"CH", "FIRST CHECKING", 150000}}, {6, {"VI", "VISA CARD", 35075}}},
         {testing::storedRecord("CH", "d", "070126", "SALARY", 150000, 150000),

@@ -7,17 +7,18 @@
 #include <fstream>
 
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using FinhubInTerminal = testing::TerminalTest;
+
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(FinhubInTerminal, ToTheTransactionMenuAndBackThenToTheSystem) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(FinhubInTerminal, ToTheTransactionMenuAndBackThenToTheSystem) {
     home.linkPrograms({"FINHUB.PRG", "REGHUB.PRG"});
     for (const char* marker : {"xc.prg", "HF1.EXE"}) home.write('A', marker, "");
     home.write('B', "GENERAL.INF", std::string(15 * 146, ' '));

@@ -12,10 +12,13 @@
 #include "formats/counters.h"
 #include "formats/sequential_items.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using AssetsInTerminal = testing::TerminalTest;
 
 using testing::TmuxSession;
 
@@ -24,9 +27,7 @@ void typeText(TmuxSession& session, const std::string& text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(120));
 }
 
-TEST(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(AssetsInTerminal, AddDeleteReorganizeSearchAndBackToTheMainMenu) {
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program")) << testing::screenText(session);

@@ -19,10 +19,13 @@
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using HoldrptInTerminal = testing::TerminalTest;
 
 using testing::TmuxSession;
 
@@ -48,9 +51,7 @@ void layDisks(testing::TerminalHome& home, const std::vector<std::string>& chequ
     home.write('B', "ARECORD.CNT", testing::counterFile(1));
 }
 
-TEST(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
     layDisks(home, {houseCheque("1001", "ROOFER", 250000)});
 
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
@@ -84,11 +85,9 @@ TEST(HoldrptInTerminal, AChequeSplitToTheHouseRaisesItsValue) {
 // The update opens the register as every writer of it does: on a drive the user may not write it
 // names the batch a kill left in TRANSACT.JNL, and once the drive can be written Enter finishes
 // the batch, whose cheque then moves the house with the other.
-TEST(HoldrptInTerminal, ABatchWaitingOnAReadOnlyDriveIsNamedAndTakenUpOnceItCanBeWritten) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(HoldrptInTerminal, ABatchWaitingOnAReadOnlyDriveIsNamedAndTakenUpOnceItCanBeWritten) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the programs as another user";
-    testing::TerminalHome home;
-    home.linkPrograms({"HOLDRPT.PRG"});
+    home.copyPrograms({"HOLDRPT.PRG"});
     home.standInProgram("HOLDHUB.PRG");
     layDisks(home, {houseCheque("1001", "ROOFER", 250000)});
     RegisterJournal batch;

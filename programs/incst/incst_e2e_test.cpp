@@ -8,16 +8,17 @@
 
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using IncstInTerminal = testing::TerminalTest;
+
 using testing::TmuxSession;
 
-TEST(IncstInTerminal, TheIncomeStatementOnTheScreen) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(IncstInTerminal, TheIncomeStatementOnTheScreen) {
     testing::layTransactionDisk(
         home, {{1, {"CH", "FIRST CHECKING", 0}}},
         {testing::recordWithSplits({{300000, 1301}, {5000, 1304}}, "EMPLOYER", "010526", "CH",

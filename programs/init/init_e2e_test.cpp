@@ -11,17 +11,18 @@
 
 #include "platform/data_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using InitInTerminal = testing::TerminalTest;
+
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(InitInTerminal, InitialisesATransactionDiskOnANewDriveC) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(InitInTerminal, InitialisesATransactionDiskOnANewDriveC) {
     fs::create_directories(home.drive('C'));
     std::ofstream(home.path() / "homefin.conf") << "drive.C = C\n";
 

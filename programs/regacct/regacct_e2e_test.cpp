@@ -8,17 +8,18 @@
 #include <iterator>
 
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using RegacctInTerminal = testing::TerminalTest;
+
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(RegacctInTerminal, NewChargeAccountIsWrittenWhenLeaving) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(RegacctInTerminal, NewChargeAccountIsWrittenWhenLeaving) {
     home.linkPrograms({"REGHUB.PRG", "REGACCT.PRG"});
     home.write('A', "HF1.EXE", "");
     home.blankDataDisk();

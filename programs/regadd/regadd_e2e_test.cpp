@@ -16,17 +16,18 @@
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using RegaddInTerminal = testing::TerminalTest;
+
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(RegaddInTerminal, AddsAChequeToARegisterWithOneCheckingAccount) {
     home.linkPrograms({"REGADD.PRG"});
     // The menu REGADD hands back to: it only tells the test that it was reached.
     home.standInProgram("REGHUB.PRG");
@@ -99,8 +100,7 @@ class RegaddTerminal {
 const char* const kAccountHelp = "ENTER THE ACCOUNT ID";
 const char* const kReferenceHelp = "CHECK # OR CODE";
 
-TEST(RegaddInTerminal, EscAndTheKeyAfterItAreTwoKeysHoweverFastTheyCome) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegaddInTerminal, EscAndTheKeyAfterItAreTwoKeysHoweverFastTheyCome) {
     RegaddTerminal regadd("keep");
     TmuxSession& session = regadd.session();
 
@@ -143,8 +143,7 @@ TEST(RegaddInTerminal, EscAndTheKeyAfterItAreTwoKeysHoweverFastTheyCome) {
 // Keys that reach the terminal in one burst (text pasted where the terminal does not mark a
 // paste, or sent by another program) are all taken, although the calculator throws away keys
 // typed ahead of each of its keys.
-TEST(RegaddInTerminal, TheCalculatorTakesKeysThatArriveTogether) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegaddInTerminal, TheCalculatorTakesKeysThatArriveTogether) {
     RegaddTerminal regadd("discard");
     TmuxSession& session = regadd.session();
     session.sendKeys({"F7"});
@@ -155,8 +154,7 @@ TEST(RegaddInTerminal, TheCalculatorTakesKeysThatArriveTogether) {
     ASSERT_TRUE(session.waitForText("REF #     DATE")) << regadd.screen();
 }
 
-TEST(RegaddInTerminal, PastedTextFillsEveryKindOfFieldAlsoWhereTypeAheadIsThrownAway) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegaddInTerminal, PastedTextFillsEveryKindOfFieldAlsoWhereTypeAheadIsThrownAway) {
     RegaddTerminal regadd("discard");
     TmuxSession& session = regadd.session();
 
@@ -254,8 +252,7 @@ class RegaddUnderShell {
 
 // Closing the window sends SIGHUP: the cheque stored with F1 is written with its count and
 // balance, and the terminal is as the shell had it.
-TEST(RegaddInTerminal, AHangUpWritesTheStoredChequeAndGivesTheTerminalBack) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegaddInTerminal, AHangUpWritesTheStoredChequeAndGivesTheTerminalBack) {
     RegaddUnderShell regadd;
     regadd.start();
     regadd.cheque(2);
@@ -274,8 +271,7 @@ TEST(RegaddInTerminal, AHangUpWritesTheStoredChequeAndGivesTheTerminalBack) {
 
 // A kill -9 after a batch of five on a long register, then a new session: its entry continues
 // the balance chain of the records on the disk, not the balance from before the killed session.
-TEST(RegaddInTerminal, AfterAKillTheNextEntryContinuesTheBalanceChain) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegaddInTerminal, AfterAKillTheNextEntryContinuesTheBalanceChain) {
     constexpr int kRecords = 3000;
     RegaddUnderShell regadd(kRecords);
     regadd.start();

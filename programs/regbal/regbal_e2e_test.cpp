@@ -8,18 +8,19 @@
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/terminal_walks.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using RegbalInTerminal = testing::TerminalTest;
+
 using testing::storedRecord;
 using testing::TmuxSession;
 
-TEST(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForward) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(RegbalInTerminal, ReconcileWithTheHintMarkTheChequeAndCarryTheBalancesForward) {
     // The opening balance of 1000.00 is carried forward by record 1; the balance fields of the
     // others are stale.
     std::string opening = storedRecord("01", "", "010126", "OPENING BALANCE", 0, 100000);

@@ -13,16 +13,17 @@
 #include "programs/regcat/category_report.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using RegcatInTerminal = testing::TerminalTest;
+
 using testing::TmuxSession;
 
-TEST(RegcatInTerminal, TheReportByCategoryGoesToThePrinterFile) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(RegcatInTerminal, TheReportByCategoryGoesToThePrinterFile) {
     const std::vector<std::string> records = {
         testing::recordWithSplits({{3000, 101}, {2000, 102}}, "GROCER"),
         testing::recordWithSplits({{5, 101}, {-50, 305}, {800, 1500}}, "CAFE", "070526"),

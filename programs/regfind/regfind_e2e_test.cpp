@@ -9,17 +9,18 @@
 #include "formats/transaction_record.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using RegfindInTerminal = testing::TerminalTest;
+
 using testing::TmuxSession;
 
 
-TEST(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(RegfindInTerminal, SearchesCorrectsAPayeeAndShowsTheLastSearchAgain) {
     const std::vector<std::string> records{
         testing::storedRecord("01", "100", "070126", "JOHN SMITH", 5000, 95000),
         testing::storedRecord("01", "101", "070226", "ACME", 2000, 93000),

@@ -7,17 +7,18 @@
 #include <fstream>
 
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
 
+using ReghubInTerminal = testing::TerminalTest;
+
 namespace fs = std::filesystem;
 using testing::TmuxSession;
 
-TEST(ReghubInTerminal, DirectoryAccountsAndBackThenToTheSystem) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(ReghubInTerminal, DirectoryAccountsAndBackThenToTheSystem) {
     home.linkPrograms({"REGHUB.PRG", "REGACCT.PRG"});
     home.write('A', "HF1.EXE", "");
     home.blankDataDisk();

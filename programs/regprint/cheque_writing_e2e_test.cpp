@@ -12,10 +12,13 @@
 #include "programs/regprint/cheque_layout.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using ChequeInTerminal = testing::TerminalTest;
 
 using testing::TmuxSession;
 
@@ -25,9 +28,7 @@ std::vector<std::string> letters(const std::string& text) {
     return keys;
 }
 
-TEST(ChequeInTerminal, AChequeForAStoredTransactionGoesToThePrinterFile) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;
+TEST_F(ChequeInTerminal, AChequeForAStoredTransactionGoesToThePrinterFile) {
     const std::vector<std::string> records = {
         testing::recordWithSplits({{2500, 101}}, "GROCER", "070326", "01", "1001"),
         testing::recordWithSplits({{12345, 201}, {1000, 0}}, "CITY WATER", "070426", "01", "1002"),

@@ -8,10 +8,13 @@
 #include "tests/support/register_test_disk.h"
 #include "tests/support/spreadsheet.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using RegprintInTerminal = testing::TerminalTest;
 
 using testing::TmuxSession;
 
@@ -26,10 +29,8 @@ std::vector<std::string> repeated(const std::string& key, int times) {
     return std::vector<std::string>(static_cast<std::size_t>(times), key);
 }
 
-TEST(RegprintInTerminal, ATransactionReportOnScreenThenAsWorksheetAndDifFiles) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(RegprintInTerminal, ATransactionReportOnScreenThenAsWorksheetAndDifFiles) {
     if (!testing::spreadsheetProgramInstalled()) GTEST_SKIP() << testing::kNoSpreadsheetProgram;
-    testing::TerminalHome home;
     testing::layTransactionDisk(
         home, {{1, {"01", "Checking", 0}}, {6, {"06", "Visa", 0}}},
         {testing::storedRecord("01", "101", "122226", "Grocer", 1234567, 0),

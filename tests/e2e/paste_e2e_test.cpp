@@ -8,10 +8,13 @@
 
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin::testing {
 namespace {
+
+using PasteInTerminal = testing::TerminalTest;
 
 // Waits until the screen, with its colours, holds `text` (a pull-down's current entry shows
 // only in its colours); false after a few seconds.
@@ -24,9 +27,7 @@ bool waitForColouredText(TmuxSession& session, const std::string& text) {
     return true;
 }
 
-TEST(PasteInTerminal, ADigitsFieldAndATextFieldTakePastedText) {
-    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    TerminalHome home;
+TEST_F(PasteInTerminal, ADigitsFieldAndATextFieldTakePastedText) {
     home.linkPrograms({"REGHUB.PRG", "REGFIND.PRG"});
     layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 100000}}},
                        {storedRecord("01", "1001 ", "070126", "GROCER", 2500, 97500)});

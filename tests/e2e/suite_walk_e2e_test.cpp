@@ -9,10 +9,13 @@
 #include <thread>
 
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using SuiteInTerminal = testing::TerminalTest;
 
 namespace fs = std::filesystem;
 using testing::TmuxSession;
@@ -24,9 +27,8 @@ std::vector<std::string> letters(const std::string& text) {
     return keys;
 }
 
-TEST(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
-    testing::TerminalHome home;  // empty: the start-up program lays out the drives
+TEST_F(SuiteInTerminal, AccountChequeCalculatorAndMemoFromTheMainMenuAndBack) {
+    // empty: the start-up program lays out the drives
     TmuxSession session(testing::builtProgram("homefin-startup").string(),
                         {{"HOMEFIN_HOME", home.path().string()}, {"HOMEFIN_DATE", "07-04-26"}});
     ASSERT_TRUE(session.waitForText("Main Program"));

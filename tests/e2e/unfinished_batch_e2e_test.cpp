@@ -16,10 +16,13 @@
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/terminal_home.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/tmux_session.h"
 
 namespace homefin {
 namespace {
+
+using UnfinishedBatchInTerminal = testing::TerminalTest;
 
 namespace fs = std::filesystem;
 using testing::TmuxSession;
@@ -32,11 +35,9 @@ std::string cheque(int n, std::int64_t balance) {
                                  "PAYEE " + std::to_string(n), 2500, balance);
 }
 
-TEST(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBatchFollowsLater) {
-    if (!testing::tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBatchFollowsLater) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the programs as another user";
-    testing::TerminalHome home;
-    home.linkPrograms({"REGADD.PRG", "REGPRINT.PRG"});
+    home.copyPrograms({"REGADD.PRG", "REGPRINT.PRG"});
     home.standInProgram("REGHUB.PRG");
     testing::layTransactionDisk(home, {{1, {"01", "HOUSEHOLD CHECKING", 97500}}},
                                 {cheque(1, 97500)});
@@ -47,7 +48,7 @@ TEST(UnfinishedBatchInTerminal, AReaderAndAWriterNameTheWriteProtectionAndTheBat
     batch.balances = {{1, 95000, "07/04/26"}};
     home.write('B', kJournalFile, encodeJournal(batch));
     home.write('B', ".homefin.lock", "");
-    // The way to the home for the other user; the programs' links and files on A stay root's.
+    // The way to the home for the other user; the programs' copies and files on A stay root's.
     testing::openTheWay({home.path().parent_path(), home.path(), home.drive('A')});
     testing::protectDrive(home.drive('B'), true);
     const std::string registerBefore = home.read('B', "TRANSACT.DAT");

@@ -24,10 +24,13 @@
 
 #include "formats/counters.h"
 #include "platform/key_script.h"
+#include "tests/support/terminal_test.h"
 #include "tests/support/writer_disks.h"
 
 namespace homefin {
 namespace {
+
+using WindowClose = testing::TerminalTest;
 
 namespace fs = std::filesystem;
 using namespace testing;
@@ -341,8 +344,7 @@ std::string closeAt(const Row& row, Moment moment, long holdAt, TerminalHome& ho
     return "";
 }
 
-TEST(WindowClose, EveryWriterKeepsWhatWasStoredWhenItsWindowCloses) {
-    if (!tmuxInstalled()) GTEST_SKIP() << "tmux is not installed";
+TEST_F(WindowClose, EveryWriterKeepsWhatWasStoredWhenItsWindowCloses) {
     std::string table = "| writer | window closed | result |\n|---|---|---|\n";
     for (const Row& row : kRows) {
         SCOPED_TRACE(row.writer);

@@ -20,6 +20,15 @@ void TerminalHome::linkPrograms(std::initializer_list<const char*> fileNames) {
     for (const char* name : fileNames) fs::create_symlink(builtProgram(name), drive('A') / name);
 }
 
+void TerminalHome::copyPrograms(std::initializer_list<const char*> fileNames) {
+    for (const char* name : fileNames) {
+        fs::copy_file(builtProgram(name), drive('A') / name);
+        fs::permissions(drive('A') / name, fs::perms::owner_all | fs::perms::group_read |
+                                               fs::perms::group_exec | fs::perms::others_read |
+                                               fs::perms::others_exec);
+    }
+}
+
 void TerminalHome::standInProgram(const std::string& fileName, const std::string& text) {
     write('A', fileName, "#!/bin/sh\necho " + text + "\nsleep 30\n");
     fs::permissions(drive('A') / fileName, fs::perms::owner_all);

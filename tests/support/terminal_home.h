@@ -21,6 +21,10 @@ class TerminalHome {
 
     // Links built program files onto drive A.
     void linkPrograms(std::initializer_list<const char*> fileNames);
+    // Copies built program files onto drive A, readable and runnable by every user: for a
+    // program run as another user, who may not reach the build tree (a checkout in a folder
+    // only its owner may enter).
+    void copyPrograms(std::initializer_list<const char*> fileNames);
     // Puts a stand-in program on drive A that only shows `text` and waits.
     void standInProgram(const std::string& fileName, const std::string& text = "MENU REACHED");
     // A data disk with 15 blank accounts and an empty register.
