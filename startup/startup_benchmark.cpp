@@ -1,7 +1,9 @@
 // The start-up program to FINHUB's first screen, as the real executables run it (headless),
 // on a register of 0 and of 32767 records that changed since the last session, so that each
-// start backs it up. Beside it: a bare spawn of a program that does nothing and a durable copy
-// of the data drive's files, the least a start that keeps a backup must do.
+// start backs it up. Beside it: two bare spawns of a program that does nothing, linked as the
+// suite's programs are (the start-up program and the menu it hands over to are two programs
+// loaded), and a durable copy of the data drive's files: the least a start that keeps a backup
+// must do.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,7 +77,8 @@ void spawnAndCopy(benchmark::State& state) {
     fs::path copy = home.scratch.root() / "copy";
     for (auto _ : state) {
         auto start = Clock::now();
-        bench::runProgram(bench::trivialProgram(), {});
+        bench::runProgram(bench::linkedProgram(), {});
+        bench::runProgram(bench::linkedProgram(), {});
         copyDurably(home.data(), copy);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
         fs::remove_all(copy);

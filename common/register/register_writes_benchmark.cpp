@@ -61,8 +61,8 @@ void writeBatches(benchmark::State& state, bool journaled) {
 }
 
 const bool registered = [] {
-    bench::registerOperation(
-        "REGADD batch of 5 with count and balance: with the journal (floor: without)", {},
+    bench::registerReference(
+        "REGADD batch of 5 with count and balance: with the journal (beside: without)", {},
         [](benchmark::State& state) { writeBatches(state, true); },
         [](benchmark::State& state) { writeBatches(state, false); });
     return true;

@@ -293,8 +293,8 @@ const bool registered = [] {
                       product({StatementFormat::Csv, false}), floor({StatementFormat::Csv, false}));
     registerOperation("import 1000 QIF transactions into a register", {1000, 10000, 30000},
                       product({StatementFormat::Qif, true}), floor({StatementFormat::Qif, true}));
-    registerOperation("import a QIF statement (floor of before: records written, nothing parsed)",
-                      {10000}, product({StatementFormat::Qif, false}), writeTheSameRecords);
+    registerReference("import a QIF statement (beside records written, nothing parsed)", {10000},
+                      product({StatementFormat::Qif, false}), writeTheSameRecords);
     return true;
 }();
 

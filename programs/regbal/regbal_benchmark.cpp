@@ -130,7 +130,7 @@ void readEveryRecord(benchmark::State& state) {
 const bool registered = [] {
     bench::registerOperation("REGBAL balance forward (beside one durable write)",
                              bench::kRegisterSizes, balanceForward, writeOnce);
-    bench::registerOperation("register rewritten record by record (beside one durable write)",
+    bench::registerReference("register rewritten record by record (beside one durable write)",
                              bench::kRegisterSizes, writeRecordByRecord, writeOnce);
     bench::registerOperation("REGBAL analysis (beside reading every record)", bench::kRegisterSizes,
                              analysis, readEveryRecord);

@@ -166,7 +166,7 @@ void registerReportFile(const std::string& operation, const std::vector<std::int
     bench::registerOperation(
         operation, sizes, [format](benchmark::State& state) { writeReport(state, format); },
         [format](benchmark::State& state) { readAndWriteBytes(state, format); });
-    bench::registerOperation(
+    bench::registerReference(
         operation + ", beside the durable write alone", sizes,
         [format](benchmark::State& state) { writeReport(state, format); },
         [format](benchmark::State& state) { writeBytes(state, format); });

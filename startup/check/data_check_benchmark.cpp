@@ -147,7 +147,7 @@ void bareCheck(benchmark::State& state) {
 const bool registered = [] {
     bench::registerOperation("homefin check of the data drive (beside a bare check of its files)",
                              bench::kRegisterSizes, check, bareCheck);
-    bench::registerOperation("homefin check of the data drive (beside reading its files only)",
+    bench::registerReference("homefin check of the data drive (beside reading its files only)",
                              bench::kRegisterSizes, check, readEveryFile);
     return true;
 }();

@@ -1,6 +1,7 @@
 // How long a hand-over takes: FINHUB -> REGHUB -> FINHUB ... run as the real executables,
 // headless (each program draws into memory and reads its keys from HOMEFIN_HEADLESS_KEYS),
-// beside a bare spawn of a C++ program that does nothing.
+// beside a bare spawn of a program that does nothing, linked as the suite's programs are. The
+// same program linked statically is a reference line beside it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,14 +51,19 @@ void handOver(benchmark::State& state) {
                                kHandOvers);
 }
 
-void bareSpawn(benchmark::State& state) {
-    // As many spawns as the product's iteration has hand-overs, so both are timed alike.
-    for (auto _ : state)
-        state.SetIterationTime(secondsToRun(trivialProgram(), {}, kHandOvers) / kHandOvers);
+// As many spawns as the product's iteration has hand-overs, so both are timed alike.
+void bareSpawn(benchmark::State& state, const fs::path& program) {
+    for (auto _ : state) state.SetIterationTime(secondsToRun(program, {}, kHandOvers) / kHandOvers);
 }
 
 const bool registered = [] {
-    registerOperation("hand-over to the next program", {}, handOver, bareSpawn, true);
+    registerOperation(
+        "hand-over to the next program", {}, handOver,
+        [](benchmark::State& state) { bareSpawn(state, linkedProgram()); }, true);
+    registerReference(
+        "a bare spawn of a program linked as the suite's (beside one linked statically)", {},
+        [](benchmark::State& state) { bareSpawn(state, linkedProgram()); },
+        [](benchmark::State& state) { bareSpawn(state, trivialProgram()); }, true);
     return true;
 }();
 

@@ -1,2 +1,2 @@
-// The yardstick of the hand-over benchmark: a C++ program that does nothing.
+// A reference beside the hand-over's floor: a program that does nothing, linked statically.
 int main() { return 0; }

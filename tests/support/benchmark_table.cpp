@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string_view>
 
 namespace homefin::bench {
 namespace {
 
 constexpr char kSeparator = '#';
+// Ends the operation part of a reference line's names: "line#reference#product".
+constexpr std::string_view kReferenceMark = "#reference";
 
 void registerOne(const std::string& name, const std::vector<std::int64_t>& records,
                  Measurement measurement, bool manualTime) {
@@ -17,12 +20,19 @@ void registerOne(const std::string& name, const std::vector<std::int64_t>& recor
     if (manualTime) registered->UseManualTime();
 }
 
-// The operation and role of a benchmark registered by registerOperation; false for another.
-bool splitName(const std::string& functionName, std::string& operation, std::string& role) {
+// The operation, role and table of a benchmark registered by registerOperation or
+// registerReference; false for another.
+bool splitName(const std::string& functionName, std::string& operation, std::string& role,
+               std::string& table) {
     std::size_t at = functionName.rfind(kSeparator);
     if (at == std::string::npos) return false;
     operation = functionName.substr(0, at);
     role = functionName.substr(at + 1);
+    table = "goal";
+    if (operation.ends_with(kReferenceMark)) {
+        operation.resize(operation.size() - kReferenceMark.size());
+        table = "reference";
+    }
     return role == "product" || role == "floor";
 }
 
@@ -50,11 +60,11 @@ class TableReporter : public benchmark::ConsoleReporter {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            std::string operation, role;
-            if (!splitName(run.run_name.function_name, operation, role)) continue;
-            std::printf("%s\t%s\t%s\t%.1f\n", operation.c_str(),
+            std::string operation, role, table;
+            if (!splitName(run.run_name.function_name, operation, role, table)) continue;
+            std::printf("%s\t%s\t%s\t%.1f\t%s\n", operation.c_str(),
                         run.run_name.args.empty() ? "-" : run.run_name.args.c_str(), role.c_str(),
-                        toNanoseconds(run.GetAdjustedRealTime(), run.time_unit));
+                        toNanoseconds(run.GetAdjustedRealTime(), run.time_unit), table.c_str());
             std::fflush(stdout);
         }
     }
@@ -66,6 +76,12 @@ void registerOperation(const std::string& operation, const std::vector<std::int6
                        Measurement product, Measurement floor, bool manualTime) {
     registerOne(operation + kSeparator + "product", records, std::move(product), manualTime);
     registerOne(operation + kSeparator + "floor", records, std::move(floor), manualTime);
+}
+
+void registerReference(const std::string& line, const std::vector<std::int64_t>& records,
+                       Measurement measured, Measurement beside, bool manualTime) {
+    registerOperation(line + std::string(kReferenceMark), records, std::move(measured),
+                      std::move(beside), manualTime);
 }
 
 }  // namespace homefin::bench

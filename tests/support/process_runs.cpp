@@ -32,6 +32,10 @@ double secondsToRun(const fs::path& program, const std::vector<std::string>& var
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+fs::path linkedProgram() {
+    return fs::path(HOMEFIN_BINARY_DIR) / "benchmarks" / "linked_program";
+}
+
 fs::path trivialProgram() {
     return fs::path(HOMEFIN_BINARY_DIR) / "benchmarks" / "trivial_program";
 }

@@ -15,7 +15,10 @@ bool runProgram(const std::filesystem::path& program, const std::vector<std::str
 double secondsToRun(const std::filesystem::path& program, const std::vector<std::string>& variables,
                     int runs);
 
-// The yardstick program that does nothing, built beside the benchmarks.
+// The yardstick program that does nothing, linked as the suite's programs are, built beside the
+// benchmarks.
+std::filesystem::path linkedProgram();
+// The same, linked statically: a reference beside it.
 std::filesystem::path trivialProgram();
 
 // The directory of the suite's programs in the build tree.
