@@ -9,7 +9,7 @@
 #include "common/screen/messages.h"
 #include "formats/transaction_record.h"
 #include "programs/regbal/analysis.h"
-#include "programs/regbal/balance_forward.h"
+#include "common/register/balance_forward_run.h"
 #include "programs/regbal/reconciliation.h"
 #include "programs/regbal/regbal_session.h"
 
@@ -64,7 +64,8 @@ NextProgram runRegbal(ProgramContext& context) {
                     regbal::reconcileAccounts(session);
                     break;
                 case 4:
-                    regbal::carryBalancesForward(session);
+                    runBalanceForward(started, {regbal::kTransactionChannel, regbal::kCounterChannel,
+                                                regbal::kWorkChannel});
                     break;
                 default:
                     break;

@@ -1,4 +1,4 @@
-#include "programs/regbal/balance_forward.h"
+#include "common/register/balance_forward_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +19,7 @@
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 
-namespace homefin::regbal {
+namespace homefin {
 namespace {
 const std::string kCompleted = "BALANCE FORWARD COMPLETED";
 
@@ -53,10 +53,10 @@ bool readWholeFile(ProgramContext& context, int channel, const std::string& name
 
 // The account IDs. Without GENERAL.INF every record would lose its balance to "no account":
 // a missing file is taken for the wrong disk.
-Step loadAccounts(ProgramContext& context, AccountTable& accounts) {
+Step loadAccounts(ProgramContext& context, int channel, AccountTable& accounts) {
     for (;;) {
         if (disk::exists(context, DriveIndex::Data, kAccountFile)) {
-            accounts = loadAccountTable(context, kWorkChannel);
+            accounts = loadAccountTable(context, channel);
             return Step::Done;
         }
         if (askAgain(context) == Step::Leave) return Step::Leave;
@@ -96,24 +96,34 @@ void showLastProcessed(ProgramContext& context, const std::string& bytes, int co
     if (count > 0) showTransaction(context, count, recordOf(bytes, count));
 }
 
+// The register's record count as TRECORD.CNT gives it, held to the records TRANSACT.DAT holds;
+// a disk error shows the data-disk prompt and reads again.
+int trustedCount(ProgramContext& context, const BalanceForwardChannels& channels) {
+    RecordCounters counters;
+    while (!readCounters(context, channels.counter, counters)) diskRetryWait(context);
+    const int count = registerRecordCount(context, channels.transaction, counters);
+    context.state.errorFlag = 0;
+    return count;
+}
+
 // Steps 1 to 5: the walk over the register held in memory. A batch a kill left is finished
 // first, so that the walk starts from the register and balances it left.
-Step walkRegister(Session& session, std::string& bytes, BalanceForwardResult& result) {
-    ProgramContext& context = session.context;
+Step walkRegister(ProgramContext& context, const BalanceForwardChannels& channels,
+                  std::string& bytes, BalanceForwardResult& result) {
     clearWorkArea(context);
     standBy(context);
-    if (!settleRegisterJournal(context, kTransactionChannel, RegisterUse::Write))
+    if (!settleRegisterJournal(context, channels.transaction, RegisterUse::Write))
         return askAgain(context);
     AccountTable accounts;
-    if (loadAccounts(context, accounts) == Step::Leave) return Step::Leave;
+    if (loadAccounts(context, channels.work, accounts) == Step::Leave) return Step::Leave;
     drawScreen(context);
-    rereadCounters(session);
+    const int recordCount = trustedCount(context, channels);
 
-    if (!readWholeFile(context, kTransactionChannel, kTransactionFile,
+    if (!readWholeFile(context, channels.transaction, kTransactionFile,
                        static_cast<int>(kTransactionLength), bytes))
         return askAgain(context);
     auto lastRefresh = std::chrono::steady_clock::now();
-    result = carryRegisterForward(bytes, session.recordCount, accounts, [&](int number) {
+    result = carryRegisterForward(bytes, recordCount, accounts, [&](int number) {
         if (number % kRecordsBetweenClockLooks != 0) return;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastRefresh < kRefreshInterval) return;
@@ -121,18 +131,18 @@ Step walkRegister(Session& session, std::string& bytes, BalanceForwardResult& re
         showProcessed(context, bytes, number);
         context.console.refresh();
     });
-    showLastProcessed(context, bytes, session.recordCount);
+    showLastProcessed(context, bytes, recordCount);
     return Step::Done;
 }
 
 // Step 6 and the rewrite of step 4 as one batch through the journal: the new register and the
 // final balances of the accounts that have records (the date of the last change kept) reach
 // the disk together, or neither does. What is unchanged is not written again.
-Step storeResult(ProgramContext& context, const std::string& bytes,
-                 const BalanceForwardResult& result) {
+Step storeResult(ProgramContext& context, const BalanceForwardChannels& channels,
+                 const std::string& bytes, const BalanceForwardResult& result) {
     std::string accountFile;
-    if (!readWholeFile(context, kWorkChannel, kAccountFile, static_cast<int>(kAccountRecordLength),
-                       accountFile))
+    if (!readWholeFile(context, channels.work, kAccountFile,
+                       static_cast<int>(kAccountRecordLength), accountFile))
         return askAgain(context);
     std::vector<JournalBalance> balances;
     for (int slot = 1; slot <= kAccountSlotCount; ++slot) {
@@ -148,19 +158,18 @@ Step storeResult(ProgramContext& context, const std::string& bytes,
     standBy(context);
     const int status =
         replaceRegisterFile(context.drives, disk::driveLetter(context, DriveIndex::Data),
-                            kTransactionChannel, result.changed ? &bytes : nullptr, balances);
+                            channels.transaction, result.changed ? &bytes : nullptr, balances);
     return trap(context, status) ? Step::Done : askAgain(context);
 }
 
 }  // namespace
 
-void carryBalancesForward(Session& session) {
-    ProgramContext& context = session.context;
+void runBalanceForward(ProgramContext& context, const BalanceForwardChannels& channels) {
     for (;;) {
         std::string bytes;
         BalanceForwardResult result;
-        Step step = walkRegister(session, bytes, result);
-        if (step == Step::Done) step = storeResult(context, bytes, result);
+        Step step = walkRegister(context, channels, bytes, result);
+        if (step == Step::Done) step = storeResult(context, channels, bytes, result);
         if (step == Step::Leave) return;
         if (step == Step::Done) break;
     }
@@ -170,4 +179,15 @@ void carryBalancesForward(Session& session) {
     }
 }
 
-}  // namespace homefin::regbal
+bool runningBalancesOutOfStep(ProgramContext& context, const BalanceForwardChannels& channels) {
+    const int recordCount = trustedCount(context, channels);
+    const AccountTable accounts = loadAccountTable(context, channels.work);
+    std::string bytes;
+    while (!readWholeFile(context, channels.transaction, kTransactionFile,
+                          static_cast<int>(kTransactionLength), bytes))
+        diskRetryWait(context);
+    context.state.errorFlag = 0;
+    return carryRegisterForward(bytes, recordCount, accounts).changed;
+}
+
+}  // namespace homefin
