@@ -190,4 +190,19 @@ bool runningBalancesOutOfStep(ProgramContext& context, const BalanceForwardChann
     return carryRegisterForward(bytes, recordCount, accounts).changed;
 }
 
+bool offerBalanceForward(ProgramContext& context, const BalanceForwardChannels& channels) {
+    if (context.state.terminating) return false;
+    standBy(context);
+    if (!runningBalancesOutOfStep(context, channels)) return false;
+    showMessage(context, kBalanceForwardQuestion);
+    showHelpLine(context, help::kMenu);
+    for (;;) {
+        const std::string answer = getKey(context);
+        if (answer == "N" || leavesBack(answer)) return false;
+        if (answer == "Y") break;
+    }
+    runBalanceForward(context, channels);
+    return true;
+}
+
 }  // namespace homefin

@@ -8,6 +8,8 @@
 // runs it from its menu entry; the correction programs offer it when a correction has left the
 // running balances out of step.
 
+#include <string>
+
 #include "common/context/program_context.h"
 
 namespace homefin {
@@ -26,5 +28,14 @@ void runBalanceForward(ProgramContext& context, const BalanceForwardChannels& ch
 // True when a stored balance field of the register is not the one the balance chain gives it
 // (what the run would change). A disk error shows the data-disk prompt and reads again.
 bool runningBalancesOutOfStep(ProgramContext& context, const BalanceForwardChannels& channels);
+
+inline const std::string kBalanceForwardQuestion =
+    "RUNNING BALANCES NEED BALANCE FORWARD - RUN IT NOW?(Y/N)";
+
+// After corrections that moved money (an amount, its direction or its account changed), when
+// the list is left: if the running balances of the register are out of step, asks the
+// question; Y runs Balance Forward, N or Esc leaves them to REGBAL's. Nothing is asked while the
+// program is ending. True when the run was made (GENERAL.INF's balances are then its own).
+bool offerBalanceForward(ProgramContext& context, const BalanceForwardChannels& channels);
 
 }  // namespace homefin

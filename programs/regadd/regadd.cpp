@@ -5,6 +5,7 @@
 #include "common/program/handover.h"
 #include "common/program/program_start.h"
 #include "common/register/account_table.h"
+#include "common/register/balance_forward_run.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
 #include "common/register/register_writes.h"
@@ -105,6 +106,8 @@ NextProgram leave(Session& session) {
     if (!writeChangedBalances(session.context, kWorkChannel, session.accounts,
                               DiskFullHandling::Stop))
         return stopOnFullDisk(session);
+    if (session.movedMoney)
+        offerBalanceForward(session.context, {kTransactionChannel, kCounterChannel, kWorkChannel});
     return returnToMenu(session.context);
 }
 

@@ -199,6 +199,9 @@ void modifyTransaction(Session& session) {
     ListRow& row = session.window.current();
     session.pending.add(record, row.recordNumber);
     row.record = record;
+    const ModifyOrigin now = modifyOrigin(record, session.accounts);
+    if (now.slot != setup.origin.slot || now.signedAmount != setup.origin.signedAmount)
+        session.movedMoney = true;
     applyModifiedBalances(session.accounts, setup.origin, entry);
     backToList(session);
     if (session.pending.flushIfFull(context) == FlushResult::DiskFull) session.diskFull = true;

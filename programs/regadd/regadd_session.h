@@ -51,6 +51,9 @@ struct Session {
 
     PendingWrites pending;
     bool diskFull = false;  // a write found the disk full: the program stops
+    // A correction changed what a stored record adds to an account, or moved it to another:
+    // the running balances of the records after it may be out of step.
+    bool movedMoney = false;
 };
 
 // Start-up steps 2 to 9; false when the user left with Esc (at the data-disk prompt or the

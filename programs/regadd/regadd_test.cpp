@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/register/balance_forward_run.h"
+
 #include <optional>
 
 #include "common/context/default_block.h"
@@ -253,7 +255,8 @@ TEST_F(RegaddTest, ModifyingMovesARecordToAnotherAccountAndKeepsItsMarks) {
     run("N{Up}{Enter}");
     EXPECT_EQ(console.text(2, 3, 66), fitText("ENTER THE ACCOUNT ID  <F5> ACCOUNT LIST", 66));
 
-    EXPECT_EQ(run("N{Up}{Enter}{Home}02{F1}{Esc}"), kToMenu);
+    // Leaving, N leaves the running balances to Balance Forward (the record moved its money).
+    EXPECT_EQ(run("N{Up}{Enter}{Home}02{F1}{Esc}N"), kToMenu);
     ASSERT_EQ(recordsOnDisk(), 1);
     const std::string modified = record(1);
     EXPECT_EQ(modified[0], 'R');
@@ -265,6 +268,29 @@ TEST_F(RegaddTest, ModifyingMovesARecordToAnotherAccountAndKeepsItsMarks) {
     EXPECT_EQ(balance(2), 47500);
 }
 
+// A correction that moves money leaves the later records' balance fields out of step: leaving
+// the list offers Balance Forward, and Y makes it, as REGBAL's, before the menu.
+TEST_F(RegaddTest, LeavingAfterACorrectionThatMovesMoneyOffersBalanceForward) {
+    auto lay = [&] {
+        putRecords({storedRecord("01", "d", "060126", "SALARY", 100000, 100000),
+                    storedRecord("01", "1001", "060226", "GROCER", 2500, 97500),
+                    storedRecord("01", "1002", "060326", "BAKER", 1000, 96500)});
+        drives.write('B', "GENERAL.INF", testing::accountFile({{1, {"01", "FIRST", 96500}}}));
+    };
+    // The grocer's cheque, two rows up from the new row: 25.00 becomes 175.00.
+    const std::string correction = "N{Up*2}{Enter}{Down*4}{Home}175{F1}{Esc}";
+    lay();
+    EXPECT_EQ(run(correction), NextProgram::end());
+    EXPECT_EQ(console.text(2, 3, static_cast<int>(kBalanceForwardQuestion.size())),
+              kBalanceForwardQuestion);
+    EXPECT_EQ(transactionMoney(record(3), kBalanceField), 96500);  // not yet carried forward
+    lay();
+    EXPECT_EQ(run(correction + "Y{Esc}"), kToMenu);
+    EXPECT_EQ(transactionMoney(record(2), kBalanceField), 82500);
+    EXPECT_EQ(transactionMoney(record(3), kBalanceField), 81500);
+    EXPECT_EQ(balance(1), 81500);
+}
+
 // An old cheque whose balance field is the balance just after it, long before today's.
 TEST_F(RegaddTest, AModificationKeepsTheBalanceFieldUnlessTheAmountOrTheAccountChanges) {
     struct Case {
@@ -272,21 +298,23 @@ TEST_F(RegaddTest, AModificationKeepsTheBalanceFieldUnlessTheAmountOrTheAccountC
         const char* keys;  // from the account field of the opened record
         std::int64_t recordBalance;
         std::int64_t accountBalance;
+        const char* leaving;  // the answer to the Balance Forward question, when it is asked
     };
     const Case cases[] = {
         // Only the payee: the record keeps its 950.00, the account its 700.00.
-        {"payee", "{Down*3}{Home}BAKER{F1}", 95000, 70000},
+        {"payee", "{Down*3}{Home}BAKER{F1}", 95000, 70000, ""},
         // Another number, still a cheque: the same signed amount.
-        {"cheque number", "{Down}1002 {F1}", 95000, 70000},
+        {"cheque number", "{Down}1002 {F1}", 95000, 70000, ""},
         // The amount: the balance field becomes the account's new balance.
-        {"amount", "{Down*4}{Home}30{F1}", 69500, 69500},
+        {"amount", "{Down*4}{Home}30{F1}", 69500, 69500, "N"},
         // A deposit instead of a cheque: the signed amount changes.
-        {"reference", "{Down}d    {F1}", 75000, 75000},
+        {"reference", "{Down}d    {F1}", 75000, 75000, "N"},
     };
     for (const Case& c : cases) {
         putRecords({storedRecord("01", "1001", "060126", "GROCER", 2500, 95000)});
         drives.write('B', "GENERAL.INF", testing::accountFile({{1, {"01", "FIRST", 70000}}}));
-        EXPECT_EQ(run(std::string("N{Up}{Enter}") + c.keys + "{Esc}"), kToMenu) << c.name;
+        EXPECT_EQ(run(std::string("N{Up}{Enter}") + c.keys + "{Esc}" + c.leaving), kToMenu)
+            << c.name;
         EXPECT_EQ(transactionMoney(record(1), kBalanceField), c.recordBalance) << c.name;
         EXPECT_EQ(balance(1), c.accountBalance) << c.name;
     }

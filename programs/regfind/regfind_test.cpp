@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "common/register/balance_forward_run.h"
 #include "common/register/record_display.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
@@ -500,8 +501,9 @@ TEST_F(RegfindTest, EscInTheFormPutsTheRecordBack) {
 
 TEST_F(RegfindTest, MovingADepositToAnotherAccountMovesItsAmount) {
     putLastSearch({2, 4});
-    // Record 2: a deposit of 100.00 into 01; moved to 02.
-    EXPECT_EQ(lastSearch("{Up}{Enter}{Home}02{F1}{Esc}N"), kToMenu);
+    // Record 2: a deposit of 100.00 into 01; moved to 02. Leaving the list offers Balance
+    // Forward (the balances of the later records are out of step): N, then no other search.
+    EXPECT_EQ(lastSearch("{Up}{Enter}{Home}02{F1}{Esc}NN"), kToMenu);
     EXPECT_EQ(transactionField(record(2), kAccountIdField), "02");
     EXPECT_EQ(balance(1), 90000);
     EXPECT_EQ(balance(2), 60000);
@@ -538,9 +540,50 @@ TEST_F(RegfindTest, FiveCorrectionsAreWrittenAsOneBatchWithTheirBalances) {
     // A sixth is written when the list is left.
     testing::layTransactionDisk(drives, kAccounts, kRegister);
     putLastSearch({1, 2, 3, 4, 6, 8});
-    EXPECT_EQ(lastSearch(four + correct("101") + correct("51") + "{Esc}N"), kToMenu);
+    EXPECT_EQ(lastSearch(four + correct("101") + correct("51") + "{Esc}NN"), kToMenu);
     EXPECT_EQ(transactionMoney(record(1), kAmountField), 5100);
     EXPECT_EQ(balance(1), 100000 - 100 - 100 - 100 + 100 - 100);
+}
+
+// A correction that changes what a record adds to its account leaves the balance fields of the
+// later records out of step; leaving the list says so and offers Balance Forward. A correction
+// that moves no money, or one of the last record, leaves the chain whole and asks nothing.
+TEST_F(RegfindTest, ACorrectionThatMovesMoneyOffersBalanceForward) {
+    const std::vector<std::string> chain{
+        storedRecord("01", "d", "010126", "SALARY", 100000, 100000),
+        storedRecord("01", "101", "010226", "CORNER SHOP", 2500, 97500),
+        storedRecord("01", "102", "010326", "GROCER", 1000, 96500),
+    };
+    struct Case {
+        const char* what;
+        const char* keys;  // on the list of the last search, which shows all three
+        bool asked;
+        std::int64_t lastBalanceField;  // of record 3
+    };
+    const Case cases[] = {
+        {"an amount changed, the run made", "{Up}{Enter}{Down*4}{Home}175{F1}{Esc}Y{Esc}N", true,
+         81500},
+        {"an amount changed, the run left", "{Up}{Enter}{Down*4}{Home}175{F1}{Esc}NN", true,
+         96500},
+        {"a payee changed", "{Up}{Enter}{Down*3}{Home}SHOP{F1}{Esc}N", false, 96500},
+        {"the last record's amount changed", "{Enter}{Down*4}{Home}20{F1}{Esc}N", false, 95500},
+    };
+    bool asked = false;
+    console.onKey = [&](const std::string&) {
+        if (message() == kBalanceForwardQuestion) asked = true;
+    };
+    for (const Case& c : cases) {
+        testing::layTransactionDisk(drives, {{1, {"01", "FIRST CHECKING", 96500}}}, chain);
+        putLastSearch({1, 2, 3});
+        asked = false;
+        EXPECT_EQ(lastSearch(c.keys), kToMenu) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(transactionMoney(record(3), kBalanceField), c.lastBalanceField) << c.what;
+        // GENERAL.INF holds what the register adds up to, the run made or not.
+        const std::int64_t amount2 = transactionMoney(record(2), kAmountField);
+        const std::int64_t amount3 = transactionMoney(record(3), kAmountField);
+        EXPECT_EQ(balance(1), 100000 - amount2 - amount3) << c.what;
+    }
 }
 
 TEST_F(RegfindTest, PagingWritesThePendingCorrectionsFirst) {

@@ -4,6 +4,7 @@
 #include "common/disk/disk_retry.h"
 #include "common/disk/pending_writes.h"
 #include "common/register/balance_chain.h"
+#include "common/register/balance_forward_run.h"
 #include "common/register/record_display.h"
 #include "common/register/register_files.h"
 #include "common/register/register_writes.h"
@@ -45,6 +46,9 @@ struct Browser {
     const RecordSource& source;
     ListWindow window;
     PendingWrites pending;
+    // A correction changed what a record adds to an account, or moved it to another: the
+    // running balances of the records after it may be out of step.
+    bool movedMoney = false;
 };
 
 void showRecordInForm(Browser& browser, int recordNumber, const std::string& record) {
@@ -99,6 +103,9 @@ void modify(Browser& browser) {
     standBy(context);
     ListRow& row = browser.window.current();
     row.record = rewrittenTransaction(old, recordFromFormValues(entry.values));
+    const ModifyOrigin now = modifyOrigin(row.record, session.accounts);
+    if (now.slot != setup.origin.slot || now.signedAmount != setup.origin.signedAmount)
+        browser.movedMoney = true;
     browser.pending.add(row.record, row.recordNumber);
     applyModifiedBalances(session.accounts, setup.origin, entry);
     backToList(browser);
@@ -111,6 +118,9 @@ void leave(Browser& browser) {
     disk::close(context, kTransactionChannel);
     context.state.errorFlag = 0;
     writeChangedBalances(context, kWorkChannel, browser.session.accounts);
+    if (browser.movedMoney &&
+        offerBalanceForward(context, {kTransactionChannel, kSearchChannel, kWorkChannel}))
+        browser.session.accounts = loadAccountTable(context, kWorkChannel);
 }
 
 }  // namespace
