@@ -60,13 +60,18 @@ void CsvExport::add(int number, std::string_view record) {
     textField(kPayeeField);
     appendCents(text_, facts.effect);
     text_ += ',';
-    appendCents(text_, transactionMoney(record, kBalanceField));
+    appendCents(text_, recordMoney(record, kBalanceField));
     text_ += facts.cleared ? ",yes" : ",no";
     for (int split = 0; split < kSplitCount; ++split) {
         text_ += ',';
-        text_ += formatIndexCode(splitIndex(record, split));
+        const char* code = record.data() + kTransactionFields[static_cast<std::size_t>(
+                                               splitIndexField(split))].offset;
+        if (std::string_view(code, 4).find_first_not_of("0123456789") == std::string_view::npos)
+            text_.append(code, 4);  // four digits already
+        else
+            text_ += formatIndexCode(recordIndex(record, split));
         text_ += ',';
-        appendCents(text_, transactionMoney(record, splitAmountField(split)));
+        appendCents(text_, recordMoney(record, splitAmountField(split)));
     }
     text_ += "\r\n";
 }

@@ -6,6 +6,8 @@
 #include "common/register/transaction_classes.h"
 #include "formats/account_file.h"
 #include "formats/dates.h"
+#include "formats/index_codes.h"
+#include "formats/money_text.h"
 #include "platform/cp437.h"
 
 namespace homefin {
@@ -122,6 +124,23 @@ void appendIsoDay(std::string& out, int day) {
     out.append(text, 10);
 }
 
+std::int64_t recordMoney(std::string_view record, int field) {
+    const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
+    const char* text = record.data() + span.offset;
+    return span.length == 9 ? readMoneyField<9>(text) : readMoneyField<7>(text);
+}
+
+int recordIndex(std::string_view record, int split) {
+    const char* text = record.data() + kTransactionFields[static_cast<std::size_t>(
+                                           splitIndexField(split))].offset;
+    int code = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (text[i] < '0' || text[i] > '9') return readIndexCode(std::string_view(text, 4));
+        code = code * 10 + (text[i] - '0');
+    }
+    return code;
+}
+
 int recordDay(std::string_view record) {
     const FieldSpan span = kTransactionFields[kDateField];
     if (record.size() < span.offset + span.length) return 0;
@@ -148,7 +167,7 @@ RecordFacts RecordReader::facts(std::string_view record) const {
     facts.slot = slots_.slotOf(record);
     facts.charge = facts.slot != 0 && accountKindOfSlot(facts.slot) == AccountKind::Charge;
     facts.code = record[kTransactionFields[kReferenceField].offset];
-    facts.amount = transactionMoney(record, kAmountField);
+    facts.amount = recordMoney(record, kAmountField);
     facts.effect = classifyTransaction(facts.slot, facts.code).balanceSign * facts.amount;
     facts.day = recordDay(record);
     facts.cleared = isCleared(record);
@@ -158,7 +177,7 @@ RecordFacts RecordReader::facts(std::string_view record) const {
 
 std::int64_t chainStep(AccountChain& chain, const RecordFacts& facts, std::string_view record) {
     std::int64_t step = facts.effect;
-    if (facts.balanceForward) step = transactionMoney(record, kBalanceField) - chain.running;
+    if (facts.balanceForward) step = recordMoney(record, kBalanceField) - chain.running;
     chain.running += step;
     return step;
 }

@@ -22,6 +22,12 @@ void appendCents(std::string& out, std::int64_t cents);
 void appendNumber(std::string& out, std::int64_t number);
 // Appends YYYYMMDD as "YYYY-MM-DD".
 void appendIsoDay(std::string& out, int day);
+// A money field of a whole record (the amount, the balance, a split amount), in cents: the
+// reading of every pass over the register, its width known where it is read.
+std::int64_t recordMoney(std::string_view record, int field);
+// The index code of split 0-5 of a whole record (0 for blanks or text that is no number).
+int recordIndex(std::string_view record, int split);
+
 // YYYYMMDD of a record's date MMDDYY (the year windowed); 0 when it is no calendar date.
 int recordDay(std::string_view record);
 

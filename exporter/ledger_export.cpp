@@ -27,8 +27,8 @@ void appendDescription(std::string& out, std::string_view payee) {
 
 bool splitsEmpty(std::string_view record) {
     for (int split = 0; split < kSplitCount; ++split)
-        if (transactionMoney(record, splitAmountField(split)) != 0 ||
-            splitIndex(record, split) != kNoIndex)
+        if (recordMoney(record, splitAmountField(split)) != 0 ||
+            recordIndex(record, split) != kNoIndex)
             return false;
     return true;
 }
@@ -199,10 +199,10 @@ void LedgerExport::single(int number, std::string_view record, const RecordFacts
     std::int64_t uncategorised = 0;
     bool written = false;
     for (int split = 0; split < kSplitCount; ++split) {
-        const std::int64_t cents = transactionMoney(record, splitAmountField(split));
+        const std::int64_t cents = recordMoney(record, splitAmountField(split));
         if (cents == 0) continue;
         uncovered -= cents;
-        const std::string& account = splitAccount(splitIndex(record, split), income);
+        const std::string& account = splitAccount(recordIndex(record, split), income);
         if (&account == &notCategorised_[income ? 1 : 0]) {
             uncategorised += cents;
             continue;

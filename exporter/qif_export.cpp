@@ -78,8 +78,8 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
         int count = 0;
         std::int64_t uncovered = facts.amount;
         for (int split = 0; split < kSplitCount; ++split) {
-            const std::int64_t part = transactionMoney(record, splitAmountField(split));
-            const int code = splitIndex(record, split);
+            const std::int64_t part = recordMoney(record, splitAmountField(split));
+            const int code = recordIndex(record, split);
             if (!countsAgainstAmount(code)) {
                 if (part != 0) ++leftOut_;
                 continue;
@@ -89,14 +89,14 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
             uncovered -= part;
         }
         if (count == 1 && uncovered == 0) {
-            const std::string& name = category(splitIndex(record, written[0]));
+            const std::string& name = category(recordIndex(record, written[0]));
             if (!name.empty()) body_ += 'L' + name + '\n';
         } else if (count > 0) {
             for (int i = 0; i < count; ++i) {
                 body_ += 'S';
-                body_ += category(splitIndex(record, written[i]));
+                body_ += category(recordIndex(record, written[i]));
                 body_ += "\n$";
-                appendCents(body_, sign * transactionMoney(record, splitAmountField(written[i])));
+                appendCents(body_, sign * recordMoney(record, splitAmountField(written[i])));
                 body_ += '\n';
             }
             if (uncovered != 0) {
