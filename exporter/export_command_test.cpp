@@ -2,6 +2,7 @@
 // writes the data drive, nor leaves half a file where the export was to go.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::CommandRun;
 using testing::quoted;
+using testing::runCommand;
 
 CommandRun homefin(const fs::path& home, const std::string& arguments) {
     return testing::homefinCommand(home, arguments);
@@ -115,6 +117,39 @@ TEST(ExportCommand, RefusesAWaitingBatchALinkOutOfTheDriveAndASessionsDrive) {
     ::close(lock);
     run = homefin(home.path(), "export csv");
     EXPECT_EQ(run.status, 0) << run.output;
+}
+
+TEST(ExportCommand, AnOutputThatIsALinkOrAPipeStaysWhatItIs) {
+    testing::TerminalHome home;
+    testing::layBooks(home);
+    // A link: the file it names gets the export, the link stays a link.
+    const fs::path target = home.path() / "journals" / "books.journal";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << "old\n";
+    const fs::path link = home.path() / "books.journal";
+    fs::create_symlink(target, link);
+    CommandRun run = homefin(home.path(), "export ledger --output " + quoted(link));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::ifstream journal(target);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(journal), {}).find("Opening balance"),
+              std::string::npos);
+
+    // A pipe (as /dev/stdout or /dev/null would be a device): written into, never replaced.
+    const fs::path pipe = home.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path received = home.path() / "received";
+    runCommand("cat " + quoted(pipe) + " > " + quoted(received) + " &");
+    run = homefin(home.path(), "export csv --output " + quoted(pipe));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    for (int wait = 0; wait < 50 && fs::file_size(received) == 0; ++wait) ::usleep(20000);
+    std::ifstream rows(received);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rows), {}).rfind("record,account", 0), 0u);
+
+    run = homefin(home.path(), "export csv --output " + quoted(home.path()));
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("is a directory"), std::string::npos) << run.output;
 }
 
 TEST(ExportCommand, AFullDiskLeavesTheFileItReplacesWhole) {

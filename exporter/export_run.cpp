@@ -86,7 +86,40 @@ ExportResult runExport(const ExportOptions& options, Drives& drives, char dataDr
     return result;
 }
 
-std::string writeWholeFile(const std::filesystem::path& file, const std::string& text) {
+namespace {
+
+// Writes the text into a file that is not a regular one (a terminal, a pipe, /dev/null) as it
+// stands: such a file is not replaced.
+std::string writeInto(const std::filesystem::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return "cannot write " + file.string() + ": " + std::strerror(errno);
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < text.size() && failure == 0) {
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) failure = wrote < 0 ? errno : EIO;
+        else done += static_cast<std::size_t>(wrote);
+    }
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) return "cannot write " + file.string() + ": " + std::strerror(failure);
+    return "";
+}
+
+}  // namespace
+
+std::string writeWholeFile(const std::filesystem::path& named, const std::string& text) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::file_status status = fs::status(named, failed);
+    fs::path file = named;
+    if (fs::exists(status)) {
+        if (fs::is_directory(status)) return named.string() + " is a directory";
+        if (!fs::is_regular_file(status)) return writeInto(named, text);
+        // A link keeps pointing where it did: the file it names is the one replaced.
+        if (fs::is_symlink(fs::symlink_status(named, failed))) file = fs::canonical(named, failed);
+        if (failed) return "cannot write " + named.string() + ": " + failed.message();
+    }
     const std::filesystem::path directory =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     std::string pattern = (directory / ("." + file.filename().string() + ".XXXXXX")).string();

@@ -20,7 +20,9 @@ struct ExportResult {
 ExportResult runExport(const ExportOptions& options, Drives& drives, char dataDrive, int today);
 
 // Writes the export to `file` whole: into a temporary file beside it, made durable, then put
-// in its place; "" or what went wrong (nothing of the file is left then).
+// in its place; "" or what went wrong (nothing of the file is left then). A link is followed
+// (the file it names is replaced, the link stays); a file that is not a regular one (a pipe, a
+// terminal, /dev/null) is written into as it stands, never replaced.
 std::string writeWholeFile(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace homefin
