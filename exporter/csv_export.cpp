@@ -36,8 +36,9 @@ CsvExport::CsvExport(const ExportBooks& books, const ExportOptions& options)
 
 void CsvExport::add(int number, std::string_view record) {
     const RecordFacts facts = reader_.facts(record);
+    const int day = days_.of(facts.day);
     if (!options_.account.empty() && (selectedSlot_ == 0 || facts.slot != selectedSlot_)) return;
-    if (periodPlace(facts.day, options_.fromDay, options_.toDay) != PeriodPlace::Inside) return;
+    if (periodPlace(day, options_.fromDay, options_.toDay) != PeriodPlace::Inside) return;
     std::string text;
     // A field of the record as text, without the blanks around it.
     auto textField = [&](int index) {

@@ -22,6 +22,7 @@ class CsvExport {
     const ExportOptions& options_;
     RecordReader reader_;
     int selectedSlot_ = 0;
+    WrittenDays days_{0};  // a period places an undated record as the record before it
     std::string text_;
 };
 

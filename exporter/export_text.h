@@ -68,6 +68,22 @@ struct AccountChain {
 // record the step to the balance it carries. The chain moves on.
 std::int64_t chainStep(AccountChain& chain, const RecordFacts& facts, std::string_view record);
 
+// The day a record is written with and placed in a period by: its own, or for one without a
+// calendar date the day of the record before it in the register (the suite's date when no
+// record before it has one). Asked for every record, in register order.
+class WrittenDays {
+  public:
+    explicit WrittenDays(int today) : today_(today) {}
+    int of(int day) {
+        if (day != 0) return last_ = day;
+        return last_ != 0 ? last_ : today_;
+    }
+
+  private:
+    int today_;
+    int last_ = 0;
+};
+
 // Where a record stands against the period of the options.
 enum class PeriodPlace { Before, Inside, After };
 PeriodPlace periodPlace(int day, int fromDay, int toDay);

@@ -107,6 +107,42 @@ TEST_F(ExportTools, TheJournalChecksInHledgerAndGivesEveryAccountsBalance) {
     EXPECT_EQ(cleared.find("SALE"), std::string::npos) << cleared;
 }
 
+TEST_F(ExportTools, APeriodOrAnAccountEndsOnTheBalanceOfItsLastDay) {
+    if (!installed("hledger")) GTEST_SKIP() << "hledger is not installed (scripts/setup-machine)";
+    struct Case {
+        const char* options;
+        const char* account;
+        std::int64_t balance;  // hledger's total of the account
+        std::int64_t opening;  // what "Opening balance" carries, 0 for none
+    };
+    const Case cases[] = {
+        // Up to the cash withdrawal of 01/05: the balance its record holds.
+        {"--to 01/05/26", "Assets:Checking:CH Main checking", 101950, 0},
+        // From 01/06 on: the balance before it opens the account, the rest follows.
+        {"--from 01/06/26 --account CH", "Assets:Checking:CH Main checking", 20450, 101950},
+        {"--from 01/06/26 --to 01/07/26 --account VI", "Liabilities:Charge:VI Visa card", -10000,
+         0},
+        {"--account SV", "Assets:Checking:SV Savings", 60000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        const fs::path journal = exported(std::string("ledger ") + c.options, "period.journal");
+        int status = -1;
+        EXPECT_EQ(runCommand("hledger -f " + quoted(journal) + " check 2>&1", &status), "");
+        std::map<std::string, std::int64_t> shown = balances(
+            runCommand("hledger -f " + quoted(journal) + " balance --flat -N 2>&1", &status));
+        EXPECT_EQ(shown[c.account], c.balance) << fileText(journal);
+        std::map<std::string, std::int64_t> opening = balances(runCommand(
+            "hledger -f " + quoted(journal) + " balance --flat -N desc:'Opening balance' 2>&1",
+            &status));
+        EXPECT_EQ(opening[c.account], c.opening) << fileText(journal);
+    }
+    // Only the account asked for, and a transfer it took part in whole.
+    const std::string card = fileText(exported("ledger --account VI", "card.journal"));
+    EXPECT_EQ(card.find("Employer"), std::string::npos);
+    EXPECT_NE(card.find("Card payment  ; record 7 and 8"), std::string::npos) << card;
+}
+
 TEST_F(ExportTools, LedgerReadsTheJournalWithoutAWarningAndGivesTheSameBalances) {
     if (!installed("ledger")) GTEST_SKIP() << "ledger is not installed (scripts/setup-machine)";
     const fs::path journal = exported("ledger", "books.ledger");

@@ -50,7 +50,7 @@ std::string journalName(std::string_view text) {
 }
 
 LedgerExport::LedgerExport(const ExportBooks& books, const ExportOptions& options, int today)
-    : books_(books), options_(options), reader_(books), today_(today),
+    : books_(books), options_(options), reader_(books), today_(today), days_(today),
       splitAccounts_(2 * kCodes), resolved_(2 * kCodes, nullptr) {
     if (!options.account.empty()) selectedSlot_ = reader_.slotOfId(options.account);
     body_.reserve(static_cast<std::size_t>(books.recordCount) * 200 + 4096);
@@ -113,11 +113,6 @@ bool LedgerExport::selected(const RecordFacts& facts) const {
     return options_.account.empty() || (selectedSlot_ != 0 && facts.slot == selectedSlot_);
 }
 
-int LedgerExport::writtenDay(const RecordFacts& facts) {
-    if (facts.day != 0) return lastDay_ = facts.day;
-    return lastDay_ != 0 ? lastDay_ : today_;
-}
-
 void LedgerExport::header(int day, bool cleared, std::string_view record, int number,
                           int otherNumber) {
     appendIsoDay(body_, day);
@@ -170,16 +165,16 @@ void LedgerExport::posting(const std::string& account, std::int64_t cents, bool 
 
 void LedgerExport::single(int number, std::string_view record, const RecordFacts& facts) {
     AccountChain& chain = chains_[static_cast<std::size_t>(facts.slot)];
-    if (facts.balanceForward && facts.slot == 0) return;  // no account carries it
-    const std::int64_t step = chainStep(chain, facts, record);
-    const PeriodPlace place = periodPlace(facts.day, options_.fromDay, options_.toDay);
-    if (place == PeriodPlace::After) chain.later += step;
-    if (place != PeriodPlace::Inside || !selected(facts)) {
-        if (facts.day != 0) lastDay_ = facts.day;
+    if (facts.balanceForward && facts.slot == 0) {  // no account carries it
+        days_.of(facts.day);
         return;
     }
+    const std::int64_t step = chainStep(chain, facts, record);
+    const int day = days_.of(facts.day);
+    const PeriodPlace place = periodPlace(day, options_.fromDay, options_.toDay);
+    if (place == PeriodPlace::After) chain.later += step;
+    if (place != PeriodPlace::Inside || !selected(facts)) return;
     chain.exported += step;
-    const int day = writtenDay(facts);
     if (chain.firstDay == 0) chain.firstDay = day;
     header(day, facts.cleared, record, number, 0);
     const std::int64_t accountSide = facts.charge ? -step : step;
@@ -245,7 +240,8 @@ void LedgerExport::transfer(const Held& first, int number, std::string_view reco
     AccountChain& to = chains_[static_cast<std::size_t>(facts.slot)];
     const std::int64_t fromStep = chainStep(from, first.facts, first.record);
     const std::int64_t toStep = chainStep(to, facts, record);
-    const PeriodPlace place = periodPlace(facts.day, options_.fromDay, options_.toDay);
+    const int day = days_.of(facts.day);
+    const PeriodPlace place = periodPlace(day, options_.fromDay, options_.toDay);
     if (place == PeriodPlace::After) {
         from.later += fromStep;
         to.later += toStep;
@@ -253,13 +249,9 @@ void LedgerExport::transfer(const Held& first, int number, std::string_view reco
     const bool chosen = options_.account.empty() ||
                         (selectedSlot_ != 0 && (first.facts.slot == selectedSlot_ ||
                                                 facts.slot == selectedSlot_));
-    if (place != PeriodPlace::Inside || !chosen) {
-        if (facts.day != 0) lastDay_ = facts.day;
-        return;
-    }
+    if (place != PeriodPlace::Inside || !chosen) return;
     from.exported += fromStep;
     to.exported += toStep;
-    const int day = writtenDay(facts);
     if (from.firstDay == 0) from.firstDay = day;
     if (to.firstDay == 0) to.firstDay = day;
     const bool both = first.facts.cleared && facts.cleared;

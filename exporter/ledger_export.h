@@ -38,9 +38,6 @@ class LedgerExport {
     void transfer(const Held& first, int number, std::string_view record,
                   const RecordFacts& facts);
     bool selected(const RecordFacts& facts) const;
-    // The date written for a record: its own, or for one without a calendar date the last date
-    // before it (the export's day when there is none).
-    int writtenDay(const RecordFacts& facts);
     void header(int day, bool cleared, std::string_view record, int number, int otherNumber);
     void posting(const std::string& account, std::int64_t cents, bool cleared = false);
     const std::string& slotAccount(int slot);
@@ -53,7 +50,7 @@ class LedgerExport {
     RecordReader reader_;
     int selectedSlot_ = 0;
     int today_ = 0;
-    int lastDay_ = 0;
+    WrittenDays days_;
     Held held_;
     std::array<AccountChain, kAccountSlotCount + 1> chains_{};
     std::array<std::string, kAccountSlotCount + 1> slotAccounts_;

@@ -33,7 +33,7 @@ bool nameServes(const CategoryNames& names, std::string_view name) {
 
 QifExport::QifExport(const ExportBooks& books, const ExportOptions& options, int slot, int today)
     : books_(books), options_(options), reader_(books), slot_(slot),
-      charge_(accountKindOfSlot(slot) == AccountKind::Charge), today_(today) {
+      charge_(accountKindOfSlot(slot) == AccountKind::Charge), today_(today), days_(today) {
     body_.reserve(static_cast<std::size_t>(books.recordCount) * 60 + 512);
 }
 
@@ -111,19 +111,13 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
 
 void QifExport::add(int, std::string_view record) {
     const RecordFacts facts = reader_.facts(record);
-    if (facts.slot != slot_) {
-        if (facts.day != 0) lastDay_ = facts.day;
-        return;
-    }
+    const int day = days_.of(facts.day);
+    if (facts.slot != slot_) return;
     const std::int64_t step = chainStep(chain_, facts, record);
-    const PeriodPlace place = periodPlace(facts.day, options_.fromDay, options_.toDay);
+    const PeriodPlace place = periodPlace(day, options_.fromDay, options_.toDay);
     if (place == PeriodPlace::After) chain_.later += step;
-    if (place != PeriodPlace::Inside) {
-        if (facts.day != 0) lastDay_ = facts.day;
-        return;
-    }
+    if (place != PeriodPlace::Inside) return;
     chain_.exported += step;
-    const int day = facts.day != 0 ? (lastDay_ = facts.day) : (lastDay_ != 0 ? lastDay_ : today_);
     if (chain_.firstDay == 0) chain_.firstDay = day;
     // Money into the account is positive: a deposit, or a payment on a card.
     const std::int64_t cents = charge_ ? -step : step;

@@ -37,7 +37,7 @@ class QifExport {
     int slot_;
     bool charge_;
     int today_;
-    int lastDay_ = 0;
+    WrittenDays days_;
     int leftOut_ = 0;
     AccountChain chain_;
     std::array<std::string, 10000> categories_;
