@@ -44,7 +44,7 @@ void CsvExport::add(int number, std::string_view record) {
     auto textField = [&](int index) {
         const FieldSpan span = kTransactionFields[static_cast<std::size_t>(index)];
         text.clear();
-        appendUtf8(text, trimmedText(record.substr(span.offset, span.length)));
+        appendUtf8(text, withoutBlanks(record.substr(span.offset, span.length)));
         appendCsvField(text_, text);
         text_ += ',';
     };

@@ -12,7 +12,7 @@
 namespace homefin {
 
 // The text without the blanks around it.
-std::string_view trimmedText(std::string_view text);
+std::string_view withoutBlanks(std::string_view text);
 // Appends code-page-437 text as UTF-8: every byte as the character the screen shows for it
 // (the glyphs of bytes 1 to 31 and 127 too; a NUL as a blank), so that no control character
 // leaves the suite.

@@ -14,7 +14,7 @@ constexpr std::string_view kIndent = "    ";
 // The payee as a journal's description: UTF-8, no tab or ";", no two blanks in a row.
 void appendDescription(std::string& out, std::string_view payee) {
     std::string text;
-    appendUtf8(text, trimmedText(payee));
+    appendUtf8(text, withoutBlanks(payee));
     bool blank = false;
     for (char c : text) {
         if (c == '\t' || c == ';') c = ' ';
@@ -117,7 +117,7 @@ void LedgerExport::header(int day, bool cleared, std::string_view record, int nu
                           int otherNumber) {
     appendIsoDay(body_, day);
     if (cleared) body_ += " *";
-    std::string_view reference = trimmedText(
+    std::string_view reference = withoutBlanks(
         record.substr(kTransactionFields[kReferenceField].offset,
                       kTransactionFields[kReferenceField].length));
     std::string description;
@@ -130,7 +130,7 @@ void LedgerExport::header(int day, bool cleared, std::string_view record, int nu
     if (cheque) {
         body_ += " (";
         for (char c : reference)
-            if (c != ')' && c != '(') body_ += c;
+            if (c != ')' && c != '(') appendUtf8(body_, std::string_view(&c, 1));
         body_ += ')';
     } else if (guarded) {
         body_ += " ()";

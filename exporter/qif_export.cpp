@@ -46,7 +46,7 @@ const std::string& QifExport::category(int code) {
     text = formatIndexCode(code);
     if (books_.categoriesFound && categorySequence(code) != 0) {
         const std::string& name = books_.categories.names[code / 100 - 1][code % 100 - 1];
-        if (nameServes(books_.categories, name)) text = std::string(trimmedText(name));
+        if (nameServes(books_.categories, name)) text = std::string(withoutBlanks(name));
     }
     return text;
 }
@@ -58,15 +58,15 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
     body_ += "\nT";
     appendCents(body_, cents);
     body_ += '\n';
-    const std::string_view reference = trimmedText(record.substr(
+    const std::string_view reference = withoutBlanks(record.substr(
         kTransactionFields[kReferenceField].offset, kTransactionFields[kReferenceField].length));
     if (!reference.empty() && reference[0] >= '0' && reference[0] <= '9') {
         body_ += 'N';
-        body_ += reference;
+        appendUtf8(body_, reference);
         body_ += '\n';
     }
     body_ += 'P';
-    appendUtf8(body_, trimmedText(record.substr(kTransactionFields[kPayeeField].offset,
+    appendUtf8(body_, withoutBlanks(record.substr(kTransactionFields[kPayeeField].offset,
                                                 kTransactionFields[kPayeeField].length)));
     body_ += '\n';
     if (facts.cleared) body_ += "CX\n";
