@@ -51,7 +51,7 @@ std::string journalName(std::string_view text) {
 
 LedgerExport::LedgerExport(const ExportBooks& books, const ExportOptions& options, int today)
     : books_(books), options_(options), reader_(books), today_(today), days_(today),
-      splitAccounts_(2 * kCodes), resolved_(2 * kCodes, nullptr) {
+      resolved_(2 * kCodes, nullptr) {
     if (!options.account.empty()) selectedSlot_ = reader_.slotOfId(options.account);
     body_.reserve(static_cast<std::size_t>(books.recordCount) * 200 + 4096);
 }
@@ -105,8 +105,8 @@ const std::string& LedgerExport::nameSplitAccount(int code, bool income) {
         if (uncategorised.empty()) named(uncategorised, std::string(side) + "Not categorised");
         return uncategorised;
     }
-    return named(splitAccounts_[static_cast<std::size_t>((income ? kCodes : 0) + code)],
-                 std::move(name));
+    categoryAccounts_.emplace_back();
+    return named(categoryAccounts_.back(), std::move(name));
 }
 
 bool LedgerExport::selected(const RecordFacts& facts) const {

@@ -6,6 +6,7 @@
 // negative balance, as every liability does in such a journal.
 
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,8 +55,8 @@ class LedgerExport {
     Held held_;
     std::array<AccountChain, kAccountSlotCount + 1> chains_{};
     std::array<std::string, kAccountSlotCount + 1> slotAccounts_;
-    std::vector<std::string> splitAccounts_;         // [income * 10000 + code]
-    std::vector<const std::string*> resolved_;       // the same, once named
+    std::deque<std::string> categoryAccounts_;  // the categories' and holdings' names, as met
+    std::vector<const std::string*> resolved_;  // [income * 10000 + code]: its account, once named
     std::string notCategorised_[2];
     std::string openingAccount_;
     std::vector<std::string> declared_;  // every account written, in the order first written

@@ -39,9 +39,10 @@ QifExport::QifExport(const ExportBooks& books, const ExportOptions& options, int
 
 const std::string& QifExport::category(int code) {
     if (code < 0 || code >= 10000) code = kNoIndex;
-    std::string& text = categories_[static_cast<std::size_t>(code)];
-    if (named_[static_cast<std::size_t>(code)]) return text;
-    named_[static_cast<std::size_t>(code)] = true;
+    const std::string*& named = categories_[static_cast<std::size_t>(code)];
+    if (named != nullptr) return *named;
+    std::string& text = names_.emplace_back();
+    named = &text;
     if (code == kNoIndex) return text;
     text = formatIndexCode(code);
     if (books_.categoriesFound && categorySequence(code) != 0) {

@@ -8,6 +8,7 @@
 // opening balance a first transaction, so that the imported account ends on the same balance.
 
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -40,8 +41,8 @@ class QifExport {
     WrittenDays days_;
     int leftOut_ = 0;
     AccountChain chain_;
-    std::array<std::string, 10000> categories_;
-    std::array<bool, 10000> named_{};
+    std::deque<std::string> names_;                       // the categories' texts, as met
+    std::array<const std::string*, 10000> categories_{};  // by code, once named
     std::string body_;
 };
 
