@@ -87,6 +87,12 @@ TEST(ExportCommand, ReadsTheDataDriveAndWritesNothingOnIt) {
     EXPECT_EQ(onDrive.status, 1) << onDrive.output;
     EXPECT_NE(onDrive.output.find("writes nothing on the data drive"), std::string::npos);
     EXPECT_EQ(driveFiles(home.drive('B'))["TRANSACT.DAT"], before.at("TRANSACT.DAT"));
+    // Nor through a link elsewhere that names a file of the drive.
+    const fs::path link = home.path() / "books.journal";
+    fs::create_symlink(home.drive('B') / "TRANSACT.DAT", link);
+    const CommandRun throughLink = homefin(home.path(), "export ledger --output " + quoted(link));
+    EXPECT_EQ(throughLink.status, 1) << throughLink.output;
+    EXPECT_EQ(driveFiles(home.drive('B'))["TRANSACT.DAT"], before.at("TRANSACT.DAT"));
 }
 
 TEST(ExportCommand, RefusesAWaitingBatchALinkOutOfTheDriveAndASessionsDrive) {

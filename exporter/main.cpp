@@ -29,14 +29,15 @@ int dayOfHandoverDate(const std::string& date) {
     return homefin::calendarYear(std::atoi(date.substr(6, 2).c_str())) * 10000 + month * 100 + day;
 }
 
-// True when `file` would land in the data drive's directory, which the export never writes.
+// True when `file` would land in the data drive's directory, which the export never writes
+// (also through a link: the file a link names is the one written).
 bool insideDirectory(const std::filesystem::path& file, const std::filesystem::path& directory) {
     std::error_code failure;
     const std::filesystem::path drive = std::filesystem::weakly_canonical(directory, failure);
     if (failure) return false;
-    std::filesystem::path parent = std::filesystem::absolute(file, failure).parent_path();
-    parent = std::filesystem::weakly_canonical(parent, failure);
-    return !failure && parent == drive;
+    const std::filesystem::path written =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(file, failure), failure);
+    return !failure && written.parent_path() == drive;
 }
 
 }  // namespace
