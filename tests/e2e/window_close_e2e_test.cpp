@@ -253,7 +253,9 @@ const std::vector<Row> kRows = {
       {"100{F2}", "1,200.00"}},
      {"{F1}", "0101 STORED"}, "{Esc}",
      [](const TerminalHome& home) -> std::string {
-         for (std::int64_t month : storedBudget(home, 2026).lines[0].budget)
+         // The budget held by name: a loop over a part of a temporary would outlive it.
+         const auto budget = storedBudget(home, 2026);
+         for (std::int64_t month : budget.lines[0].budget)
              if (month != 10000) return "the budget of 0101 is not 100.00 a month";
          return "";
      },
