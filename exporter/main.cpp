@@ -8,18 +8,10 @@
 
 #include "exporter/export_run.h"
 #include "formats/dates.h"
-#include "formats/printable_text.h"
-#include "platform/drives.h"
-#include "platform/session_lock.h"
-#include "platform/settings.h"
+#include "platform/shell_command.h"
 #include "platform/signal_handling.h"
 
 namespace {
-
-void complain(const std::string& problem) {
-    const std::string line = "homefin export: " + homefin::printableText(problem) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
 
 // YYYYMMDD of the suite's date MM-DD-YY.
 int dayOfHandoverDate(const std::string& date) {
@@ -50,47 +42,33 @@ int main(int argc, char** argv) {
         std::fputs(exportHelp().c_str(), stdout);
         return 0;
     }
+    ShellCommand command{.name = "export"};
     ExportOptions options;
     if (std::string problem = parseExportArguments(arguments, options); !problem.empty()) {
-        complain(problem);
-        return 1;
-    }
-    Settings settings;
-    if (std::string problem = loadSettings(settings); !problem.empty()) {
-        complain(problem);
-        return 2;
-    }
-    auto data = settings.drives.find(settings.dataDrive);
-    if (data == settings.drives.end()) {
-        complain(std::string("the data drive ") + settings.dataDrive + " has no directory");
-        return 2;
-    }
-    if (!options.output.empty() && insideDirectory(options.output, data->second)) {
-        complain("the export writes nothing on the data drive: name a file elsewhere");
+        complain(command, problem);
         return 1;
     }
     // Nobody may change the register while it is read: the export sees it whole.
-    int lock = -1;
-    if (std::string locked = takeSessionLock(data->second, lock); !locked.empty()) {
-        complain(locked);
-        return 2;
+    if (int status = startShellCommand(command, true); status != 0) return status;
+    if (!options.output.empty() && insideDirectory(options.output, command.dataDirectory)) {
+        complain(command, "the export writes nothing on the data drive: name a file elsewhere");
+        return 1;
     }
-    Drives drives;
-    applySettings(settings, drives);
-    ExportResult result =
-        runExport(options, drives, settings.dataDrive, dayOfHandoverDate(todayMMDDYY(settings)));
-    if (!result.report.empty()) complain(result.report.substr(0, result.report.size() - 1));
+    ExportResult result = runExport(options, command.drives, command.settings.dataDrive,
+                                    dayOfHandoverDate(todayMMDDYY(command.settings)));
+    if (!result.report.empty())
+        complain(command, result.report.substr(0, result.report.size() - 1));
     if (result.status != 0) return result.status;
     if (options.output.empty()) {
         if (std::fwrite(result.text.data(), 1, result.text.size(), stdout) != result.text.size() ||
             std::fflush(stdout) != 0) {
-            complain("could not write the export to standard output");
+            complain(command, "could not write the export to standard output");
             return 2;
         }
         return 0;
     }
     if (std::string problem = writeWholeFile(options.output, result.text); !problem.empty()) {
-        complain(problem);
+        complain(command, problem);
         return 2;
     }
     return 0;
