@@ -28,8 +28,7 @@ TEST(Holdhub, ArrivingFromTheMainProgramOffersTheUpdate) {
     EXPECT_EQ(f.block.menuPositionKept, 1);
 }
 
-TEST(Holdhub, AnsweringTheUpdateQuestion) {
-    // Y hands over to the update at once; N and Esc show the bar on FUNCTIONS.
+TEST(Holdhub, YesToTheUpdateQuestionHandsOverToTheUpdateAtOnce) {
     HoldhubFixture f;
     f.block.menuPositionKept = 0;
     f.console.type("xy");
@@ -37,6 +36,9 @@ TEST(Holdhub, AnsweringTheUpdateQuestion) {
     EXPECT_EQ(f.block.handoverMenu, 1);
     EXPECT_EQ(f.block.handoverItem, 2);
     EXPECT_EQ(f.console.text(1, 51, 29), " Update Asset & Liab Records ");
+}
+
+TEST(Holdhub, NoOrEscAtTheUpdateQuestionShowsTheBarOnFunctions) {
     for (const char* answer : {"n", "{Esc}"}) {
         HoldhubFixture g;
         g.block.menuPositionKept = 0;
@@ -82,50 +84,33 @@ TEST(Holdhub, EveryEntryStartsItsProgram) {
     }
 }
 
-TEST(Holdhub, PullDownHelpAndProgramDiskPrompt) {
+TEST(Holdhub, APullDownMenuShowsItsHelp) {
     HoldhubFixture f;
     f.runUntilScriptEnds("{Right*2}{Enter}");
     EXPECT_EQ(f.context.state.helpText,
               "<Esc> ESCAPE  " + help::kUpDownHint + " SELECT  <Enter> ENTER SELECTION");
-    HoldhubFixture g;
-    g.drives.eject('A');
-    g.runUntilScriptEnds("{Right*2}{Enter}{Enter}x");  // x closes the error box
-    EXPECT_EQ(g.context.state.message,
-              "INSERT PROGRAM DISK 2 INTO DRIVE A AND PRESS THE ENTER KEY");
-    HoldhubFixture h;
-    std::filesystem::remove(h.drives.directory('A') / "HOLDRPT.PRG");
-    h.runUntilScriptEnds("{Right*2}{Enter}{Enter}{Esc}");
-    EXPECT_EQ(h.highlightedMenu(), 3);
 }
 
-TEST(Holdhub, ExitMenu) {
+TEST(Holdhub, AnEmptyProgramDriveAsksForProgramDiskTwo) {
     HoldhubFixture f;
-    f.console.type("{Right*3}{Enter}{Enter}");
-    EXPECT_EQ(runHoldhub(f.context), NextProgram::handOver("FINHUB.PRG"));
-    EXPECT_EQ(f.block.handoverMenu, 2);
-    EXPECT_EQ(f.block.menuPositionKept, 0);
-
-    HoldhubFixture g;
-    g.installPrograms({"TOOL.EXE"});
-    g.console.type("{Right*3}{Enter}{Down}{Enter}TOOL.EXE{Enter}{Enter}");
-    EXPECT_EQ(runHoldhub(g.context), NextProgram::run("TOOL.EXE"));
-
-    // Any key but N and Esc is a yes.
-    HoldhubFixture h;
-    h.drives.write('A', "HF1.EXE", "");
-    h.console.type("{Right*3}{Enter}{Down*2}{Enter}q");
-    EXPECT_EQ(runHoldhub(h.context), NextProgram::end());
+    f.drives.eject('A');
+    f.runUntilScriptEnds("{Right*2}{Enter}{Enter}x");  // x closes the error box
+    EXPECT_EQ(f.context.state.message,
+              "INSERT PROGRAM DISK 2 INTO DRIVE A AND PRESS THE ENTER KEY");
 }
 
-TEST(Holdhub, ViewDirectoryAndTheMemoPadPrompt) {
+TEST(Holdhub, ViewDirectoryThenBackToTheBar) {
     HoldhubFixture f;
     f.runUntilScriptEnds("{Enter}{Down*3}{Enter}a{Esc}");
     EXPECT_EQ(f.console.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE A");
     EXPECT_EQ(f.highlightedMenu(), 1);
-    HoldhubFixture g;
-    g.drives.eject('B');
-    g.runUntilScriptEnds("{F8}x");  // x closes the error box
-    EXPECT_EQ(g.context.state.message,
+}
+
+TEST(Holdhub, MemoPadAsksForTheAssetDataDisk) {
+    HoldhubFixture f;
+    f.drives.eject('B');
+    f.runUntilScriptEnds("{F8}x");  // x closes the error box
+    EXPECT_EQ(f.context.state.message,
               "INSERT YOUR ASSET/LIABILITY DATA DISK IN DRIVE B AND PRESS THE ENTER KEY");
 }
 

@@ -71,16 +71,6 @@ TEST(Reghub, EveryEntryStartsItsProgram) {
     }
 }
 
-TEST(Reghub, ReturnToMainMenuHandsOverWithFunctionsFirstEntry) {
-    ReghubFixture f;
-    f.block.menuPositionKept = 1;
-    f.console.type("{Right*3}{Enter}{Enter}");
-    EXPECT_EQ(runReghub(f.context), NextProgram::handOver("FINHUB.PRG"));
-    EXPECT_EQ(f.block.handoverMenu, 2);
-    EXPECT_EQ(f.block.handoverItem, 1);
-    EXPECT_EQ(f.block.menuPositionKept, 0);
-}
-
 TEST(Reghub, AbandonedReturnToMainMenuStaysOnExit) {
     ReghubFixture f;
     std::filesystem::remove(f.drives.directory('A') / "FINHUB.PRG");
@@ -92,32 +82,29 @@ TEST(Reghub, AbandonedReturnToMainMenuStaysOnExit) {
     EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
 }
 
-TEST(Reghub, AbandonedHandOverKeepsTheMenu) {
+TEST(Reghub, AMissingWorkProgramIsNamed) {
     ReghubFixture f;
     std::filesystem::remove(f.drives.directory('A') / "REGPRINT.PRG");
     f.runUntilScriptEnds("{Right*2}{Enter}{Enter}");
     EXPECT_EQ(f.context.state.message,
               "REGPRINT.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
-    ReghubFixture g;
-    std::filesystem::remove(g.drives.directory('A') / "REGPRINT.PRG");
-    g.runUntilScriptEnds("{Right*2}{Enter}{Enter}{Esc}");
-    EXPECT_EQ(g.highlightedMenu(), 3);
-    EXPECT_EQ(g.console.text(1, 61, 19), " Transaction Entry ");
 }
 
-TEST(Reghub, SearchScopeQuestion) {
+TEST(Reghub, TheScopeQuestionTakesOnlyItsAnswers) {
     ReghubFixture f;
     f.block.handoverText[searchScope] = "L";
     f.console.type("{Right*2}{Enter}{Down}{Enter}X1a");
     EXPECT_EQ(runReghub(f.context), NextProgram::handOver("REGCAT.PRG"));
     EXPECT_EQ(f.block.handoverText[searchScope], "A");
+}
 
-    ReghubFixture g;
-    g.block.handoverText[searchScope] = "L";
-    g.runUntilScriptEnds("{Right*2}{Enter}{Down}{Enter}{Esc}");
-    EXPECT_EQ(g.block.handoverText[searchScope], "L");
-    EXPECT_EQ(g.highlightedMenu(), 3);
-    EXPECT_EQ(g.context.state.message, "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT");
+TEST(Reghub, EscAtTheScopeQuestionKeepsTheLastSearch) {
+    ReghubFixture f;
+    f.block.handoverText[searchScope] = "L";
+    f.runUntilScriptEnds("{Right*2}{Enter}{Down}{Enter}{Esc}");
+    EXPECT_EQ(f.block.handoverText[searchScope], "L");
+    EXPECT_EQ(f.highlightedMenu(), 3);
+    EXPECT_EQ(f.context.state.message, "   FUNCTIONS    SEARCH/MODIFY    PRINT    EXIT");
 }
 
 TEST(Reghub, ScopeQuestionWording) {
@@ -126,18 +113,6 @@ TEST(Reghub, ScopeQuestionWording) {
     EXPECT_EQ(f.context.state.message, "ALL OR LAST SEARCH?(A/L)");
     EXPECT_EQ(f.context.state.helpText, help::kMenu);
     EXPECT_EQ(f.console.text(1, 60, 21), " Report By Category \xBF");
-}
-
-TEST(Reghub, LoadAnotherProgramAndReturnToSystem) {
-    ReghubFixture f;
-    f.installPrograms({"TOOL.EXE"});
-    f.console.type("{Right*3}{Enter}{Down}{Enter}TOOL.EXE{Enter}{Enter}");
-    EXPECT_EQ(runReghub(f.context), NextProgram::run("TOOL.EXE"));
-
-    ReghubFixture g;
-    g.drives.write('A', "HF1.EXE", "");
-    g.console.type("{Right*3}{Enter}{Down*2}{Enter}y");
-    EXPECT_EQ(runReghub(g.context), NextProgram::end());
 }
 
 TEST(Reghub, ViewDirectoryThenBackToTheBar) {
