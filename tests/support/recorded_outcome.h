@@ -3,12 +3,16 @@
 // same way on every machine, and what the code makes of it is compared line by line with a file
 // recorded from the code before a rewrite. On a difference the outcome seen is written beside
 // the build (<name>_actual.txt for <name>_expected.txt), for comparing with the recorded one.
+// With HOMEFIN_RECORD_OUTCOMES=1 (scripts/record-outcomes) the outcome seen is written over the
+// recorded file instead, so that the difference can be reviewed in git before it is committed.
+// A test held to a recorded outcome has "GivesTheRecorded" (or "Give...") in its name.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +48,12 @@ inline std::vector<std::string> linesOf(const std::string& text) {
 // `recorded` is relative to the source tree.
 inline void expectRecordedOutcome(const std::string& actual, const std::string& recorded) {
     const std::filesystem::path file = std::filesystem::path(HOMEFIN_SOURCE_DIR) / recorded;
+    if (const char* again = std::getenv("HOMEFIN_RECORD_OUTCOMES"); again && *again == '1') {
+        std::ofstream out(file, std::ios::binary);
+        out << actual;
+        ASSERT_TRUE(out.flush()) << file << " could not be written";
+        return;
+    }
     std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in) << file << " not found";
     const std::string expected{std::istreambuf_iterator<char>(in),
