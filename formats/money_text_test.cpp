@@ -194,6 +194,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedAmount,
                                            TypedCase{"-9999.99", -999999},
                                            TypedCase{"1 500", 150000}, TypedCase{"1500.", 150000}));
 
+// The usual field is told from any other text, which a file that must hold it (the budget file)
+// refuses.
+TEST(MoneyText, TheUsualFieldIsToldFromAnyOtherText) {
+    struct Case {
+        std::string text;
+        bool usual;
+        std::int64_t cents;
+    };
+    const Case cases[] = {
+        {"  -123", true, -123},
+        {"    000", true, 0},
+        {"1234567", true, 1234567},
+        {"-999999999999999", true, -999999999999999},
+        {" -999999999999999", false, 0},  // 17 characters
+        {"9999999999999999", false, 0},   // 16 digits
+        {"- 12", false, 0},
+        {"--12", false, 0},
+        {"12 ", false, 0},
+        {"1.23", false, 0},
+        {"+12", false, 0},
+        {"   ", false, 0},
+        {"-", false, 0},
+        {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::int64_t cents = 0;
+        EXPECT_EQ(readWrittenMoney(c.text.data(), c.text.size(), cents), c.usual) << c.text;
+        if (c.usual) EXPECT_EQ(cents, c.cents) << c.text;
+    }
+}
+
 // The quick reading of the usual field gives what the general reading gives, for every text of
 // up to six characters over the characters a money field can hold (and a few it should not).
 TEST(MoneyText, TheQuickReadingAgreesWithTheGeneralOne) {
