@@ -53,15 +53,18 @@ TEST(Finhub, StartsOnTheBlocksMenuAndClearsTheKeptPosition) {
     EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
 }
 
-TEST(Finhub, TheBarStopsAtBothEnds) {
+TEST(Finhub, TheBarStopsAtItsLeftEnd) {
     FinhubFixture f;
     f.block.handoverMenu = 1;
     f.runUntilScriptEnds("{Left}");
     EXPECT_EQ(f.highlightedMenu(), 1);
-    FinhubFixture g;
-    g.block.handoverMenu = 1;
-    g.runUntilScriptEnds("{Right*6}");
-    EXPECT_EQ(g.highlightedMenu(), 4);
+}
+
+TEST(Finhub, TheBarStopsAtItsRightEnd) {
+    FinhubFixture f;
+    f.block.handoverMenu = 1;
+    f.runUntilScriptEnds("{Right*6}");
+    EXPECT_EQ(f.highlightedMenu(), 4);
 }
 
 TEST(Finhub, PullDownLimitsAndEscPutTheScreenBack) {
@@ -93,7 +96,7 @@ TEST(Finhub, TransactionEntryStartsTheModuleWithoutAPrompt) {
     EXPECT_EQ(f.rowOneTitle(19), " Transaction Entry ");
 }
 
-TEST(Finhub, AWrongDiskAsksForProgramDiskTwoAndEscGoesBack) {
+TEST(Finhub, AWrongDiskAsksForProgramDiskTwo) {
     FinhubFixture f;
     f.drives.eject('A');
     f.block.handoverMenu = 2;
@@ -102,14 +105,16 @@ TEST(Finhub, AWrongDiskAsksForProgramDiskTwoAndEscGoesBack) {
     EXPECT_EQ(f.context.state.helpText, help::kMenu);
     EXPECT_EQ(f.rowOneTitle(20), " Assets/Liabilities ");
     EXPECT_EQ(f.context.state.errorFlag, 0);
+}
 
-    FinhubFixture g;
-    g.drives.eject('A');
-    g.block.handoverMenu = 2;
-    g.runUntilScriptEnds("{Enter}{Down*2}{Enter}{Esc}");
-    EXPECT_EQ(g.highlightedMenu(), 2);
-    EXPECT_EQ(g.rowOneTitle(14), " Main Program ");
-    EXPECT_EQ(g.context.state.helpText, help::kMenuBar);
+TEST(Finhub, EscAtTheProgramDiskPromptGoesBackToTheBar) {
+    FinhubFixture f;
+    f.drives.eject('A');
+    f.block.handoverMenu = 2;
+    f.runUntilScriptEnds("{Enter}{Down*2}{Enter}{Esc}");
+    EXPECT_EQ(f.highlightedMenu(), 2);
+    EXPECT_EQ(f.rowOneTitle(14), " Main Program ");
+    EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
 }
 
 TEST(Finhub, AnEmptyProgramDriveNamesNoLetterInTheDiskPrompt) {
@@ -158,41 +163,49 @@ TEST(Finhub, BudgetingAnswers) {
     }
 }
 
-TEST(Finhub, BudgetingQuestionAndGivingUp) {
+TEST(Finhub, TheBudgetingQuestionIsAsked) {
     FinhubFixture f;
     f.block.handoverMenu = 2;
     f.runUntilScriptEnds("{Enter}{Down}{Enter}");
     EXPECT_EQ(f.console.text(2, 3, 43), " DO YOU WANT TO UPDATE ACTUAL AMOUNTS?(Y/N)");
     EXPECT_EQ(f.context.state.helpText, help::kMenu);
-
-    FinhubFixture g;  // Esc at the prompt after bu.prg, which is not installed, failed
-    g.block.handoverMenu = 2;
-    g.runUntilScriptEnds("{Enter}{Down}{Enter}n");
-    EXPECT_EQ(g.context.state.message,
-              "BU.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
-    EXPECT_EQ(g.context.state.helpText, help::kMenu);
-    EXPECT_EQ(g.block.handoverMenu, 1);
-    FinhubFixture h;
-    h.block.handoverMenu = 2;
-    h.runUntilScriptEnds("{Enter}{Down}{Enter}n{Esc}");
-    EXPECT_EQ(h.block.handoverMenu, 2);
-    EXPECT_EQ(h.highlightedMenu(), 2);
 }
 
-TEST(Finhub, InitIsCheckedBeforeItStarts) {
+// N starts BU.PRG, which is not installed here.
+TEST(Finhub, NoToTheBudgetingQuestionNamesAMissingBudgetProgram) {
+    FinhubFixture f;
+    f.block.handoverMenu = 2;
+    f.runUntilScriptEnds("{Enter}{Down}{Enter}n");
+    EXPECT_EQ(f.context.state.message,
+              "BU.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
+    EXPECT_EQ(f.context.state.helpText, help::kMenu);
+    EXPECT_EQ(f.block.handoverMenu, 1);
+}
+
+TEST(Finhub, EscAfterTheMissingBudgetProgramKeepsTheMenu) {
+    FinhubFixture f;
+    f.block.handoverMenu = 2;
+    f.runUntilScriptEnds("{Enter}{Down}{Enter}n{Esc}");
+    EXPECT_EQ(f.block.handoverMenu, 2);
+    EXPECT_EQ(f.highlightedMenu(), 2);
+}
+
+TEST(Finhub, AMissingInitIsNamed) {
     FinhubFixture f;
     f.block.handoverMenu = 1;
     f.runUntilScriptEnds("{Enter}{Down*2}{Enter}");
     EXPECT_EQ(f.context.state.message,
               "INIT.PRG IS NOT PART OF THE INSTALLED SUITE - PRESS ANY KEY TO TRY AGAIN");
     EXPECT_EQ(f.rowOneTitle(33), " Initialize Asset/Liability Disk ");
+}
 
-    FinhubFixture g;
-    g.installPrograms({"init.prg"});
-    g.block.handoverMenu = 1;
-    EXPECT_EQ(g.run("{Enter}{Down*2}{Enter}"), NextProgram::handOver("init.prg"));
-    EXPECT_EQ(g.block.handoverMenu, 1);
-    EXPECT_EQ(g.block.handoverItem, 3);
+TEST(Finhub, AnInstalledInitIsStarted) {
+    FinhubFixture f;
+    f.installPrograms({"init.prg"});
+    f.block.handoverMenu = 1;
+    EXPECT_EQ(f.run("{Enter}{Down*2}{Enter}"), NextProgram::handOver("init.prg"));
+    EXPECT_EQ(f.block.handoverMenu, 1);
+    EXPECT_EQ(f.block.handoverItem, 3);
 }
 
 TEST(Finhub, InitThatCannotBeStartedAsksAgain) {
@@ -253,7 +266,7 @@ TEST(Finhub, PrintMenuStartsTheOutsidePrograms) {
     }
 }
 
-TEST(Finhub, ReturnToTheOperatingSystem) {
+TEST(Finhub, NoEscOrAnyOtherKeyStaysInTheSuite) {
     for (const char* answer : {"N", "{Esc}", "x"}) {
         FinhubFixture f;
         f.drives.write('A', "xc.prg", "");
@@ -262,36 +275,44 @@ TEST(Finhub, ReturnToTheOperatingSystem) {
         EXPECT_EQ(f.highlightedMenu(), 4) << answer;
         EXPECT_EQ(f.rowOneTitle(14), " Main Program ") << answer;
     }
+}
+
+TEST(Finhub, YesReturnsToTheOperatingSystem) {
     FinhubFixture f;
     f.drives.write('A', "xc.prg", "");
     f.block.handoverMenu = 4;
     EXPECT_EQ(f.run("{Enter}{Down}{Enter}y"), NextProgram::end());
     EXPECT_EQ(f.context.state.message, "DO YOU WANT TO RETURN TO THE OPERATING SYSTEM?(Y/N)");
-
-    FinhubFixture g;  // program disk 1 is not in: the prompt, then Esc
-    g.block.handoverMenu = 4;
-    g.runUntilScriptEnds("{Enter}{Down}{Enter}Y");
-    EXPECT_EQ(g.context.state.message, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
-    g.runUntilScriptEnds("{Enter}{Down}{Enter}Y{Esc}");
-    EXPECT_EQ(g.highlightedMenu(), 4);
-    EXPECT_EQ(g.context.state.helpText, help::kMenuBar);
 }
 
-TEST(Finhub, LoadAnotherProgramAndViewDirectory) {
+// Program disk 1 is not in: the prompt, then Esc.
+TEST(Finhub, WithoutProgramDiskOneTheReturnAsksForItAndEscGoesBack) {
+    FinhubFixture f;
+    f.block.handoverMenu = 4;
+    f.runUntilScriptEnds("{Enter}{Down}{Enter}Y");
+    EXPECT_EQ(f.context.state.message, "INSERT PROGRAM DISK 1 IN DRIVE A AND PRESS THE ENTER KEY");
+    f.runUntilScriptEnds("{Enter}{Down}{Enter}Y{Esc}");
+    EXPECT_EQ(f.highlightedMenu(), 4);
+    EXPECT_EQ(f.context.state.helpText, help::kMenuBar);
+}
+
+TEST(Finhub, LoadAnotherProgramStartsIt) {
     FinhubFixture f;
     f.installPrograms({"TOOL.EXE"});
     f.block.handoverMenu = 4;
     EXPECT_EQ(f.run("{Enter}{Enter}TOOL.EXE{Enter}{Enter}"), NextProgram::run("TOOL.EXE"));
+}
 
-    FinhubFixture g;
-    g.installPrograms({"TOOL.EXE"});
-    g.block.handoverMenu = 1;
-    g.runUntilScriptEnds("{Enter}{Down*3}{Enter}a");
-    EXPECT_EQ(g.console.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE A");
-    EXPECT_EQ(g.console.row(6).substr(0, 8), "TOOL.EXE");
-    g.runUntilScriptEnds("{Enter}{Down*3}{Enter}a ");
-    EXPECT_EQ(g.console.row(6), std::string(80, ' '));
-    EXPECT_EQ(g.highlightedMenu(), 1);
+TEST(Finhub, ViewDirectoryListsDriveAAndAKeyClearsIt) {
+    FinhubFixture f;
+    f.installPrograms({"TOOL.EXE"});
+    f.block.handoverMenu = 1;
+    f.runUntilScriptEnds("{Enter}{Down*3}{Enter}a");
+    EXPECT_EQ(f.console.text(4, 20, 38), "DIRECTORY OF DISK CURRENTLY IN DRIVE A");
+    EXPECT_EQ(f.console.row(6).substr(0, 8), "TOOL.EXE");
+    f.runUntilScriptEnds("{Enter}{Down*3}{Enter}a ");
+    EXPECT_EQ(f.console.row(6), std::string(80, ' '));
+    EXPECT_EQ(f.highlightedMenu(), 1);
 }
 
 TEST(Finhub, MonochromeRowOneAndAHiddenCursor) {
