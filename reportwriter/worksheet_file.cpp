@@ -119,6 +119,10 @@ void appendNumberCell(std::string& out, int column, int row, double value) {
 }
 
 bool appendDateCell(std::string& out, int column, int row, std::string_view dateText) {
+    // A date column's text may stand behind blanks (HOLDRPT's " MM/DD/YY ").
+    const std::size_t start = dateText.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    dateText.remove_prefix(start);
     if (dateText.size() < 8) return false;
     bool ok = true;
     const int month = twoDigits(dateText.substr(0, 2), ok);

@@ -55,6 +55,10 @@ TEST(WorksheetFile, DateCellsCarryTheFourDigitYearAfter1999) {
     EXPECT_EQ(word(cell, 17), 11);
     EXPECT_EQ(cell.substr(19), bytes({5, 0xEA, 0x07, 5, 12, 0, 5, 22, 0, 0x36, 3}));
 
+    std::string behindBlanks;  // as HOLDRPT's columns give it
+    ASSERT_TRUE(appendDateCell(behindBlanks, 3, 7, " 12/22/26 "));
+    EXPECT_EQ(behindBlanks, cell);
+
     std::string old;
     ASSERT_TRUE(appendDateCell(old, 0, 2, "01/01/86"));
     EXPECT_EQ(old.substr(9, 8), ieeeBytes(31413));

@@ -15,6 +15,7 @@
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/spreadsheet.h"
 #include "tests/support/screen_assertions.h"
 
 namespace homefin {
@@ -327,6 +328,22 @@ TEST_F(HoldrptTest, TheReportLeavesOutDeletedRecordsAndTotalsByIndex) {
         << screen;
     EXPECT_NE(screen.find("Current Value of Liabilities:  $     80,002.00"), std::string::npos)
         << screen;
+}
+
+// A worksheet of the report opens with the dates as date cells (the column's text stands behind a
+// blank, which the worksheet's date cells once failed to read, leaving them empty).
+TEST_F(HoldrptTest, AWorksheetOfTheReportHoldsItsDatesAsDates) {
+    if (!testing::spreadsheetProgramInstalled()) GTEST_SKIP() << testing::kNoSpreadsheetProgram;
+    fixture.block.handoverMenu = 3;
+    fixture.block.handoverItem = 1;
+    // Record number and last modified date, to a worksheet.
+    EXPECT_EQ(run("ANAssets{Enter}{Enter}{Down*5}{Enter}{F1}DLAASSETS{Enter}NN"),
+              NextProgram::handOver("HOLDHUB.PRG"));
+    const auto rows = testing::openInSpreadsheet(fixture.drives.directory('B') / "ASSETS.WKS");
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_GE(rows[2].size(), 2u);
+    EXPECT_EQ(rows[2][0], "1");
+    EXPECT_EQ(rows[2][1], "2026/01/01");
 }
 
 }  // namespace
