@@ -81,12 +81,15 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
 
     int blockRecords = worksheet ? kWorksheetBlockRecords : run.host().difBlockRecords;
     if (blockRecords <= 0) blockRecords = std::numeric_limits<int>::max();
-    const int entries = static_cast<int>(run.format().entries.size());
-    std::string& out = file.buffer();
-    encoder.begin(out, entries, std::min(run.count(), blockRecords));
-
     const CellRow title = titleCells(run.format());
     const CellRow heading = headingCells(run.catalogue(), run.format());
+    // The columns of cells a row holds: a column entry may make two cells (an amount and its
+    // index), and an entry that is no column makes none. The worksheet's range and the DIF
+    // file's vectors say what the file holds.
+    const int columns = std::max(1, static_cast<int>(heading.size()));
+    std::string& out = file.buffer();
+    encoder.begin(out, columns, std::min(run.count(), blockRecords));
+
     int row = 0;
     bool stopped = false;
     while (!stopped && run.recordsLeft()) {
@@ -116,9 +119,8 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
             }
         }
     }
+    // Nothing follows the end-of-file record: readers take bytes after it for a cut record.
     encoder.end(out);
-    // A worksheet is written in records of 255 bytes; blanks fill the last one.
-    if (worksheet) out.append(worksheetPadding(file.size()), ' ');
     result.written = true;
     return result;
 }

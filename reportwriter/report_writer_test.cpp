@@ -459,19 +459,20 @@ TEST_F(ReportWriterTest, AWorksheetOfThreeRecordsAndSixEntries) {
         return static_cast<unsigned char>(sheet[offset]) |
                (static_cast<unsigned char>(sheet[offset + 1]) << 8);
     };
-    EXPECT_EQ(word(14), 5);  // end column: entries - 1
+    // The range is what the rows hold: four columns of cells (the blanks and the totals are
+    // no column), whatever the count of entries.
+    EXPECT_EQ(word(14), 3);  // end column: the cells of a row - 1
     EXPECT_EQ(word(16), 4);  // end row: records + 1
-    // The title row: the title and five blank labels; the heading row: four labels; three
+    // The title row: the title and three blank labels; the heading row: four labels; three
     // records of an integer, a label, a number and a date.
     // A label record is 11 bytes and its text, an integer 11, a number 17, a date 30.
-    const std::size_t title = (11 + 5) + 5 * (11 + 1);
+    const std::size_t title = (11 + 5) + 3 * (11 + 1);
     const std::size_t heading = (11 + 6) + (11 + 11) + (11 + 10) + (11 + 9);
     const std::size_t records = 3 * (11 + (11 + 11) + 17 + 30);
     const std::size_t content = kTemplateHeadLength + title + heading + records + 12;
-    EXPECT_EQ(sheet.size(), content + (255 - content % 255));
-    EXPECT_EQ(sheet.size() % 255, 0u);
+    // Nothing follows the end-of-file record of the template's tail.
+    EXPECT_EQ(sheet.size(), content);
     EXPECT_EQ(sheet.substr(content - 12, 12), shippedFile("DEFAULT.WKS").substr(1524));
-    EXPECT_EQ(sheet.substr(content), std::string(sheet.size() - content, ' '));
 }
 
 TEST_F(ReportWriterTest, AWorksheetEndsAtItsLastRowAndSaysHowManyRecordsItHolds) {
@@ -508,7 +509,7 @@ TEST_F(ReportWriterTest, ADifFileOfOneRecord) {
     EXPECT_TRUE(run("ANOne{Enter}" + kNumberNameAmountTotals + "DDTONE{Enter}NN"));
     EXPECT_EQ(
         fixture.drives.read('B', "ONE.DIF"),
-        "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,4\r\n\"\"\r\nTUPLES\r\n0,1\r\n\"\"\r\n"
+        "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,3\r\n\"\"\r\nTUPLES\r\n0,1\r\n\"\"\r\n"
         "DATA\r\n0,0\r\n\"\"\r\n"
         "-1,0\r\nBOT\r\n1,0\r\n\"One\"\r\n"
         "-1,0\r\nBOT\r\n1,0\r\n\"  No. \"\r\n1,0\r\n\"Name       \"\r\n1,0\r\n\"  Amount  \"\r\n"

@@ -15,6 +15,7 @@ constexpr int kNumberOpcode = 0x0E;
 constexpr int kFormulaOpcode = 0x10;
 constexpr unsigned char kPlainFormat = 0xFF;
 constexpr unsigned char kDateFormat = 0xF2;  // protected, day-month-year
+constexpr unsigned char kMoneyFormat = 0x82;  // protected, fixed, two decimals
 constexpr std::size_t kMaxLabelText = 240;
 
 void append16(std::string& out, int value) {
@@ -113,7 +114,7 @@ void appendIntegerCell(std::string& out, int column, int row, int value) {
 }
 
 void appendNumberCell(std::string& out, int column, int row, double value) {
-    CellBytes cell(kNumberOpcode, 13, kPlainFormat, column, row);
+    CellBytes cell(kNumberOpcode, 13, kMoneyFormat, column, row);
     cell.putIeee(value);
     cell.appendTo(out);
 }
@@ -161,11 +162,6 @@ int worksheetDateSerial(int yearsSince1900, int month, int day) {
     // The table counts February as 29 days; a year not divisible by 4 has one day less.
     if (month > 2 && yy % 4 != 0) --daysBefore;
     return 365 * yy + leapDaysBefore + 1 + daysBefore + day;
-}
-
-std::size_t worksheetPadding(std::uint64_t length) {
-    const std::size_t rest = static_cast<std::size_t>(length % kWorksheetRecordLength);
-    return kWorksheetRecordLength - rest;
 }
 
 void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo) {

@@ -1,7 +1,8 @@
 #pragma once
 // The bytes of a spreadsheet worksheet file (.WKS): the head and tail of the template
-// DEFAULT.WKS around the cell records, written in 255-byte records padded with blanks.
-// Multi-byte integers are little-endian.
+// DEFAULT.WKS around the cell records; nothing follows the tail's end-of-file record (a reader
+// takes bytes after it for a cut record). Multi-byte integers are little-endian. Money cells
+// carry a fixed format of two decimals, so that a reader that honours it shows 123.45.
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,6 @@ namespace homefin::report {
 
 constexpr std::size_t kTemplateLength = 1536;
 constexpr std::size_t kTemplateHeadLength = 1524;
-constexpr std::size_t kWorksheetRecordLength = 255;
 // Rows are 16-bit: a spreadsheet refuses a file whose rows go past this.
 constexpr int kMaxWorksheetRow = 32767;
 constexpr int kWorksheetBlockRecords = 2048;
@@ -45,10 +45,6 @@ std::string ieeeBytes(double value);
 // The date serial the worksheet shows (day 1 = 01/01/1900, with the spreadsheet's 29 February
 // 1900): `yearsSince1900` is 86 for 1986, 126 for 2026.
 int worksheetDateSerial(int yearsSince1900, int month, int day);
-
-// Blanks that fill the last 255-byte record of a file of `length` bytes (a whole record of
-// blanks when it ends on a record boundary).
-std::size_t worksheetPadding(std::uint64_t length);
 
 // The cell records of one row; the cells take columns 0, 1, ... in order (a blank date leaves
 // its column empty). A title row also gets labels of one blank up to `blankLabelsTo`.

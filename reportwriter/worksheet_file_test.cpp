@@ -5,6 +5,8 @@
 #include <set>
 
 #include "tests/support/register_test_disk.h"
+#include "tests/support/spreadsheet.h"
+#include "tests/support/temp_drives.h"
 
 namespace homefin::report {
 namespace {
@@ -79,8 +81,30 @@ TEST(WorksheetFile, LabelIntegerAndNumberCells) {
     appendIntegerCell(cells, 0, 300, 1234);
     EXPECT_EQ(cells, bytes({0x0D, 0, 7, 0, 0xFF, 0, 0, 44, 1, 0xD2, 0x04}));
     cells.clear();
-    appendNumberCell(cells, 2, 1, 1.0);
-    EXPECT_EQ(cells, bytes({0x0E, 0, 13, 0, 0xFF, 2, 0, 1, 0}) + ieeeBytes(1.0));
+    appendNumberCell(cells, 2, 1, 1.0);  // money: fixed, two decimals
+    EXPECT_EQ(cells, bytes({0x0E, 0, 13, 0, 0x82, 2, 0, 1, 0}) + ieeeBytes(1.0));
+}
+
+// A reader that honours the cells' formats shows money with two decimals (gnumeric does; the
+// stored value is the double nearest the amount either way).
+TEST(WorksheetFile, AReaderShowsMoneyCellsWithTwoDecimals) {
+    if (!testing::spreadsheetProgramInstalled()) GTEST_SKIP() << testing::kNoSpreadsheetProgram;
+    const auto worksheetTemplate = readWorksheetTemplate(testing::shippedFile("DEFAULT.WKS"));
+    ASSERT_TRUE(worksheetTemplate);
+    std::string file = worksheetHead(*worksheetTemplate, 2, 0);
+    appendNumberCell(file, 0, 0, 1.0);
+    appendNumberCell(file, 1, 0, -123456.78);
+    appendNumberCell(file, 2, 0, 0.1);
+    file += worksheetTemplate->tail;
+    testing::TempDrives scratch;
+    const std::filesystem::path path = scratch.root() / "MONEY.WKS";
+    std::ofstream(path, std::ios::binary) << file;
+    const auto shown = testing::openInSpreadsheetAsShown(path);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].size(), 3u);
+    EXPECT_EQ(shown[0][0], "1.00");
+    EXPECT_NE(shown[0][1].find("123456.78"), std::string::npos) << shown[0][1];
+    EXPECT_EQ(shown[0][2], "0.10");
 }
 
 TEST(WorksheetFile, ShippedTemplateIsAWholeHeadAndTail) {
@@ -126,12 +150,6 @@ TEST(WorksheetFile, DamagedTemplatesAreRefused) {
     std::string noEnd = shipped;
     noEnd[kTemplateLength - 4] = 0x16;
     EXPECT_FALSE(readWorksheetTemplate(noEnd));
-}
-
-TEST(WorksheetFile, PaddingFillsTheLast255ByteRecord) {
-    EXPECT_EQ(worksheetPadding(1), 254u);
-    EXPECT_EQ(worksheetPadding(255), 255u);
-    EXPECT_EQ(worksheetPadding(1536 + 100), 255u - (1636u % 255u));
 }
 
 }  // namespace

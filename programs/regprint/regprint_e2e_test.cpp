@@ -106,12 +106,12 @@ TEST_F(RegprintInTerminal, ATransactionReportOnScreenThenAsWorksheetAndDifFiles)
               "December\r\n 5 \r\n 1 \r\n 4 \r\n 5 \r\n 6 \r\n 14 \r\n");
     const auto sheet = testing::openInSpreadsheet(home.drive('B') / "SHEET.WKS");
     ASSERT_EQ(sheet.size(), 5u);
-    EXPECT_EQ(sheet[0], (std::vector<std::string>{"December", " ", " ", " ", " "}));
-    // Five columns: the title row's blank labels reach past the four data columns.
+    // Four columns: the title row's blank labels end where the four data columns do.
+    EXPECT_EQ(sheet[0], (std::vector<std::string>{"December", " ", " ", " "}));
     EXPECT_EQ(sheet[1],
               (std::vector<std::string>{"Trans # ", "  Date   ", "Payee/Description              ",
-                                        "  Amount  ", ""}));
-    ASSERT_EQ(sheet[2].size(), 5u);
+                                        "  Amount  "}));
+    ASSERT_EQ(sheet[2].size(), 4u);
     EXPECT_EQ(sheet[2][0], "1");
     EXPECT_EQ(sheet[2][1], "2026/12/22");
     EXPECT_EQ(sheet[2][2].substr(0, 7), "Grocer ");

@@ -64,12 +64,30 @@ inline std::vector<std::vector<std::string>> csvRows(const std::string& text) {
     return rows;
 }
 
-// The cells of a spreadsheet file as the spreadsheet program reads them.
+// The cells of a spreadsheet file as the spreadsheet program reads them; the program must not
+// warn that the file is damaged.
 inline std::vector<std::vector<std::string>> openInSpreadsheet(const std::filesystem::path& file) {
     const std::filesystem::path csv = file.string() + ".csv";
     int status = -1;
-    runCommand("ssconvert --export-type=Gnumeric_stf:stf_csv '" + file.string() + "' '" +
-                   csv.string() + "' >/dev/null 2>&1",
+    const std::string warnings =
+        runCommand("ssconvert --export-type=Gnumeric_stf:stf_csv '" + file.string() + "' '" +
+                       csv.string() + "' 2>&1 >/dev/null",
+                   &status);
+    EXPECT_EQ(status, 0) << "ssconvert could not open " << file;
+    EXPECT_EQ(warnings.find("Truncated record"), std::string::npos) << file << ": " << warnings;
+    EXPECT_EQ(warnings.find("corrupt"), std::string::npos) << file << ": " << warnings;
+    std::ifstream in(csv, std::ios::binary);
+    return csvRows({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+}
+
+// The cells as the spreadsheet program shows them, each in the format its file gives it (the
+// same reading, the displayed text instead of the stored value).
+inline std::vector<std::vector<std::string>> openInSpreadsheetAsShown(
+    const std::filesystem::path& file) {
+    const std::filesystem::path csv = file.string() + ".shown.csv";
+    int status = -1;
+    runCommand("ssconvert --export-type=Gnumeric_stf:stf_assistant -O 'format=preserve "
+               "separator=,' '" + file.string() + "' '" + csv.string() + "' >/dev/null 2>&1",
                &status);
     EXPECT_EQ(status, 0) << "ssconvert could not open " << file;
     std::ifstream in(csv, std::ios::binary);
