@@ -5,22 +5,22 @@
 namespace homefin::planner {
 
 std::vector<std::int64_t> formValues(Session& session, Calculator calculator) {
-    const std::vector<InputSpec>& specs = inputSpecs(calculator);
+    const std::vector<InputRule>& rules = inputRules(calculator);
     std::vector<std::int64_t> values;
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        values.push_back(inputValue(specs[i].kind, session.inputs.of(calculator)[i]).value_or(0));
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        values.push_back(inputValue(rules[i].kind, session.inputs.of(calculator)[i]).value_or(0));
     return values;
 }
 
 void runCalculator(Session& session, Calculator calculator, const Calculation& calculate) {
     ProgramContext& context = session.context;
-    const std::vector<InputSpec>& specs = inputSpecs(calculator);
+    const std::vector<InputRule>& rules = inputRules(calculator);
     std::vector<std::string>& texts = session.inputs.of(calculator);
-    drawForm(context, specs, texts);
-    while (editForm(context, specs, texts)) {
+    drawForm(context, rules, texts);
+    while (editForm(context, rules, texts)) {
         saveInputs(context, kFileChannel, session.inputs);
-        clearResults(context, resultRow(specs));
-        calculate(formValues(session, calculator), resultRow(specs));
+        clearResults(context, resultRow(rules));
+        calculate(formValues(session, calculator), resultRow(rules));
     }
 }
 

@@ -28,29 +28,29 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-void drawForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+void drawForm(ProgramContext& context, const std::vector<InputRule>& rules,
               const std::vector<std::string>& texts) {
     clearWorkArea(context);
-    for (std::size_t i = 0; i < specs.size(); ++i) {
+    for (std::size_t i = 0; i < rules.size(); ++i) {
         const int row = kFormFirstRow + static_cast<int>(i);
-        printAt(context, specs[i].label, row, kLabelColumn, kNormal);
-        printAt(context, fitted(texts[i], fieldWidth(specs[i].kind)), row, kFieldColumn,
+        printAt(context, rules[i].label, row, kLabelColumn, kNormal);
+        printAt(context, fitted(texts[i], fieldWidth(rules[i].kind)), row, kFieldColumn,
                 kReverse);
     }
 }
 
-bool editForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+bool editForm(ProgramContext& context, const std::vector<InputRule>& rules,
               std::vector<std::string>& texts, int first) {
-    const int count = static_cast<int>(specs.size());
+    const int count = static_cast<int>(rules.size());
     int at = first < count ? first : 0;
     showHelpLine(context, kFormHelp);
     for (;;) {
-        const InputSpec& spec = specs[static_cast<std::size_t>(at)];
+        const InputRule& rule = rules[static_cast<std::size_t>(at)];
         Field field;
         field.row = kFormFirstRow + at;
         field.column = kFieldColumn;
-        field.text = fitted(texts[static_cast<std::size_t>(at)], fieldWidth(spec.kind));
-        field.type = fieldType(spec.kind);
+        field.text = fitted(texts[static_cast<std::size_t>(at)], fieldWidth(rule.kind));
+        field.type = fieldType(rule.kind);
         field.formFieldNumber = at + 1;
         const std::string keyText = editField(context, field);
         texts[static_cast<std::size_t>(at)] = trimmed(field.text);
@@ -65,9 +65,9 @@ bool editForm(ProgramContext& context, const std::vector<InputSpec>& specs,
         }
         const bool calculate = keyText == key::F1 || (keyText == key::Enter && at == count - 1);
         if (!calculate && keyText != key::Enter && keyText != key::Down) continue;
-        if (!inputValue(spec.kind, texts[static_cast<std::size_t>(at)])) {
+        if (!inputValue(rule.kind, texts[static_cast<std::size_t>(at)])) {
             errorTone(context);
-            showMessage(context, limitsMessage(spec.kind));
+            showMessage(context, limitsMessage(rule.kind));
             continue;
         }
         clearMessage(context);
@@ -78,18 +78,18 @@ bool editForm(ProgramContext& context, const std::vector<InputSpec>& specs,
         // Every field must hold its value before the form is calculated.
         int refused = -1;
         for (int i = 0; i < count && refused < 0; ++i)
-            if (!inputValue(specs[static_cast<std::size_t>(i)].kind,
+            if (!inputValue(rules[static_cast<std::size_t>(i)].kind,
                             texts[static_cast<std::size_t>(i)]))
                 refused = i;
         if (refused < 0) return true;
         errorTone(context);
-        showMessage(context, limitsMessage(specs[static_cast<std::size_t>(refused)].kind));
+        showMessage(context, limitsMessage(rules[static_cast<std::size_t>(refused)].kind));
         at = refused;
     }
 }
 
-int resultRow(const std::vector<InputSpec>& specs) {
-    return kFormFirstRow + static_cast<int>(specs.size()) + 1;
+int resultRow(const std::vector<InputRule>& rules) {
+    return kFormFirstRow + static_cast<int>(rules.size()) + 1;
 }
 
 void showResult(ProgramContext& context, int row, const std::string& label,

@@ -17,16 +17,16 @@ constexpr int kFieldColumn = 42;
 constexpr int kLabelColumn = 5;
 
 // The labels and fields with `texts`.
-void drawForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+void drawForm(ProgramContext& context, const std::vector<InputRule>& rules,
               const std::vector<std::string>& texts);
 
 // Edits the texts from field `first` on; true when the form is to be calculated (every field
 // then holds a value of its kind), false after Esc.
-bool editForm(ProgramContext& context, const std::vector<InputSpec>& specs,
+bool editForm(ProgramContext& context, const std::vector<InputRule>& rules,
               std::vector<std::string>& texts, int first = 0);
 
 // The row under the form where results begin.
-int resultRow(const std::vector<InputSpec>& specs);
+int resultRow(const std::vector<InputRule>& rules);
 // A result line: the label at the label column, the value ending at column 53.
 void showResult(ProgramContext& context, int row, const std::string& label,
                 const std::string& value);

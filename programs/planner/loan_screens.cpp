@@ -46,7 +46,7 @@ void showLoanSummary(Session& session, const Loan& loan,
                      const std::vector<SchedulePayment>& schedule) {
     ProgramContext& context = session.context;
     const LoanSummary summary = summarise(schedule);
-    int row = resultRow(inputSpecs(Calculator::Loan));
+    int row = resultRow(inputRules(Calculator::Loan));
     clearResults(context, row);
     showResult(context, row++, "MONTHLY PAYMENT", money(loanPayment(loan.principal, loan.rate, loan.months)));
     if (loan.extra > 0) showResult(context, row++, "WITH THE EXTRA PAYMENT", money(summary.payment));
@@ -127,7 +127,7 @@ void scheduleScreen(Session& session) {
         if (where == "P") printSchedule(context, header, body);
         if (where == "F") writeScheduleFile(context, header, body);
         clearMessage(context);
-        drawForm(context, inputSpecs(Calculator::Loan), session.inputs.of(Calculator::Loan));
+        drawForm(context, inputRules(Calculator::Loan), session.inputs.of(Calculator::Loan));
         showLoanSummary(session, loan, schedule);
     });
 }

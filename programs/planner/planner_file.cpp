@@ -62,13 +62,13 @@ std::optional<PlannerInputs> decodeInputs(std::string_view bytes, const PlannerI
         const Calculator calculator = static_cast<Calculator>(c);
         const std::vector<std::string_view> parts =
             split(lines[static_cast<std::size_t>(c) + 1], '|');
-        const std::vector<InputSpec>& specs = inputSpecs(calculator);
+        const std::vector<InputRule>& rules = inputRules(calculator);
         const std::size_t first = static_cast<std::size_t>(firstKeptInput(calculator));
-        if (parts.size() != specs.size() - first + 1 || parts[0] != calculatorName(calculator))
+        if (parts.size() != rules.size() - first + 1 || parts[0] != calculatorName(calculator))
             return std::nullopt;
-        for (std::size_t i = first; i < specs.size(); ++i) {
+        for (std::size_t i = first; i < rules.size(); ++i) {
             const std::string_view text = parts[i - first + 1];
-            if (!fitsField(text, specs[i].kind)) return std::nullopt;
+            if (!fitsField(text, rules[i].kind)) return std::nullopt;
             inputs.of(calculator)[i] = std::string(text);
         }
     }

@@ -50,8 +50,8 @@ std::optional<std::int64_t> within(std::optional<std::int64_t> value, std::int64
 
 }  // namespace
 
-const std::vector<InputSpec>& inputSpecs(Calculator calculator) {
-    static const std::array<std::vector<InputSpec>, kCalculatorCount> specs{{
+const std::vector<InputRule>& inputRules(Calculator calculator) {
+    static const std::array<std::vector<InputRule>, kCalculatorCount> rules{{
         {{"PRINCIPAL", InputKind::Principal},
          {"ANNUAL RATE (%)", InputKind::Rate},
          {"TERM IN MONTHS", InputKind::Months},
@@ -75,7 +75,7 @@ const std::vector<InputSpec>& inputSpecs(Calculator calculator) {
          {"RATE OF LIABILITIES A YEAR (%)", InputKind::SignedRate},
          {"YEARS (1-40)", InputKind::Years}},
     }};
-    return specs[static_cast<std::size_t>(calculator)];
+    return rules[static_cast<std::size_t>(calculator)];
 }
 
 const char* calculatorName(Calculator calculator) {
@@ -187,7 +187,7 @@ PlannerInputs blankInputs(const std::string& today) {
     PlannerInputs inputs;
     for (int c = 0; c < kCalculatorCount; ++c)
         inputs.texts[static_cast<std::size_t>(c)].assign(
-            inputSpecs(static_cast<Calculator>(c)).size(), "");
+            inputRules(static_cast<Calculator>(c)).size(), "");
     // The first of next month, from today's MM/DD/YY.
     int month = today.size() >= 8 ? std::atoi(today.substr(0, 2).c_str()) : 1;
     int year = today.size() >= 8 ? std::atoi(today.substr(6, 2).c_str()) : 0;

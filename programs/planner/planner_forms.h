@@ -25,7 +25,7 @@ enum class InputKind {
     Date,         // MM/DD/YY
 };
 
-struct InputSpec {
+struct InputRule {
     const char* label;
     InputKind kind;
 };
@@ -36,7 +36,7 @@ constexpr int kCalculatorCount = 5;
 // The fields of a calculator, in the order they are typed. The loan payment and the
 // amortization schedule share the loan's. The projection's first three fields are the figures
 // read from the data disk, and only its rates and years are kept.
-const std::vector<InputSpec>& inputSpecs(Calculator calculator);
+const std::vector<InputRule>& inputRules(Calculator calculator);
 const char* calculatorName(Calculator calculator);  // "LOAN", as PLANNER.DAT names it
 // The fields of a calculator PLANNER.DAT keeps: all, or the projection's last three.
 int firstKeptInput(Calculator calculator);

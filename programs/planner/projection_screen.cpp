@@ -69,7 +69,7 @@ void projectionScreen(Session& session) {
             },
             [&] { printProjection(context, header, body, chart); });
         clearMessage(context);
-        drawForm(context, inputSpecs(Calculator::Projection), texts);
+        drawForm(context, inputRules(Calculator::Projection), texts);
     });
 }
 

@@ -16,12 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!inputs) return 0;
     for (int c = 0; c < kCalculatorCount; ++c) {
         const Calculator calculator = static_cast<Calculator>(c);
-        const std::vector<InputSpec>& specs = inputSpecs(calculator);
+        const std::vector<InputRule>& rules = inputRules(calculator);
         const std::vector<std::string>& texts = inputs->texts[static_cast<std::size_t>(c)];
-        fuzz::require(texts.size() == specs.size());
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            fuzz::require(texts[i].size() <= static_cast<std::size_t>(fieldWidth(specs[i].kind)));
-            (void)inputValue(specs[i].kind, texts[i]);
+        fuzz::require(texts.size() == rules.size());
+        for (std::size_t i = 0; i < rules.size(); ++i) {
+            fuzz::require(texts[i].size() <= static_cast<std::size_t>(fieldWidth(rules[i].kind)));
+            (void)inputValue(rules[i].kind, texts[i]);
         }
     }
     const std::optional<PlannerInputs> again = decodeInputs(encodeInputs(*inputs), blank);
