@@ -178,7 +178,11 @@ void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int bla
                 appendNumberCell(out, column, row, columnNumber(cell.text));
                 break;
             case CellKind::Date:
-                appendDateCell(out, column, row, cell.text);
+                // A text that is no date (a damaged field) goes in as it stands, a label: a
+                // cell is never dropped without a word. A blank date leaves its cell empty.
+                if (!appendDateCell(out, column, row, cell.text) &&
+                    cell.text.find_first_not_of(' ') != std::string::npos)
+                    appendLabelCell(out, column, row, cell.text);
                 break;
         }
         ++column;

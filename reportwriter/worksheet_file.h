@@ -47,7 +47,7 @@ std::string ieeeBytes(double value);
 int worksheetDateSerial(int yearsSince1900, int month, int day);
 
 // The cell records of one row; the cells take columns 0, 1, ... in order (a blank date leaves
-// its column empty). A title row also gets labels of one blank up to `blankLabelsTo`.
+// its column empty; a date text that is no date is a label of that text). A title row also gets labels of one blank up to `blankLabelsTo`.
 void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo = 0);
 
 }  // namespace homefin::report

@@ -73,6 +73,28 @@ TEST(WorksheetFile, DateCellsCarryTheFourDigitYearAfter1999) {
     }
 }
 
+// A date column's text that is no date goes in as a label of that text; a blank one leaves the
+// cell empty, and a date is a date cell.
+TEST(WorksheetFile, ADateTextThatIsNoDateIsALabelNotDropped) {
+    struct Case {
+        const char* text;
+        std::string expected;
+    };
+    std::string dateCell;
+    ASSERT_TRUE(appendDateCell(dateCell, 0, 0, "12/22/26"));
+    std::string label;
+    appendLabelCell(label, 0, 0, "13/45/26");
+    std::string damaged;
+    appendLabelCell(damaged, 0, 0, " 1?/2x/26 ");
+    const Case cases[] = {
+        {"12/22/26", dateCell}, {"13/45/26", label}, {" 1?/2x/26 ", damaged}, {"        ", ""}};
+    for (const Case& c : cases) {
+        std::string row;
+        appendWorksheetRow(row, 0, {Cell{CellKind::Date, c.text}}, 0);
+        EXPECT_EQ(row, c.expected) << c.text;
+    }
+}
+
 TEST(WorksheetFile, LabelIntegerAndNumberCells) {
     std::string cells;
     appendLabelCell(cells, 1, 2, "Ab ");
