@@ -113,6 +113,11 @@ std::string driveText(char drive) {
     return drive == '\0' ? std::string() : std::string(1, drive);
 }
 
+std::string anotherTransactionDiskPrompt(char drive) {
+    return "INSERT ANOTHER TRANSACTION DATA DISK IN DRIVE " + driveText(drive) +
+           " AND PRESS THE ENTER KEY";
+}
+
 std::string dataDiskPrompt(ProgramId program, char drive, DataDiskKind kind) {
     const ProgramRow& row = programRow(program);
     return withDrive(kind == DataDiskKind::Transaction ? row.transactionDisk : row.dataDisk, drive);

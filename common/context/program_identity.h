@@ -85,6 +85,12 @@ enum class DataDiskKind { Own, Transaction, AssetLiability };
 // The data-disk prompt: the program's text, the drive letter and the ending.
 std::string dataDiskPrompt(ProgramId program, char drive, DataDiskKind kind = DataDiskKind::Own);
 
+// The question and the prompt of a program that reads several transaction disks in one run
+// (HOLDRPT's update, BT.PRG's).
+inline const std::string kAnotherTransactionFileQuestion =
+    "DO YOU WANT TO LOAD ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)";
+std::string anotherTransactionDiskPrompt(char drive);
+
 // The work programs' prompt for program disk 2 when the return to their menu fails.
 std::string programDiskReturnPrompt(ProgramId program, char drive);
 

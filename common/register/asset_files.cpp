@@ -127,12 +127,8 @@ bool writeAssetIndexList(ProgramContext& context, int channel,
     const std::string text = assetIndexFileText(items);
     bool written = false;
     for (;;) {
-        showMessage(context, dataDiskPromptText(context, DataDiskKind::Transaction));
-        showHelpLine(context, help::kMenu);
-        std::string answer;
-        do answer = getAnswerKey(context);
-        while (answer != key::Enter && !leavesBack(answer));
-        if (leavesBack(answer)) break;
+        if (!enterPressedAt(context, dataDiskPromptText(context, DataDiskKind::Transaction)))
+            break;
         written = writeIndexFile(context, channel, text);
         context.state.errorFlag = 0;
         if (written) break;

@@ -101,4 +101,14 @@ bool answeredYes(ProgramContext& context, const std::string& question) {
     }
 }
 
+bool enterPressedAt(ProgramContext& context, const std::string& prompt) {
+    showMessage(context, prompt);
+    showHelpLine(context, help::kMenu);
+    for (;;) {
+        const std::string key = getAnswerKey(context);
+        if (key == key::Enter) return true;
+        if (leavesBack(key)) return false;
+    }
+}
+
 }  // namespace homefin

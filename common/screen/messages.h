@@ -58,4 +58,8 @@ std::string askOverMessageLine(ProgramContext& context, const std::string& promp
 // (the message line is then cleared). Other keys are ignored.
 bool answeredYes(ProgramContext& context, const std::string& question);
 
+// A prompt on the message line, with "<Esc> MENU" ("INSERT ... AND PRESS THE ENTER KEY"): true
+// once Enter is pressed, false for Esc. Other keys are ignored.
+bool enterPressedAt(ProgramContext& context, const std::string& prompt);
+
 }  // namespace homefin

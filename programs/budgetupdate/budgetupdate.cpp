@@ -29,8 +29,6 @@ constexpr int kRegisterChannel = 1;
 constexpr int kFileChannel = 2;
 
 const std::string kYearQuestion = "UPDATE THE ACTUAL AMOUNTS OF WHICH YEAR?";
-const std::string kAnotherQuestion =
-    "DO YOU WANT TO LOAD ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)";
 
 NextProgram leave(ProgramContext& context) {
     // FINHUB opens on FUNCTIONS, where Budgeting is.
@@ -65,19 +63,13 @@ bool countDisk(ProgramContext& context, const StatementPeriod& period, MonthlySt
 // HOLDRPT's questions for another disk: true once one is in and Enter pressed.
 bool anotherDisk(ProgramContext& context) {
     showHelpLine(context, "");
-    showMessage(context, kAnotherQuestion);
+    showMessage(context, kAnotherTransactionFileQuestion);
     std::string answer;
     while ((answer = getAnswerKey(context)) != "Y" && answer != "N" && !leavesBack(answer)) {
     }
     if (answer != "Y") return false;
-    showMessage(context, "INSERT ANOTHER TRANSACTION DATA DISK IN DRIVE " +
-                             driveText(disk::driveLetter(context, DriveIndex::Data)) +
-                             " AND PRESS THE ENTER KEY");
-    showHelpLine(context, help::kMenu);
-    std::string key;
-    while ((key = getAnswerKey(context)) != key::Enter && !leavesBack(key)) {
-    }
-    return key == key::Enter;
+    return enterPressedAt(
+        context, anotherTransactionDiskPrompt(disk::driveLetter(context, DriveIndex::Data)));
 }
 
 // The budget the actual amounts go into. The last transaction disk may still be in the drive:
@@ -100,12 +92,7 @@ std::optional<BudgetYear> budgetToUpdate(ProgramContext& context, int year) {
                 break;
         }
         if (answeredYes(context, createBudgetQuestion(year))) return std::move(loaded->budget);
-        showHelpLine(context, help::kMenu);
-        showMessage(context, budgetDiskPrompt(context));
-        std::string key;
-        while ((key = getAnswerKey(context)) != key::Enter && !leavesBack(key)) {
-        }
-        if (key != key::Enter) return std::nullopt;
+        if (!enterPressedAt(context, budgetDiskPrompt(context))) return std::nullopt;
     }
 }
 

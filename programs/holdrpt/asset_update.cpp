@@ -46,8 +46,6 @@ const std::string kSelectHelp =
     "<Esc> MENU  " + help::kUpDownHint + " SELECT  <Enter> INCLUDE?  <F2> CONTINUE";
 const std::string kPrinterQuestion =
     "DO YOU WANT NON-TRANSFERABLE INDEX CODES LISTED ON THE PRINTER?(Y/N)";
-const std::string kAnotherQuestion =
-    "DO YOU WANT TO LOAD ADDITIONAL DATA FROM ANOTHER TRANSACTION FILE?(Y/N)";
 const std::string kCompleted = "ASSET AND LIABILITY UPDATE COMPLETED";
 
 char dataLetter(const ProgramContext& context) {
@@ -497,14 +495,8 @@ void runAssetUpdate(ProgramContext& context, int assetCount) {
     ListOutput list;
     for (bool first = true;; first = false) {
         if (!first) {
-            showMessage(context, "INSERT ANOTHER TRANSACTION DATA DISK IN DRIVE " +
-                                     std::string(1, dataLetter(context)) +
-                                     " AND PRESS THE ENTER KEY");
-            showHelpLine(context, help::kMenu);
-            std::string key;
-            while ((key = getAnswerKey(context)) != key::Enter && !leavesBack(key)) {
-            }
-            if (leavesBack(key)) break;
+            if (!enterPressedAt(context, anotherTransactionDiskPrompt(dataLetter(context))))
+                break;
         }
         if (first) {
             clearWorkArea(context);
@@ -534,7 +526,7 @@ void runAssetUpdate(ProgramContext& context, int assetCount) {
             if (first) return;
             break;
         }
-        showMessage(context, kAnotherQuestion);
+        showMessage(context, kAnotherTransactionFileQuestion);
         showHelpLine(context, "");
         std::string answer;
         while ((answer = getAnswerKey(context)) != "Y" && answer != "N" &&
