@@ -36,6 +36,17 @@ int daysInMonth(int month, int year) {
     return kDayTable[month - 1];
 }
 
+std::optional<CalendarDate> readRecordDate(std::string_view recordDateText) {
+    if (recordDateText.size() < 6) return std::nullopt;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!isDigit(recordDateText[i])) return std::nullopt;
+    const CalendarDate date{calendarYear(partValue(recordDateText.substr(4, 2))),
+                            partValue(recordDateText.substr(0, 2)),
+                            partValue(recordDateText.substr(2, 2))};
+    if (date.day < 1 || date.day > daysInMonth(date.month, date.year)) return std::nullopt;
+    return date;
+}
+
 std::string recordDate(std::string_view shownDate) {
     std::string shown = fitText(shownDate, 8);
     return shown.substr(0, 2) + shown.substr(3, 2) + shown.substr(6, 2);

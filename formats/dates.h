@@ -5,6 +5,7 @@
 // 1950-1999, so that a register running from 1999 into 2000 stays in time order.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,16 @@ inline int calendarYear(int twoDigitYear) {
 }
 bool isLeapYear(int year);
 int daysInMonth(int month, int year);  // 0 for a month outside 1-12
+
+// A date of the calendar: the year in full (1986, 2026), the month 1-12 and the day.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+// A record's "MMDDYY" as a calendar date, its year by the year window; nullopt unless the six
+// characters are digits of a day the calendar has.
+std::optional<CalendarDate> readRecordDate(std::string_view recordDate);
 
 // "MM/DD/YY" (or "MM-DD-YY") to the record's "MMDDYY": the separators are dropped, a short
 // text reads as padded with blanks.

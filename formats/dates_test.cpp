@@ -72,6 +72,36 @@ TEST(CalendarDate, KnowsLeapYearsThroughTheYearWindow) {
     EXPECT_TRUE(isCalendarDate("12/31/99"));
 }
 
+// A record's date read for a worksheet's date cell: the year in full through the window, and
+// nothing for a day the calendar does not have or a field that is not six digits.
+TEST(CalendarDate, ARecordDateReadsAsYearMonthAndDay) {
+    struct Case {
+        std::string recordDate;
+        std::optional<CalendarDate> date;
+    };
+    const Case cases[] = {
+        {"122226", CalendarDate{2026, 12, 22}},
+        {"010186", CalendarDate{1986, 1, 1}},
+        {"022988", CalendarDate{1988, 2, 29}},
+        {"022986", std::nullopt},
+        {"123199", CalendarDate{1999, 12, 31}},
+        {"130126", std::nullopt},
+        {"010026", std::nullopt},
+        {"      ", std::nullopt},
+        {" 10126", std::nullopt},
+        {"0101", std::nullopt},
+        {"1?2x26", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<CalendarDate> date = readRecordDate(c.recordDate);
+        ASSERT_EQ(date.has_value(), c.date.has_value()) << c.recordDate;
+        if (!date) continue;
+        EXPECT_EQ(date->year, c.date->year) << c.recordDate;
+        EXPECT_EQ(date->month, c.date->month) << c.recordDate;
+        EXPECT_EQ(date->day, c.date->day) << c.recordDate;
+    }
+}
+
 TEST(YearWindow, ZeroToFortyNineIsThisCentury) {
     EXPECT_EQ(calendarYear(0), 2000);
     EXPECT_EQ(calendarYear(49), 2049);

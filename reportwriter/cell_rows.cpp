@@ -1,5 +1,7 @@
 #include "reportwriter/cell_rows.h"
 
+#include "formats/fixed_fields.h"
+
 namespace homefin::report {
 namespace {
 
@@ -25,32 +27,35 @@ CellRow headingCells(const Catalogue& catalogue, const ReportFormat& format) {
     return row;
 }
 
-void putColumnCells(CellRow& row, std::size_t& count, const CatalogueColumn& column,
-                    std::string_view text) {
-    for (const CellPart& part : column.cells) {
-        if (count == row.size()) row.emplace_back();
-        Cell& cell = row[count++];
-        cell.kind = part.kind;
-        if (part.textStart >= text.size())
-            cell.text.clear();
-        else
-            cell.text.assign(text.substr(part.textStart, part.textLength));
-    }
+Cell& RecordCells::next(CellKind kind) {
+    if (count == row.size()) row.emplace_back();
+    Cell& cell = row[count++];
+    cell.kind = kind;
+    return cell;
 }
 
-void fillRecordCells(CellRow& row, std::string& text, const Catalogue& catalogue,
-                     const std::vector<PlacedEntry>& entries,
-                     const std::function<void(std::string& text, int column)>& appendColumn) {
-    std::size_t count = 0;
-    for (const PlacedEntry& entry : entries) {
-        if (entry.kind != EntryKind::Column) continue;
-        text.clear();
-        appendColumn(text, entry.code);
-        text.resize(entry.width, ' ');
-        putColumnCells(row, count, catalogue.columns[static_cast<std::size_t>(entry.code - 1)],
-                       text);
-    }
-    row.resize(count);
+void RecordCells::label(std::string_view text) {
+    next(CellKind::Label).text.assign(text);
+}
+
+void RecordCells::integer(std::int64_t value) {
+    Cell& cell = next(CellKind::Integer);
+    cell.value = value;
+    cell.decimals = 0;
+}
+
+void RecordCells::money(std::int64_t cents) {
+    Cell& cell = next(CellKind::Number);
+    cell.value = cents;
+    cell.decimals = 2;
+}
+
+void RecordCells::date(std::string_view shown, std::string_view recordDate) {
+    const std::optional<CalendarDate> date = readRecordDate(recordDate);
+    if (!date && !isBlank(recordDate)) return label(shown);
+    Cell& cell = next(CellKind::Date);
+    cell.text.assign(shown);
+    cell.date = date;
 }
 
 }  // namespace homefin::report

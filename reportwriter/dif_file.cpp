@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,51 +57,17 @@ std::string difNumberText(double value) {
     return text;
 }
 
-ColumnNumber readColumnNumber(std::string_view text) {
-    constexpr std::uint64_t kMaxDigits = 1'000'000'000'000'000'000ULL;
-    ColumnNumber number;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) number.negative = text[i++] == '-';
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (number.digits >= kMaxDigits) break;  // no column holds a number this long
-            number.digits = number.digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++number.decimals;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-    }
-    return number;
-}
-
-double columnNumber(std::string_view text) {
-    // The powers of ten a double holds exactly.
-    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const ColumnNumber number = readColumnNumber(text);
-    double value = static_cast<double>(number.digits);
-    // One correctly rounded division: the same double as reading the decimal text.
-    if (number.decimals > 0)
-        value /=
-            number.decimals < 23 ? kPowersOfTen[number.decimals] : std::pow(10.0, number.decimals);
-    return number.negative && value != 0 ? -value : value;
-}
-
-std::string difNumberText(const ColumnNumber& number) {
+std::string difNumberText(std::int64_t units, int decimals) {
     std::string text;
-    appendDifNumberText(text, number);
+    appendDifNumberText(text, units, decimals);
     return text;
 }
 
-void appendDifNumberText(std::string& out, const ColumnNumber& number) {
-    std::uint64_t digits = number.digits;
-    std::size_t decimals = static_cast<std::size_t>(std::max(number.decimals, 0));
+void appendDifNumberText(std::string& out, std::int64_t units, int decimalCount) {
+    const bool negative = units < 0;
+    std::uint64_t digits = static_cast<std::uint64_t>(units);
+    if (negative) digits = 0 - digits;
+    std::size_t decimals = static_cast<std::size_t>(std::max(decimalCount, 0));
     while (decimals > 0 && digits % 10 == 0) {
         digits /= 10;
         --decimals;
@@ -114,7 +79,7 @@ void appendDifNumberText(std::string& out, const ColumnNumber& number) {
     char text[24];
     const auto length =
         static_cast<std::size_t>(std::to_chars(text, text + sizeof text, digits).ptr - text);
-    if (number.negative) out += '-';
+    if (negative) out += '-';
     if (decimals == 0) {
         out.append(text, length);
     } else if (length <= decimals) {  // no digit before the point
@@ -139,7 +104,7 @@ void appendDifRow(std::string& out, const CellRow& cells) {
     for (const Cell& cell : cells) {
         if (cell.kind == CellKind::Integer || cell.kind == CellKind::Number) {
             out += "0,";
-            appendDifNumberText(out, readColumnNumber(cell.text));
+            appendDifNumberText(out, cell.value, cell.decimals);
             out += "\r\nV\r\n";
         } else {
             out += "1,0\r\n\"";

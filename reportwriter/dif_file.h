@@ -20,21 +20,13 @@ std::string difEnd();
 // A number as a type line holds it: "12345.67", "-5", ".05" (no 0 before the point).
 std::string difNumberText(double value);
 
-// The number at the start of a column text: leading blanks skipped, then a sign, digits and
-// one point, read up to the first character that cannot continue it (0 when there is none).
-struct ColumnNumber {
-    bool negative = false;
-    std::uint64_t digits = 0;  // all digits read, as one integer
-    int decimals = 0;          // how many of them follow the point
-};
-ColumnNumber readColumnNumber(std::string_view text);
-double columnNumber(std::string_view text);
-// The same number written as a type line holds it, from its digits (no rounding).
-std::string difNumberText(const ColumnNumber& number);
-void appendDifNumberText(std::string& out, const ColumnNumber& number);
+// A number of units of 10^-decimals written as a type line holds it, from its digits (no
+// rounding): 12345 with 2 decimals is "123.45", -5 "-.05", 150 "1.5", 0 "0".
+std::string difNumberText(std::int64_t units, int decimals);
+void appendDifNumberText(std::string& out, std::int64_t units, int decimals);
 
 // A row: its start, then a numeric cell for integer and number kinds, a string cell for the
-// others (dates are written as their text).
+// others (dates are written as their column's text).
 std::string difRow(const CellRow& cells);
 void appendDifRow(std::string& out, const CellRow& cells);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace homefin::report {
 namespace {
 
@@ -27,47 +29,37 @@ TEST(DifFile, NumbersAsThePrintRoutineWritesThem) {
     for (const Case& c : cases) EXPECT_EQ(difNumberText(c.value), c.text) << c.value;
 }
 
-TEST(DifFile, ColumnTextsGiveTheirDigitsUnrounded) {
+TEST(DifFile, NumbersGiveTheirDigitsUnrounded) {
     struct Case {
-        std::string text;
+        std::int64_t units;
+        int decimals;
         std::string written;
     };
-    const Case cases[] = {{"   12   ", "12"},
-                          {" 12345.67 ", "12345.67"},
-                          {"    -0.05", "-.05"},
-                          {"     0.00 ", "0"},
-                          {"0101", "101"},
-                          {" 100.50", "100.5"},
-                          {"  1234567.89 ", "1234567.89"},
-                          {"  -0.00", "0"},
-                          {"", "0"}};
+    const Case cases[] = {{12, 0, "12"},
+                          {1234567, 2, "12345.67"},
+                          {-5, 2, "-.05"},
+                          {0, 2, "0"},
+                          {101, 0, "101"},
+                          {10050, 2, "100.5"},
+                          {123456789, 2, "1234567.89"},
+                          {-999999999, 2, "-9999999.99"},
+                          {INT64_MIN, 0, "-9223372036854775808"}};
     for (const Case& c : cases)
-        EXPECT_EQ(difNumberText(readColumnNumber(c.text)), c.written) << c.text;
-}
-
-TEST(DifFile, ColumnTextsGiveTheirNumbers) {
-    struct Case {
-        std::string text;
-        double value;
-    };
-    const Case cases[] = {{"   12   ", 12},
-                          {" 12345.67 ", 12345.67},
-                          {"    -0.05", -0.05},
-                          {"0101", 101},
-                          {"        ", 0},
-                          {"12*", 12},
-                          {"  1234567.89 ", 1234567.89}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(columnNumber(c.text), c.value) << c.text;
+        EXPECT_EQ(difNumberText(c.units, c.decimals), c.written) << c.units << " " << c.decimals;
 }
 
 TEST(DifFile, RowsHoldNumbersAndStrings) {
-    const CellRow row{{CellKind::Integer, "   7   "},
-                      {CellKind::Label, " AB "},
-                      {CellKind::Date, "01/02/26 "},
-                      {CellKind::Number, " 1.50 "}};
+    CellRow row;
+    RecordCells cells{row};
+    cells.integer(7);
+    cells.label(" AB ");
+    cells.date("01/02/26 ", "010226");
+    cells.money(150);
+    cells.date("         ", "      ");  // a blank date is a string of its blanks
+    cells.finish();
     EXPECT_EQ(difRow(row),
               "-1,0\r\nBOT\r\n0,7\r\nV\r\n1,0\r\n\" AB \"\r\n1,0\r\n\"01/02/26 \"\r\n"
-              "0,1.5\r\nV\r\n");
+              "0,1.5\r\nV\r\n1,0\r\n\"         \"\r\n");
 }
 
 }  // namespace

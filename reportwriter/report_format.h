@@ -19,16 +19,10 @@ constexpr int kMaxSpacer = 80;
 constexpr int kSpacerBase = 100;
 constexpr std::size_t kDescriptionLength = 32;
 
-// How a worksheet or DIF file holds (part of) a data column's text.
-enum class CellKind { Integer, Number, Date, Label };
-
-// One cell a data column makes in worksheet and DIF output: the characters of the column text
-// it takes, and the characters of the heading that make its label in the heading row (counted
-// from 0).
+// One cell a data column makes in worksheet and DIF output (a column may make several: an
+// amount and its index), with the characters of the heading that make its label in the
+// heading row (counted from 0).
 struct CellPart {
-    CellKind kind = CellKind::Label;
-    std::size_t textStart = 0;
-    std::size_t textLength = std::string::npos;
     std::size_t headingStart = 0;
     std::size_t headingLength = std::string::npos;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What a program that runs the report writer (its host) gives it: the column catalogue, the
 // totals, its texts and data disk, and the records. The writer knows nothing of what the
-// records hold; the host turns a record into column texts and totals.
+// records hold; the host turns a record into column texts, cells and totals.
 //
 // Channels: the host reads its records on channels 1 and 2; the writer uses channel 3 for the
 // report file, the .RPT file and the printer, and leaves 4 to the memo pad.
@@ -85,17 +85,11 @@ class ReportHost {
             appendColumnText(text, column, record, style);
         });
     }
-    // The cells of a record in `row`, whose storage serves the next record (`text` is room for
-    // a column's text): made column by column here; a host that can make them at once does so
-    // instead.
-    virtual void fillRecordCells(CellRow& row, std::string& text,
-                                 const std::vector<PlacedEntry>& entries,
-                                 const ReportRecord& record) {
-        report::fillRecordCells(row, text, settings().catalogue, entries,
-                                [&](std::string& columnText, int column) {
-                                    appendColumnText(columnText, column, record, TextStyle::Cells);
-                                });
-    }
+    // The cells of a record in `row`, whose storage serves the next record: for each data
+    // column of `entries`, the cells of its catalogue column, filled with what the record holds
+    // (money in cents, dates as dates) and not with its column text.
+    virtual void fillRecordCells(CellRow& row, const std::vector<PlacedEntry>& entries,
+                                 const ReportRecord& record) = 0;
 };
 
 // What the report writer keeps for the rest of the program run.

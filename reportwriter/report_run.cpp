@@ -50,7 +50,7 @@ const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) 
 }
 
 const CellRow& ReportRun::cells(const ReportRecord& record) {
-    host_.fillRecordCells(cells_, cellText_, entries_, record);
+    host_.fillRecordCells(cells_, entries_, record);
     return cells_;
 }
 

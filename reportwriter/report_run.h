@@ -64,7 +64,6 @@ class ReportRun {
     bool ended_ = false;
     std::string line_;
     CellRow cells_;
-    std::string cellText_;
 };
 
 }  // namespace homefin::report

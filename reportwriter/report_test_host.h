@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/dates.h"
 #include "formats/money_text.h"
 #include "reportwriter/report_host.h"
 
@@ -18,10 +19,10 @@ struct TestRecord {
 inline Catalogue testCatalogue() {
     Catalogue catalogue;
     catalogue.columns = {
-        {"Number                         6", "  No. ", {CellPart{CellKind::Integer}}},
-        {"Name                          11", "Name       ", {CellPart{CellKind::Label}}},
-        {"Amount                        10", "  Amount  ", {CellPart{CellKind::Number}}},
-        {"Date                           9", "  Date   ", {CellPart{CellKind::Date}}},
+        {"Number                         6", "  No. ", {CellPart{}}},
+        {"Name                          11", "Name       ", {CellPart{}}},
+        {"Amount                        10", "  Amount  ", {CellPart{}}},
+        {"Date                           9", "  Date   ", {CellPart{}}},
     };
     catalogue.totalsDescription = "Totals                          ";
     return catalogue;
@@ -71,6 +72,19 @@ class TestHost : public ReportHost {
     void appendColumnText(std::string& text, int column, const ReportRecord& record,
                           TextStyle style) override {
         text += textOf(column, record, style);
+    }
+    void fillRecordCells(CellRow& row, const std::vector<PlacedEntry>& entries,
+                         const ReportRecord& record) override {
+        const TestRecord& test = records[static_cast<std::size_t>(record.number - 1)];
+        RecordCells cells{row};
+        for (const PlacedEntry& entry : entries) {
+            if (entry.kind != EntryKind::Column) continue;
+            if (entry.code == 1) cells.integer(record.number);
+            if (entry.code == 2) cells.label(textOf(2, record, TextStyle::Cells));
+            if (entry.code == 3) cells.money(test.cents);
+            if (entry.code == 4) cells.date(textOf(4, record, TextStyle::Cells), recordDate(date));
+        }
+        cells.finish();
     }
     std::string textOf(int column, const ReportRecord& record, TextStyle style) const {
         const TestRecord& test = records[static_cast<std::size_t>(record.number - 1)];

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formats/dates.h"
-#include "reportwriter/dif_file.h"
-
 namespace homefin::report {
 namespace {
 
@@ -14,7 +11,7 @@ constexpr int kIntegerOpcode = 0x0D;
 constexpr int kNumberOpcode = 0x0E;
 constexpr int kFormulaOpcode = 0x10;
 constexpr unsigned char kPlainFormat = 0xFF;
-constexpr unsigned char kDateFormat = 0xF2;  // protected, day-month-year
+constexpr unsigned char kDateFormat = 0xF2;   // protected, day-month-year
 constexpr unsigned char kMoneyFormat = 0x82;  // protected, fixed, two decimals
 constexpr std::size_t kMaxLabelText = 240;
 
@@ -63,16 +60,14 @@ struct CellBytes {
     void appendTo(std::string& out) const { out.append(bytes, length); }
 };
 
-int twoDigits(std::string_view text, bool& ok) {
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            ok = false;
-            return 0;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
+// A number cell's value: one correctly rounded division, the double nearest the decimal
+// number (0.05 for 5 cents).
+double cellNumber(const Cell& cell) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const std::uint64_t bits = static_cast<std::uint64_t>(cell.value);
+    const double magnitude = static_cast<double>(cell.value < 0 ? 0 - bits : bits);
+    const double value = magnitude / kPowersOfTen[std::clamp(cell.decimals, 0, 9)];
+    return cell.value < 0 ? -value : value;
 }
 
 }  // namespace
@@ -119,33 +114,21 @@ void appendNumberCell(std::string& out, int column, int row, double value) {
     cell.appendTo(out);
 }
 
-bool appendDateCell(std::string& out, int column, int row, std::string_view dateText) {
-    // A date column's text may stand behind blanks (HOLDRPT's " MM/DD/YY ").
-    const std::size_t start = dateText.find_first_not_of(' ');
-    if (start == std::string_view::npos) return false;
-    dateText.remove_prefix(start);
-    if (dateText.size() < 8) return false;
-    bool ok = true;
-    const int month = twoDigits(dateText.substr(0, 2), ok);
-    const int day = twoDigits(dateText.substr(3, 2), ok);
-    const int twoDigitYear = twoDigits(dateText.substr(6, 2), ok);
-    if (!ok || month < 1 || month > 12 || day < 1 || day > 31) return false;
+void appendDateCell(std::string& out, int column, int row, const CalendarDate& date) {
     // Years of the 1900s keep their two-digit constant; later years need the four-digit year
     // in the formula and their true distance from 1900 in the serial.
-    const int year = calendarYear(twoDigitYear);
-    const int yearsSince1900 = year - 1900;
-    const int formulaYear = year >= 2000 ? year : twoDigitYear;
+    const int yearsSince1900 = date.year - 1900;
+    const int formulaYear = date.year >= 2000 ? date.year : yearsSince1900;
     CellBytes cell(kFormulaOpcode, 26, kDateFormat, column, row);
-    cell.putIeee(worksheetDateSerial(yearsSince1900, month, day));
+    cell.putIeee(worksheetDateSerial(yearsSince1900, date.month, date.day));
     cell.put16(11);
-    for (int constant : {formulaYear, month, day}) {
+    for (int constant : {formulaYear, date.month, date.day}) {
         cell.put('\x05');
         cell.put16(constant);
     }
     cell.put('\x36');
     cell.put('\x03');
     cell.appendTo(out);
-    return true;
 }
 
 std::string ieeeBytes(double value) {
@@ -172,17 +155,15 @@ void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int bla
                 appendLabelCell(out, column, row, cell.text);
                 break;
             case CellKind::Integer:
-                appendIntegerCell(out, column, row, static_cast<int>(columnNumber(cell.text)));
+                appendIntegerCell(
+                    out, column, row,
+                    static_cast<int>(std::clamp<std::int64_t>(cell.value, -32768, 32767)));
                 break;
             case CellKind::Number:
-                appendNumberCell(out, column, row, columnNumber(cell.text));
+                appendNumberCell(out, column, row, cellNumber(cell));
                 break;
             case CellKind::Date:
-                // A text that is no date (a damaged field) goes in as it stands, a label: a
-                // cell is never dropped without a word. A blank date leaves its cell empty.
-                if (!appendDateCell(out, column, row, cell.text) &&
-                    cell.text.find_first_not_of(' ') != std::string::npos)
-                    appendLabelCell(out, column, row, cell.text);
+                if (cell.date) appendDateCell(out, column, row, *cell.date);
                 break;
         }
         ++column;

@@ -35,9 +35,8 @@ std::string worksheetHead(const WorksheetTemplate& worksheetTemplate, int endCol
 void appendLabelCell(std::string& out, int column, int row, std::string_view text);
 void appendIntegerCell(std::string& out, int column, int row, int value);
 void appendNumberCell(std::string& out, int column, int row, double value);
-// A date cell from a MM/DD/YY text: its serial and the DATE formula. False (nothing appended)
-// when the text holds no date (blank, or a month or day out of range).
-bool appendDateCell(std::string& out, int column, int row, std::string_view dateText);
+// A date cell: its serial and the DATE formula.
+void appendDateCell(std::string& out, int column, int row, const CalendarDate& date);
 
 // The eight bytes of a number, least significant first; zero is eight zero bytes.
 std::string ieeeBytes(double value);
@@ -46,8 +45,9 @@ std::string ieeeBytes(double value);
 // 1900): `yearsSince1900` is 86 for 1986, 126 for 2026.
 int worksheetDateSerial(int yearsSince1900, int month, int day);
 
-// The cell records of one row; the cells take columns 0, 1, ... in order (a blank date leaves
-// its column empty; a date text that is no date is a label of that text). A title row also gets labels of one blank up to `blankLabelsTo`.
+// The cell records of one row; the cells take columns 0, 1, ... in order (a date cell without
+// a date leaves its column empty). A title row also gets labels of one blank up to
+// `blankLabelsTo`.
 void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo = 0);
 
 }  // namespace homefin::report

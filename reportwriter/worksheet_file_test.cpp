@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "tests/support/register_test_disk.h"
@@ -46,7 +47,7 @@ TEST(WorksheetFile, DateSerialsCountFrom1900) {
 
 TEST(WorksheetFile, DateCellsCarryTheFourDigitYearAfter1999) {
     std::string cell;
-    ASSERT_TRUE(appendDateCell(cell, 3, 7, "12/22/26 "));
+    appendDateCell(cell, 3, 7, {2026, 12, 22});
     ASSERT_EQ(cell.size(), 30u);
     EXPECT_EQ(word(cell, 0), 0x10);
     EXPECT_EQ(word(cell, 2), 26);
@@ -57,41 +58,80 @@ TEST(WorksheetFile, DateCellsCarryTheFourDigitYearAfter1999) {
     EXPECT_EQ(word(cell, 17), 11);
     EXPECT_EQ(cell.substr(19), bytes({5, 0xEA, 0x07, 5, 12, 0, 5, 22, 0, 0x36, 3}));
 
-    std::string behindBlanks;  // as HOLDRPT's columns give it
-    ASSERT_TRUE(appendDateCell(behindBlanks, 3, 7, " 12/22/26 "));
-    EXPECT_EQ(behindBlanks, cell);
-
     std::string old;
-    ASSERT_TRUE(appendDateCell(old, 0, 2, "01/01/86"));
+    appendDateCell(old, 0, 2, {1986, 1, 1});
     EXPECT_EQ(old.substr(9, 8), ieeeBytes(31413));
     EXPECT_EQ(old.substr(19, 3), bytes({5, 86, 0}));
-
-    for (const char* noDate : {"        ", "13/01/26", "01/00/26", "ab/cd/ef", "01/0"}) {
-        std::string none;
-        EXPECT_FALSE(appendDateCell(none, 0, 2, noDate)) << noDate;
-        EXPECT_TRUE(none.empty());
-    }
 }
 
-// A date column's text that is no date goes in as a label of that text; a blank one leaves the
-// cell empty, and a date is a date cell.
-TEST(WorksheetFile, ADateTextThatIsNoDateIsALabelNotDropped) {
+std::string rowOf(const std::function<void(RecordCells&)>& fill) {
+    CellRow cells;
+    RecordCells record{cells};
+    fill(record);
+    record.finish();
+    std::string row;
+    appendWorksheetRow(row, 0, cells, 0);
+    return row;
+}
+
+// A date column whose record date is no date goes in as a label of its text (a cell is never
+// dropped without a word); a blank one leaves the cell empty, and a date is a date cell, read
+// from the record and not from the text (HOLDRPT's stands behind a blank).
+TEST(WorksheetFile, ADateIsADateCellAndADateThatIsNoneALabel) {
     struct Case {
-        const char* text;
+        const char* shown;
+        std::string recordDate;
         std::string expected;
     };
     std::string dateCell;
-    ASSERT_TRUE(appendDateCell(dateCell, 0, 0, "12/22/26"));
-    std::string label;
-    appendLabelCell(label, 0, 0, "13/45/26");
-    std::string damaged;
-    appendLabelCell(damaged, 0, 0, " 1?/2x/26 ");
+    appendDateCell(dateCell, 0, 0, {2026, 12, 22});
+    const auto label = [](std::string_view text) {
+        std::string cell;
+        appendLabelCell(cell, 0, 0, text);
+        return cell;
+    };
     const Case cases[] = {
-        {"12/22/26", dateCell}, {"13/45/26", label}, {" 1?/2x/26 ", damaged}, {"        ", ""}};
+        {"12/22/26 ", "122226", dateCell},
+        {" 12/22/26 ", "122226", dateCell},
+        {"13/45/26", "134526", label("13/45/26")},
+        {"02/29/86 ", "022986", label("02/29/86 ")},  // 1986 had no 29 February
+        {" 1?/2x/26 ", "1?2x26", label(" 1?/2x/26 ")},
+        {"12  26  ", "12  26", label("12  26  ")},
+        {"        ", "      ", ""},
+        {"        ", std::string(6, '\0'), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rowOf([&](RecordCells& cells) { cells.date(c.shown, c.recordDate); }), c.expected)
+            << c.shown;
+}
+
+// Money cells hold the double nearest the amount in cents; integer cells are held to 16 bits.
+TEST(WorksheetFile, CellsWriteTheNumbersTheHostPutIn) {
+    struct Case {
+        std::function<void(RecordCells&)> fill;
+        std::function<void(std::string&)> expected;
+    };
+    const Case cases[] = {
+        {[](RecordCells& c) { c.money(5); },
+         [](std::string& o) { appendNumberCell(o, 0, 0, 0.05); }},
+        {[](RecordCells& c) { c.money(-5); },
+         [](std::string& o) { appendNumberCell(o, 0, 0, -0.05); }},
+        {[](RecordCells& c) { c.money(1234567); },
+         [](std::string& o) { appendNumberCell(o, 0, 0, 12345.67); }},
+        {[](RecordCells& c) { c.money(-999999999); },
+         [](std::string& o) { appendNumberCell(o, 0, 0, -9999999.99); }},
+        {[](RecordCells& c) { c.money(0); }, [](std::string& o) { appendNumberCell(o, 0, 0, 0); }},
+        {[](RecordCells& c) { c.integer(2037); },
+         [](std::string& o) { appendIntegerCell(o, 0, 0, 2037); }},
+        {[](RecordCells& c) { c.integer(99999); },
+         [](std::string& o) { appendIntegerCell(o, 0, 0, 32767); }},
+        {[](RecordCells& c) { c.integer(-40000); },
+         [](std::string& o) { appendIntegerCell(o, 0, 0, -32768); }},
+    };
     for (const Case& c : cases) {
-        std::string row;
-        appendWorksheetRow(row, 0, {Cell{CellKind::Date, c.text}}, 0);
-        EXPECT_EQ(row, c.expected) << c.text;
+        std::string expected;
+        c.expected(expected);
+        EXPECT_EQ(rowOf(c.fill), expected);
     }
 }
 

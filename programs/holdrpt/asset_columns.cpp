@@ -7,26 +7,25 @@ namespace homefin::holdrpt {
 namespace {
 
 using report::CatalogueColumn;
-using report::CellKind;
 using report::CellPart;
 
 constexpr int kHighestAssetIndex = 2999;
 
-CatalogueColumn column(std::string description, std::string heading, CellKind kind) {
-    return {std::move(description), std::move(heading), {CellPart{kind}}};
+CatalogueColumn column(std::string description, std::string heading) {
+    return {std::move(description), std::move(heading), {CellPart{}}};
 }
 
 report::Catalogue buildCatalogue() {
     report::Catalogue catalogue;
     catalogue.columns = {
-        column("Record Number                  6", "Rec # ", CellKind::Integer),
+        column("Record Number                  6", "Rec # "),
         column("Description                   51",
-               " Description                                       ", CellKind::Label),
-        column("Original Amount               12", "    $ Cost  ", CellKind::Number),
-        column("Original Date                 10", "Purchased ", CellKind::Date),
-        column("Index Number                   6", "Index ", CellKind::Integer),
-        column("Last Modified Date            10", " Modified ", CellKind::Date),
-        column("Current Value                 12", "   $ Value  ", CellKind::Number),
+               " Description                                       "),
+        column("Original Amount               12", "    $ Cost  "),
+        column("Original Date                 10", "Purchased "),
+        column("Index Number                   6", "Index "),
+        column("Last Modified Date            10", " Modified "),
+        column("Current Value                 12", "   $ Value  "),
     };
     catalogue.totalsDescription = "Assets/Liabilities Totals       ";
     return catalogue;
@@ -64,6 +63,37 @@ std::string assetColumnText(int column, std::string_view record, report::TextSty
         default:
             return "";
     }
+}
+
+void fillAssetCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
+                    std::string_view record) {
+    report::RecordCells cells{row};
+    for (const report::PlacedEntry& entry : entries) {
+        if (entry.kind != report::EntryKind::Column) continue;
+        switch (entry.code) {
+            case 1:
+                cells.integer(assetRecordNumber(record));
+                break;
+            case 2:
+                cells.label(assetColumnText(entry.code, record, report::TextStyle::Cells));
+                break;
+            case 3:
+            case 7:
+                cells.money(
+                    assetMoney(record, entry.code == 3 ? kAssetCostField : kAssetValueField));
+                break;
+            case 4:
+            case 6:
+                cells.date(assetColumnText(entry.code, record, report::TextStyle::Cells),
+                           assetField(record, entry.code == 4 ? kAssetPurchaseDateField
+                                                              : kAssetModifiedDateField));
+                break;
+            case 5:
+                cells.integer(assetIndex(record));
+                break;
+        }
+    }
+    cells.finish();
 }
 
 void addAssetToTotals(std::string_view record, report::Totals& totals) {

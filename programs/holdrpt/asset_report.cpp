@@ -93,6 +93,11 @@ class AssetReportHost : public report::ReportHost {
         text += assetColumnText(column, record.bytes, style);
     }
 
+    void fillRecordCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
+                         const report::ReportRecord& record) override {
+        fillAssetCells(row, entries, record.bytes);
+    }
+
   private:
     report::HostSettings settings_ = hostSettings();
     report::RecordCounts counts_;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
 #include "platform/key_script.h"
@@ -103,6 +105,54 @@ TEST(TransactionColumns, TextsOfEachColumn) {
               std::string(9, ' '));
     EXPECT_EQ(regprint::transactionColumnText(7, 2, sampleRegister()[1], TextStyle::Printed),
               "1,234,567.89 ");
+}
+
+// The cells hold what the record's fields hold as the suite reads them: a damaged amount is the
+// amount the totals count, not a number read back from its shown text ("  12 4." shows as
+// "12 .4." and counts 1.24); a damaged index is the index the suite reads.
+TEST(TransactionColumns, CellsHoldTheFieldsAsTheTotalsCountThem) {
+    using report::CellKind;
+    struct Case {
+        const char* why;
+        int column;
+        std::function<void(std::string&)> damage;
+        CellKind kind;
+        std::int64_t value;
+        std::string text;
+    };
+    const auto field = [](int number, const char* text) {
+        return [=](std::string& record) { setTransactionField(record, number, text); };
+    };
+    const auto none = [](std::string&) {};
+    const Case cases[] = {
+        {"the number", 1, none, CellKind::Integer, 7, ""},
+        {"an amount", 6, none, CellKind::Number, 1234567, ""},
+        {"a negative balance", 7, none, CellKind::Number, -12345678, ""},
+        {"a damaged amount", 6, field(kAmountField, "  12 4."), CellKind::Number, 124, ""},
+        {"a blank balance", 7, field(kBalanceField, "         "), CellKind::Number, 0, ""},
+        {"a damaged index", 9, field(splitIndexField(1), "2 03"), CellKind::Integer, 203, ""},
+        {"a date", 4, none, CellKind::Date, 0, "12/22/26 "},
+        {"no such day", 4, field(kDateField, "022986"), CellKind::Label, 0, "02/29/86 "},
+        {"a payee", 5, none, CellKind::Label, 0, padded("Grocery Store", 31)},
+    };
+    for (const Case& c : cases) {
+        std::string record = sampleRegister()[0];
+        c.damage(record);
+        const int width = report::entryWidth(regprint::transactionCatalogue(), c.column);
+        report::CellRow row;
+        regprint::fillTransactionCells(
+            row, {{report::EntryKind::Column, c.column, static_cast<std::size_t>(width)}}, 7,
+            record);
+        ASSERT_FALSE(row.empty()) << c.why;
+        EXPECT_EQ(row[c.column >= 8 ? 1 : 0].kind, c.kind) << c.why;
+        if (c.kind == CellKind::Number || c.kind == CellKind::Integer)
+            EXPECT_EQ(row[c.column >= 8 ? 1 : 0].value, c.value) << c.why;
+        else
+            EXPECT_EQ(row[0].text, c.text) << c.why;
+    }
+    std::string damaged = sampleRegister()[0];
+    setTransactionField(damaged, kAmountField, "  12 4.");
+    EXPECT_EQ(regprint::transactionAmount(damaged), 124);
 }
 
 TEST(TransactionColumns, EachTransactionCountsTowardOneTotal) {

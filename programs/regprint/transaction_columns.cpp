@@ -13,33 +13,31 @@ namespace homefin::regprint {
 namespace {
 
 using report::CatalogueColumn;
-using report::CellKind;
 using report::CellPart;
 
-CatalogueColumn column(std::string description, std::string heading, CellKind kind) {
-    return {std::move(description), std::move(heading), {CellPart{kind}}};
+CatalogueColumn column(std::string description, std::string heading) {
+    return {std::move(description), std::move(heading), {CellPart{}}};
 }
 
-// An amount/index column: the split amount (its first 9 characters), then the index code
-// (characters 11 to 14); its heading splits after the 9th character.
+// An amount/index column: two cells, the split amount and its index code; its heading splits
+// after the 9th character.
 CatalogueColumn splitColumn(char letter) {
     const std::string split = std::string("(") + letter + ")";
     return {split + "Amount/Index               15",
             "   Index " + split + "   ",
-            {CellPart{CellKind::Number, 0, 9, 0, 9}, CellPart{CellKind::Integer, 10, 4, 9, 5}}};
+            {CellPart{0, 9}, CellPart{9, 5}}};
 }
 
 report::Catalogue buildCatalogue() {
     report::Catalogue catalogue;
     catalogue.columns = {
-        column("Transaction Number             8", "Trans # ", CellKind::Integer),
-        column("Account I.D. Code              7", "Act ID ", CellKind::Label),
-        column("Reference Number               6", "Ref # ", CellKind::Label),
-        column("Transaction Date               9", "  Date   ", CellKind::Date),
-        column("Payee/Description             31", "Payee/Description              ",
-               CellKind::Label),
-        column("Transaction Amount            10", "  Amount  ", CellKind::Number),
-        column("Transaction Balance           13", "   Balance   ", CellKind::Number),
+        column("Transaction Number             8", "Trans # "),
+        column("Account I.D. Code              7", "Act ID "),
+        column("Reference Number               6", "Ref # "),
+        column("Transaction Date               9", "  Date   "),
+        column("Payee/Description             31", "Payee/Description              "),
+        column("Transaction Amount            10", "  Amount  "),
+        column("Transaction Balance           13", "   Balance   "),
     };
     for (char letter : std::string("abcdef")) catalogue.columns.push_back(splitColumn(letter));
     catalogue.totalsDescription = "Transaction Totals              ";
@@ -177,22 +175,45 @@ void fillTransactionCells(report::CellRow& row, const std::vector<report::Placed
                           int number, std::string_view record) {
     if (record.size() != kTransactionLength)
         return fillTransactionCells(row, entries, number, fitTransaction(record));
-    // Each column's text is written into one buffer and cut or padded there.
-    const report::Catalogue& catalogue = transactionCatalogue();
-    char text[report::kMaxWidth];
-    std::size_t count = 0;
+    auto field = [&](int number) {
+        const FieldSpan span = kTransactionFields[static_cast<std::size_t>(number)];
+        return std::string_view(record.data() + span.offset, span.length);
+    };
+    // The label and date columns keep their text; the numbers are read from their fields.
+    char text[kMaxColumnText];
+    auto columnText = [&](int column) {
+        return std::string_view(text, writeTransactionColumnText(text, column, number, record,
+                                                                 report::TextStyle::Cells));
+    };
+    report::RecordCells cells{row};
     for (const report::PlacedEntry& entry : entries) {
         if (entry.kind != report::EntryKind::Column) continue;
-        const std::size_t width = std::min<std::size_t>(entry.width, sizeof text);
-        const std::size_t written = std::min(
-            width,
-            writeTransactionColumnText(text, entry.code, number, record, report::TextStyle::Cells));
-        if (written < width) std::memset(text + written, ' ', width - written);
-        report::putColumnCells(row, count,
-                               catalogue.columns[static_cast<std::size_t>(entry.code - 1)],
-                               std::string_view(text, width));
+        switch (entry.code) {
+            case 1:
+                cells.integer(number);
+                break;
+            case 2:
+            case 3:
+            case 5:
+                cells.label(columnText(entry.code));
+                break;
+            case 4:
+                cells.date(columnText(entry.code), field(kDateField));
+                break;
+            case 6:
+                cells.money(transactionMoney(record, kAmountField));
+                break;
+            case 7:
+                cells.money(transactionMoney(record, kBalanceField));
+                break;
+            default:
+                if (entry.code < 8 || entry.code > 13) break;
+                cells.money(transactionMoney(record, splitAmountField(entry.code - 8)));
+                cells.integer(splitIndex(record, entry.code - 8));
+                break;
+        }
     }
-    row.resize(count);
+    cells.finish();
 }
 
 std::int64_t transactionAmount(std::string_view record) {

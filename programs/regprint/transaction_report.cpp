@@ -96,8 +96,7 @@ class TransactionReportHost : public report::ReportHost {
         appendTransactionLine(line, entries, record.number, record.bytes, style);
     }
 
-    void fillRecordCells(report::CellRow& row, std::string&,
-                         const std::vector<report::PlacedEntry>& entries,
+    void fillRecordCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
                          const report::ReportRecord& record) override {
         fillTransactionCells(row, entries, record.number, record.bytes);
     }
