@@ -24,6 +24,7 @@
 #include "formats/transaction_record.h"
 #include "importer/import_log.h"
 #include "importer/import_run.h"
+#include "tests/support/record_text.h"
 #include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
 #include "tests/support/statement_texts.h"
@@ -41,20 +42,16 @@ struct Choices : testing::FixedChoices {
     Choices() : FixedChoices(20261224u) {}
 };
 
-// Bytes outside printable ASCII as \xNN, so that the record file stays a text.
-std::string shown(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) {
-        unsigned char byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-            out += c;
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\x%02X", byte);
-            out += code;
-        }
-    }
-    return out;
+// A line the import added to its log, by its fields, or in quotes when it is no log line as the
+// import writes one.
+std::string logLineText(const std::string& line) {
+    const std::vector<ImportLogEntry> entries = readImportLog(line + "\n");
+    if (entries.size() != 1 || importLogLine(entries[0]) != line + "\n")
+        return "\"" + testing::shownBytes(line) + "\"";
+    const ImportLogEntry& entry = entries[0];
+    return "account " + testing::quotedField(entry.accountId) + ", fingerprint " +
+           entry.fingerprint + (entry.kind == 'M' ? ", matched" : ", added") + " record " +
+           std::to_string(entry.record) + ", amount " + testing::moneyText(entry.cents);
 }
 
 struct Register {
@@ -366,32 +363,49 @@ struct Outcome : ::testing::Test {
         const int status = runImport(options, drives.drives(), 'B', "12/24/26", report);
         seen << "== " << title << ": status " << status << "\n";
         std::istringstream lines(report);
-        for (std::string line; std::getline(lines, line);) seen << "report " << shown(line) << "\n";
+        for (std::string line; std::getline(lines, line);)
+            seen << "report " << testing::shownBytes(line) << "\n";
         const std::string after = drives.read('B', "TRANSACT.DAT");
         for (std::size_t at = 0; at < std::max(after.size(), registerBefore.size()); at += 128) {
             const std::string was =
                 at < registerBefore.size() ? registerBefore.substr(at, 128) : "";
             const std::string now = at < after.size() ? after.substr(at, 128) : "";
-            if (was != now) seen << "record " << at / 128 + 1 << " " << shown(now) << "\n";
+            if (was == now) continue;
+            seen << "record " << at / 128 + 1 << ": "
+                 << (now.empty() ? "gone" : testing::transactionText(now)) << "\n";
         }
         const std::string log =
             drives.exists('B', kImportLogFile) ? drives.read('B', kImportLogFile) : "";
         if (log.compare(0, logBefore.size(), logBefore) != 0) seen << "log rewritten\n";
         std::istringstream added(log.substr(std::min(log.size(), logBefore.size())));
-        for (std::string line; std::getline(added, line);) seen << "log " << shown(line) << "\n";
+        for (std::string line; std::getline(added, line);)
+            seen << "log " << logLineText(line) << "\n";
         const std::string counter = drives.read('B', "TRECORD.CNT");
-        if (counter != counterBefore) seen << "count " << shown(counter) << "\n";
+        if (counter != counterBefore) seen << "count " << testing::countersText(counter) << "\n";
         const std::string accounts = drives.read('B', "GENERAL.INF");
         for (std::size_t at = 0; at < accounts.size(); at += kAccountRecordLength)
             if (accounts.substr(at, kAccountRecordLength) !=
                 accountsBefore.substr(at, kAccountRecordLength))
-                seen << "account " << at / kAccountRecordLength + 1 << " "
-                     << shown(accounts.substr(at, kAccountRecordLength)) << "\n";
+                seen << "account " << at / kAccountRecordLength + 1 << ": "
+                     << testing::accountText(accounts.substr(at, kAccountRecordLength),
+                                             static_cast<int>(at / kAccountRecordLength) + 1)
+                     << "\n";
         if (drives.exists('B', "TRANSACT.JNL")) seen << "journal left\n";
     }
 };
 
+constexpr const char* kLegend =
+    "legend: \"== <import>: status S\" for each import in turn; \"report <a line of its "
+    "report>\"; \"record N: <each field>\" for each register record it added or changed; "
+    "\"log <a line it appended to the import log>\"; \"count <TRECORD.CNT>\" and \"account "
+    "<slot>: <each field>\" when they changed; a field that is not as a writer writes it stands "
+    "in quotes. Small cases with their reasons: ImportMatches.* below, "
+    "ImportFixture.TheSameStatementTwiceAddsAndChangesNothing, "
+    "ImportFixture.TwoEqualTransactionsInOneStatementAreBothKept, "
+    "SeveralFixture.TransactionsGoInOldestFirstWithZerosSkippedAndRoundingsCounted.\n";
+
 TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
+    seen << kLegend;
     Choices choose;
     std::string checking = testing::accountRecord({"CH", "FIRST CHECKING", 100000}, 1);
     putField(checking, {2, 20}, "12 3456 78");
@@ -471,6 +485,62 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
     import("plain XML OFX of the card", "plain-card.ofx", plainCard);
 
     testing::expectRecordedOutcome(seen.str(), "importer/import_outcome_expected.txt");
+}
+
+// One outstanding record of the checking account and a statement of one line: the line clears
+// the record when the bank has seen it, and is added when it is another transaction.
+TEST(ImportMatches, AStatementLineClearsTheRecordTheBankHasSeenOrIsAdded) {
+    struct Case {
+        const char* why;
+        const char* reference;  // of the record in the register, 45.00 on its date
+        const char* date;
+        bool cleared;
+        const char* line;  // the statement's one transaction
+        bool matched;
+    };
+    const Case cases[] = {
+        {"a cheque matched on the day", "101", "120526", false, "D12/05/26\nT-45.00\nN101", true},
+        {"a cheque is found by its number whatever the day", "101", "110126", false,
+         "D12/20/26\nT-45.00\nN101", true},
+        {"another cheque number is another cheque", "101", "120526", false,
+         "D12/05/26\nT-45.00\nN102", false},
+        {"a withdrawal without a number a week later", "w", "120526", false, "D12/12/26\nT-45.00",
+         true},
+        {"eight days later it is another withdrawal", "w", "120526", false, "D12/13/26\nT-45.00",
+         false},
+        {"money paid in does not match money paid out", "w", "120526", false, "D12/05/26\nT45.00",
+         false},
+        {"a record cleared before is not matched again", "w", "120526", true, "D12/05/26\nT-45.00",
+         false},
+    };
+    for (const Case& c : cases) {
+        testing::TempDrives drives;
+        std::string general = testing::accountRecord({"CH", "FIRST CHECKING", 95500}, 1);
+        for (int slot = 2; slot <= 15; ++slot) general += emptyAccountRecord();
+        std::string record = testing::storedRecord("CH", c.reference, c.date, "WATER", 4500, 95500);
+        if (c.cleared) setClearanceFlag(record, kCleared);
+        drives.write('B', "GENERAL.INF", general);
+        drives.write('B', "TRANSACT.DAT", record);
+        drives.write('B', "TRECORD.CNT", testing::counterFile(1));
+        drives.write('B', "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
+        const fs::path file = drives.root() / "statement.qif";
+        std::ofstream(file, std::ios::binary) << "!Type:Bank\n" << c.line << "\nPCITY WATER\n^\n";
+        ImportOptions options;
+        options.file = file;
+        options.account = "CH";
+        std::string report;
+        ASSERT_EQ(runImport(options, drives.drives(), 'B', "12/24/26", report), 0) << c.why << "\n"
+                                                                                   << report;
+        const std::string after = drives.read('B', "TRANSACT.DAT");
+        EXPECT_EQ(decodeCounters(drives.read('B', "TRECORD.CNT")).records, c.matched ? 1 : 2)
+            << c.why << "\n"
+            << report;
+        EXPECT_EQ(isCleared(after), c.matched || c.cleared) << c.why;
+        EXPECT_NE(report.find(c.matched ? "matched and cleared: 1\n" : "added: 1\n"),
+                  std::string::npos)
+            << c.why << "\n"
+            << report;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // a range that reaches past the end of the file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -19,6 +20,7 @@
 #include "programs/holdrec/asset_search.h"
 #include "tests/support/asset_test_disk.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/record_text.h"
 #include "tests/support/recorded_outcome.h"
 
 namespace homefin::holdrec {
@@ -103,12 +105,61 @@ void type(AssetValues& values, int entry, const char* text) {
     value.resize(width, ' ');
 }
 
+const char* entryName(int entry) {
+    switch (entry) {
+        case kNumberEntry:
+            return "number";
+        case kDescriptionEntry:
+            return "description";
+        case kCostEntry:
+            return "cost";
+        case kPurchaseDateEntry:
+            return "purchased";
+        case kIndexEntry:
+            return "index";
+        case kModifiedDateEntry:
+            return "modified";
+        default:
+            return "value";
+    }
+}
+
+// "description from "CAR" to "CAR"", as typed (a blank limit is no limit); "no limits".
+std::string criteriaText(const Search& search) {
+    if (search.limits.empty()) return "no limits";
+    std::string text;
+    for (const Limit& limit : search.limits)
+        text += std::string(text.empty() ? "" : ", ") + entryName(limit.entry) + " from " +
+                testing::quotedField(limit.lower) + " to " + testing::quotedField(limit.upper);
+    return text;
+}
+
+std::string numbersText(const std::vector<int>& numbers, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t k = from; k < to; ++k) text += " " + std::to_string(numbers[k]);
+    return text.empty() ? " none" : text;
+}
+
+constexpr const char* kLegend =
+    "legend: \"asset record N: <its fields>\" ASSTLIAB.DAT as laid (ARECORD.CNT counts 420); then "
+    "for each search, one after the other on that disk: \"search \"<name>\": <each limit typed>\", "
+    "\"found K:<the numbers found>\", and when K > 0 \"stored S as the last search:<the first S "
+    "entries of ALSSEARC.DAT>; behind them:<entries a longer search left>; ARECORD.CNT last search "
+    "<field 3>\". Small cases with their reasons: AssetSearch.TheRulesOfTheLimits, "
+    "Holdrec.ASearchWithoutMatchKeepsTheLimitsAndTheLastSearch, "
+    "Holdrec.LastSearchEntriesAreHeldToTheRecordsThere.\n";
+
 std::string outcome() {
     testing::ProgramFixture fixture(ProgramId::Holdrec);
     testing::layAssetDisk(fixture.drives, {});
-    fixture.drives.write('B', "ASSTLIAB.DAT", assetFile());
+    const std::string file = assetFile();
+    fixture.drives.write('B', "ASSTLIAB.DAT", file);
     fixture.drives.write('B', "ARECORD.CNT", testing::counterFile(kRecords, 0, 0));
     std::ostringstream out;
+    out << kLegend;
+    for (std::size_t at = 0; at < file.size(); at += kAssetRecordLength)
+        out << "asset record " << at / kAssetRecordLength + 1 << ": "
+            << testing::assetText(std::string_view(file).substr(at, kAssetRecordLength)) << "\n";
     for (const Search& search : kSearches) {
         AssetValues lower = blankValues(), upper = blankValues();
         for (const Limit& limit : search.limits) {
@@ -117,18 +168,23 @@ std::string outcome() {
         }
         const std::vector<int> found =
             findRecords(fixture.context, 2, assetCriteria(lower, upper, kRecords + 3));
-        out << search.name << ": " << found.size() << " found\n";
-        for (int number : found) out << " " << number;
-        out << "\n";
+        out << "search \"" << search.name << "\": " << criteriaText(search) << "\n";
+        out << "found " << found.size() << ":" << numbersText(found, 0, found.size()) << "\n";
         if (found.empty()) continue;
-        out << "stored " << storeLastSearch(fixture.context, 2, found) << ", entries";
-        const std::string entries = fixture.drives.read('B', "ALSSEARC.DAT");
-        for (std::size_t at = 0; at + kSearchEntryLength <= entries.size();
-             at += kSearchEntryLength)
-            out << " "
-                << decodeSearchEntry(std::string_view(entries).substr(at, kSearchEntryLength));
-        out << ", counted " << decodeCounters(fixture.drives.read('B', "ARECORD.CNT")).lastSearch
-            << "\n";
+        const int stored = storeLastSearch(fixture.context, 2, found);
+        std::vector<int> entries;
+        const std::string bytes = fixture.drives.read('B', "ALSSEARC.DAT");
+        for (std::size_t at = 0; at + kSearchEntryLength <= bytes.size(); at += kSearchEntryLength)
+            entries.push_back(
+                decodeSearchEntry(std::string_view(bytes).substr(at, kSearchEntryLength)));
+        const std::size_t first = std::min(entries.size(), static_cast<std::size_t>(stored));
+        out << "stored " << stored << " as the last search:" << numbersText(entries, 0, first)
+            << "; behind them:" << numbersText(entries, first, entries.size())
+            << "; ARECORD.CNT last search "
+            << decodeCounters(fixture.drives.read('B', "ARECORD.CNT")).lastSearch << "\n";
+        if (bytes.size() % kSearchEntryLength != 0)
+            out << "ALSSEARC.DAT ends in a cut entry of " << bytes.size() % kSearchEntryLength
+                << " bytes\n";
     }
     return out.str();
 }

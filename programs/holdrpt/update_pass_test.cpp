@@ -17,6 +17,7 @@
 #include "formats/money_text.h"
 #include "formats/transaction_record.h"
 #include "programs/holdrpt/update_rules.h"
+#include "tests/support/record_text.h"
 #include "tests/support/recorded_outcome.h"
 
 namespace homefin::holdrpt {
@@ -96,6 +97,18 @@ AccountLines accountLines() {
     return lines;
 }
 
+constexpr const char* kLegend =
+    "legend: \"asset record K: <its fields>\" the asset file before the pass; \"transaction N: "
+    "<its fields>\" then \"  line L (or no line), applied (or nothing applied): index I to "
+    "asset record K +/-amount, ...\" (the selection line of its account; each split applied: its "
+    "index, the record that takes it, the amount with the sign the update gives it) and \"  list "
+    "<line>\" for each split the update lists; last \"asset record K: index I, value V[, "
+    "changed]\". Small cases with their reasons: "
+    "UpdateRules.TheSignFollowsTheReferenceAndTheKindOfAccount, "
+    "UpdateRules.SplitsThatCannotBeAppliedAreListedOrIgnored, "
+    "UpdateRules.OnlyTheFirstRecordOfAnIndexReceivesAndAnOverflowIsListed, "
+    "UpdateRules.MarkedLeftOutAndBalanceForwardRecordsChangeNothing.\n";
+
 // The outcome of every transaction, then the records' values.
 std::string outcome() {
     Choices choices;
@@ -104,18 +117,30 @@ std::string outcome() {
     const AccountLineTable lines(accountLines());
     TransactionUpdate update;
     std::ostringstream out;
+    out << kLegend;
+    for (std::size_t k = 0; k < assets.size(); ++k)
+        out << "asset record " << k + 1 << ": " << testing::assetText(assets[k]) << "\n";
     for (int number = 1; number <= 600; ++number) {
         const std::string record = transactionRecord(choices, assets);
         applyTransaction(number, record, lines, values, update);
-        out << number << (update.applied ? " applied" : "");
-        for (const auto& [target, cents] : update.amounts) out << " " << target << ":" << cents;
+        out << "transaction " << number << ": " << testing::transactionText(record) << "\n";
+        const int line = lines.lineOf(fitTransaction(record).substr(1, 2));
+        out << "  " << (line ? "line " + std::to_string(line) : "no line")
+            << (update.applied ? ", applied:" : ", nothing applied");
+        const char* comma = "";
+        for (const auto& [target, cents] : update.amounts) {
+            out << comma << " index " << values.indexes[static_cast<std::size_t>(target - 1)]
+                << " to asset record " << target << " " << testing::signedMoneyText(cents);
+            comma = ",";
+        }
         out << "\n";
         for (const ListedSplit& split : update.listed)
-            out << listLine(number, record, split) << "\n";
+            out << "  list " << listLine(number, record, split) << "\n";
     }
     for (std::size_t k = 0; k < values.values.size(); ++k)
-        out << "record " << k + 1 << " index " << values.indexes[k] << " value " << values.values[k]
-            << (values.changed[k] ? " changed" : "") << "\n";
+        out << "asset record " << k + 1 << ": index " << values.indexes[k] << ", value "
+            << testing::moneyText(values.values[k]) << (values.changed[k] ? ", changed" : "")
+            << "\n";
     return out.str();
 }
 

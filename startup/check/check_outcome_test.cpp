@@ -17,6 +17,7 @@
 #include "formats/register_journal.h"
 #include "startup/check/data_check.h"
 #include "startup/fresh_data_disk.h"
+#include "tests/support/record_text.h"
 #include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
 
@@ -154,20 +155,48 @@ void layVariedDrive(testing::TempDrives& drives, int seed) {
     drives.write('B', "ARECORD.CNT", testing::counterFile(2));
 }
 
+constexpr const char* kLegend =
+    "legend: \"drive N: status S\" (0 sound, 1 problems found), \"laid: <what the drive "
+    "holds>\", then the check's own lines for it, <drive> for its directory. Small cases with "
+    "their reasons: DataCheck.EachDamageIsNamedOnceWithWhatToDo (a count above the file, a "
+    "damaged date named once, ...), DataCheck.BlankRecordsBeyondTheCountAreNoFault, "
+    "DataCheck.ManyFaultyRecordsMakeOneLine.\n";
+
+// What a drive was laid with, in the terms of the check's lines.
+std::string laidText(testing::TempDrives& drives) {
+    const std::size_t bytes = drives.read('B', "TRANSACT.DAT").size();
+    const std::size_t whole = bytes / kTransactionLength;
+    std::string text =
+        "TRANSACT.DAT " + std::to_string(whole) + (whole == 1 ? " record" : " records");
+    if (bytes % kTransactionLength != 0)
+        text += " and a cut one of " + std::to_string(bytes % kTransactionLength) + " bytes";
+    text += ", TRECORD.CNT " + testing::countersText(drives.read('B', "TRECORD.CNT")) +
+            ", LSTSEARC.DAT entries";
+    const std::string entries = drives.read('B', "LSTSEARC.DAT");
+    for (std::size_t at = 0; at + kSearchEntryLength <= entries.size(); at += kSearchEntryLength)
+        text += " " + std::to_string(decodeSearchEntry(entries.substr(at, kSearchEntryLength)));
+    if (entries.empty()) text += " none";
+    text += ", GENERAL.INF " + std::to_string(drives.read('B', "GENERAL.INF").size()) + " bytes";
+    if (drives.exists('B', kJournalFile)) text += ", a journal waiting";
+    return text;
+}
+
 std::string outcome() {
     testing::TempDrives drives;
     const fs::path directory = drives.directory('B');
     createFreshDataDisk(directory, fs::path(HOMEFIN_SOURCE_DIR) / "startup/files/TRCAT.DAT");
     std::ostringstream out;
+    out << kLegend;
     for (int seed = 1; seed <= 150; ++seed) {
         layVariedDrive(drives, seed);
+        const std::string laid = laidText(drives);
         std::ostringstream said;
         const int status = checkCommand(directory, said);
         std::string text = said.str();
         // The drive's directory differs from run to run.
         for (std::size_t at; (at = text.find(directory.string())) != std::string::npos;)
             text.replace(at, directory.string().size(), "<drive>");
-        out << "drive " << seed << ": status " << status << "\n" << text;
+        out << "drive " << seed << ": status " << status << "\nlaid: " << laid << "\n" << text;
     }
     return out.str();
 }
