@@ -45,32 +45,23 @@ inline constexpr std::array<std::int64_t, 19> kPowersOfTen = [] {
 // optional sign and the digits after it are read up to the first other character (so "***"
 // and all blanks read as 0).
 std::int64_t readMoneyText(std::string_view text);
-// The usual field (blanks, an optional minus, digits to its end; at most 16 characters) read in
-// one pass of its length whose steps do not wait on one another; false for any other text.
+// The usual field (blanks, an optional minus, digits to its end; at most 16 characters, at most
+// 15 digits) read; false for any other text, which readMoneyText reads.
 inline bool readWrittenMoney(const char* text, std::size_t length, std::int64_t& cents) {
     if (length == 0 || length > 16) return false;
-    std::uint32_t digits = 0;
-    std::uint32_t blanks = 0;
-    std::uint32_t signs = 0;
+    std::size_t at = 0;
+    while (at < length && text[at] == ' ') ++at;
+    const bool negative = at < length && text[at] == '-';
+    if (negative) ++at;
+    if (at == length || (at == 0 && length == 16)) return false;
     std::int64_t value = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = text[i];
-        const unsigned digit = static_cast<unsigned>(c - '0');
-        const std::uint32_t bit = 1u << i;
-        digits |= digit <= 9 ? bit : 0;
-        blanks |= c == ' ' ? bit : 0;
-        signs |= c == '-' ? bit : 0;
-        value += digit <= 9 ? digit * kPowersOfTen[length - 1 - i] : 0;
+    for (; at < length; ++at) {
+        const unsigned digit = static_cast<unsigned>(text[at] - '0');
+        if (digit > 9) return false;
+        value = value * 10 + digit;
     }
-    // The digits run to the end; a minus, if any, stands just before them; blanks fill the rest.
-    const std::uint32_t lowestDigit = digits & (0u - digits);
-    // (No more than 15 digits: the general reading holds a longer number to its limit.)
-    const bool run = digits != 0 && digits + lowestDigit == (1u << length) &&
-                     (length < 16 || (digits & 1u) == 0);
-    const bool sign = signs == 0 || signs == (lowestDigit >> 1);
-    const bool blanksBefore = (blanks | signs) == lowestDigit - 1;
-    cents = signs != 0 ? -value : value;
-    return run && sign && blanksBefore;
+    cents = negative ? -value : value;
+    return true;
 }
 
 // readMoneyText, with the usual field read by readWrittenMoney: every pass over the register
