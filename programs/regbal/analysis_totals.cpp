@@ -20,12 +20,17 @@ AnalysisCounter::AnalysisCounter(const AccountTable& accounts) : slotOfId_(1 << 
             slotOfId_[idKey(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]))] =
                 static_cast<std::uint8_t>(slot);
     }
-    for (int slot = 0; slot <= kAccountSlotCount; ++slot)
-        for (int code = 0; code < 256; ++code) {
-            const char character = static_cast<char>(code);
-            bucketOf_[slot][code] =
-                classifyTransaction(slot, referenceCode(std::string_view(&character, 1))).analysis;
-        }
+    // A record's total depends on its account's kind and its reference code only: one row of
+    // the table per kind, given to each slot of that kind.
+    std::array<AnalysisBucket, 256> checking{}, charge{};
+    for (int code = 0; code < 256; ++code) {
+        const char character = static_cast<char>(code);
+        const char reference = referenceCode(std::string_view(&character, 1));
+        checking[code] = classifyTransaction(AccountKind::Checking, reference).analysis;
+        charge[code] = classifyTransaction(AccountKind::Charge, reference).analysis;
+    }
+    for (int slot = 1; slot <= kAccountSlotCount; ++slot)
+        bucketOf_[slot] = accountKindOfSlot(slot) == AccountKind::Checking ? checking : charge;
 }
 
 void AnalysisCounter::add(std::string_view record) {
