@@ -1,9 +1,13 @@
 // REGBAL's passes over the whole register beside their floors: the balance forward (the whole
-// function, start-up to "BALANCE FORWARD COMPLETED") beside one durable write of the register's
-// bytes, the same rewrite done record by record for comparison, and the passes of the analysis
-// and of the reconciliation's outstanding sums beside a bare loop that reads every record of the
-// same file.
+// function, start-up to "BALANCE FORWARD COMPLETED") beside the bare durable steps of its batch
+// (below), the register rewritten record by record beside one durable write for comparison, and
+// the passes of the analysis and of the reconciliation's outstanding sums beside a bare loop that
+// reads every record of the same file.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,6 +82,60 @@ void writeOnce(benchmark::State& state) {
         disk::replaceFile(context, 1, DriveIndex::Data, "TRANSACT.DAT", disk.stale);
 }
 
+// The floor of the balance forward: the register and the balances change together or not at all,
+// so besides one durable write of the register the batch must make its journal durable, put the
+// register in its place durably, write the balances and sync them, and remove the journal
+// durably. Here those steps are bare system calls on the same files: the register read whole,
+// the new one written and synced under a new name, a journal of the batch's size written, synced
+// and named, the directory synced (both names), the register renamed into place and the
+// directory synced, the two balance records of GENERAL.INF written and synced, the journal
+// removed and the directory synced. Nothing is parsed, checked or shown.
+void syncDirectory(const std::string& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void writeSynced(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void journalledBatch(benchmark::State& state) {
+    Register disk(state.range(0));
+    const std::string directory = disk.drives.directory('B').string();
+    const std::string registerFile = directory + "/TRANSACT.DAT";
+    const std::string staged = directory + "/TRANSACT.NEW";
+    const std::string journal = directory + "/TRANSACT.JNL";
+    const std::string accounts = directory + "/GENERAL.INF";
+    const std::string journalBytes(113, ' ');  // the size of the batch's journal
+    std::string bytes(disk.stale.size(), ' ');
+    for (auto _ : state) {
+        int fd = ::open(registerFile.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::pread(fd, bytes.data(), bytes.size(), 0));
+        ::close(fd);
+        writeSynced(staged + ".tmp", bytes);
+        std::rename((staged + ".tmp").c_str(), staged.c_str());
+        writeSynced(journal + ".tmp", journalBytes);
+        std::rename((journal + ".tmp").c_str(), journal.c_str());
+        syncDirectory(directory);
+        std::rename(staged.c_str(), registerFile.c_str());
+        syncDirectory(directory);
+        fd = ::open(accounts.c_str(), O_RDWR);
+        for (const off_t slot : {0, 5}) {
+            char record[146];
+            benchmark::DoNotOptimize(::pread(fd, record, sizeof record, slot * 146));
+            benchmark::DoNotOptimize(::pwrite(fd, record, sizeof record, slot * 146));
+        }
+        ::fsync(fd);
+        ::close(fd);
+        ::unlink(journal.c_str());
+        syncDirectory(directory);
+    }
+}
+
 // The same bytes written back record by record in place, then synced.
 void writeRecordByRecord(benchmark::State& state) {
     Register disk(state.range(0));
@@ -128,8 +186,8 @@ void readEveryRecord(benchmark::State& state) {
 }
 
 const bool registered = [] {
-    bench::registerOperation("REGBAL balance forward (beside one durable write)",
-                             bench::kRegisterSizes, balanceForward, writeOnce);
+    bench::registerOperation("REGBAL balance forward (beside its batch's durable steps)",
+                             bench::kRegisterSizes, balanceForward, journalledBatch);
     bench::registerReference("register rewritten record by record (beside one durable write)",
                              bench::kRegisterSizes, writeRecordByRecord, writeOnce);
     bench::registerOperation("REGBAL analysis (beside reading every record)", bench::kRegisterSizes,
