@@ -1,17 +1,20 @@
 // REGPRINT's report files over a varied register of three pages and more, compared byte for
 // byte with the files recorded in report_*.*: every column, spacers, the totals, cleared and
-// damaged records, accounts that are removed or blank; text, worksheet and DIF files.
+// damaged records, accounts that are removed or blank; text, worksheet and DIF files. The
+// worksheet and the DIF file are also recorded as the text of their cells
+// (report_*_cells_expected.txt), which is what a reviewer reads; scripts/record-outcomes
+// records them all again.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 
 #include "formats/transaction_record.h"
 #include "programs/regprint/regprint.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/recorded_outcome.h"
 #include "tests/support/register_test_disk.h"
+#include "tests/support/report_cells.h"
 
 namespace homefin {
 namespace {
@@ -50,25 +53,6 @@ std::vector<std::string> variedRegister() {
     return records;
 }
 
-std::string expectedFile(const std::string& name) {
-    std::ifstream in(std::string(HOMEFIN_SOURCE_DIR) + "/programs/regprint/" + name,
-                     std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where two files first differ, for the failure message: the byte and its line (of CR LF
-// lines) in both.
-std::string firstDifference(const std::string& actual, const std::string& expected) {
-    std::size_t at = 0, line = 1;
-    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
-        if (actual[at++] == '\n') ++line;
-    const std::size_t start = actual.rfind('\n', at == 0 ? 0 : at - 1);
-    const std::size_t from = start == std::string::npos ? 0 : start + 1;
-    return "byte " + std::to_string(at) + ", line " + std::to_string(line) + ": \"" +
-           actual.substr(from, actual.find('\r', from) - from) + "\" where \"" +
-           expected.substr(from, expected.find('\r', from) - from) + "\" was expected";
-}
-
 class ReportFilesTest : public ::testing::Test {
   protected:
     ReportFilesTest() {
@@ -103,26 +87,48 @@ const std::string kSplits =
     "{Enter}{Down*8}{Enter}{Down}{Enter}{Down}{Enter}{Down*4}{Enter}4{Enter}{Up*3}{Enter}"
     "{Down}{Enter}{Down}{Enter}";
 
-TEST_F(ReportFilesTest, TheFilesOfTwoFormatsHoldTheRecordedBytes) {
+constexpr const char* kCellsLegend =
+    "legend: the records of the file in order; a cell as \"row column kind value\", the row "
+    "counted from 1 and the column a letter as a spreadsheet shows them: label \"text\", "
+    "integer, number (money cells \"(two decimals)\"), date DATE(year,month,day) with its "
+    "serial; a worksheet's RANGE as \"range A1 to H141\" and its other records (the template's "
+    "settings) as \"record <opcode> <bytes>\"; a DIF file's header items, \"row N\" for each "
+    "row's start and \"end\". Small cases with their reasons: "
+    "TransactionColumns.CellsHoldTheFieldsAsTheTotalsCountThem, "
+    "WorksheetFile.ADateIsADateCellAndADateThatIsNoneALabel, "
+    "WorksheetFile.CellsWriteTheNumbersTheHostPutIn, DifFile.RowsHoldNumbersAndStrings.\n";
+
+// A text file is held to its recorded lines; a worksheet and a DIF file to their recorded bytes,
+// which a reader needs, and to the text of their cells, where a reviewer reads a difference.
+TEST_F(ReportFilesTest, TheFilesOfTwoFormatsGiveTheRecordedBytesAndCells) {
     struct Case {
         const char* title;
         const std::string& columns;
         char kind;
         const char* name;
-        const char* expected;
+        const char* recorded;
+        const char* cells;  // the recorded text of the cells; nullptr for a text file
     };
     const Case cases[] = {
-        {"Amounts and balances", kAmounts, 'Q', "AMOUNTS", "report_amounts.txt"},
-        {"Splits", kSplits, 'Q', "SPLITS", "report_splits.txt"},
-        {"Amounts and balances", kAmounts, 'L', "AMOUNTS", "report_amounts.wks"},
-        {"Splits", kSplits, 'D', "SPLITS", "report_splits.dif"},
+        {"Amounts and balances", kAmounts, 'Q', "AMOUNTS", "report_amounts.txt", nullptr},
+        {"Splits", kSplits, 'Q', "SPLITS", "report_splits.txt", nullptr},
+        {"Amounts and balances", kAmounts, 'L', "AMOUNTS", "report_amounts.wks",
+         "report_amounts_cells_expected.txt"},
+        {"Splits", kSplits, 'D', "SPLITS", "report_splits.dif", "report_splits_cells_expected.txt"},
     };
+    const std::string folder = "programs/regprint/";
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.recorded);
         const std::string actual = reportFile(c.title, c.columns, c.kind, c.name);
-        const std::string expected = expectedFile(c.expected);
-        ASSERT_FALSE(expected.empty()) << c.expected << " not found";
-        EXPECT_EQ(actual.size(), expected.size()) << c.expected;
-        EXPECT_TRUE(actual == expected) << c.expected << ": " << firstDifference(actual, expected);
+        if (!c.cells) {
+            testing::expectRecordedOutcome(actual, folder + c.recorded);
+            continue;
+        }
+        testing::expectRecordedBytes(actual, folder + c.recorded);
+        testing::expectRecordedOutcome(
+            std::string(kCellsLegend) + (c.kind == 'L' ? testing::worksheetCellsText(actual)
+                                                       : testing::difCellsText(actual)),
+            folder + c.cells);
     }
 }
 
