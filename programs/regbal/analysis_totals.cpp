@@ -43,19 +43,15 @@ void AnalysisCounter::add(std::string_view record) {
     const std::int64_t amount = readMoney(record.substr(amountField.offset, amountField.length));
     const FieldSpan referenceField = kTransactionFields[kReferenceField];
     ++account.count;
-    switch (bucketOf_[slot][static_cast<unsigned char>(record[referenceField.offset])]) {
-        case AnalysisBucket::ChequesOrCharges:
-            account.chequesOrCharges += amount;
-            break;
-        case AnalysisBucket::DepositsOrPayments:
-            account.depositsOrPayments += amount;
-            break;
-        case AnalysisBucket::CashWithdrawals:
-            account.cashWithdrawals += amount;
-            break;
-        case AnalysisBucket::None:
-            break;
-    }
+    // The totals in the order of the buckets; a record of no bucket adds to none.
+    static constexpr std::int64_t AccountTotals::*kTotalOf[] = {
+        &AccountTotals::chequesOrCharges, &AccountTotals::depositsOrPayments,
+        &AccountTotals::cashWithdrawals};
+    static_assert(static_cast<int>(AnalysisBucket::CashWithdrawals) == 2 &&
+                  static_cast<int>(AnalysisBucket::None) == 3);
+    const AnalysisBucket bucket =
+        bucketOf_[slot][static_cast<unsigned char>(record[referenceField.offset])];
+    if (bucket != AnalysisBucket::None) account.*kTotalOf[static_cast<int>(bucket)] += amount;
 }
 
 }  // namespace homefin::regbal
