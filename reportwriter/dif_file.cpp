@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 
 namespace homefin::report {
 namespace {
@@ -27,34 +25,8 @@ std::string difHeader(int vectors, int tuples) {
            headerItem("DATA", 0);
 }
 
-std::string difRowStart() {
-    return typeLine(-1, "0") + "BOT\r\n";
-}
-
-std::string difStringCell(std::string_view text) {
-    std::string cell = typeLine(1, "0");
-    cell += '"';
-    cell += text;
-    cell += "\"\r\n";
-    return cell;
-}
-
-std::string difNumberCell(double value) {
-    return typeLine(0, difNumberText(value)) + "V\r\n";
-}
-
 std::string difEnd() {
     return typeLine(-1, "0") + "EOD\r\n";
-}
-
-std::string difNumberText(double value) {
-    if (value == 0) return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
-    if (text.rfind("0.", 0) == 0) text.erase(0, 1);
-    if (text.rfind("-0.", 0) == 0) text.erase(1, 1);
-    return text;
 }
 
 std::string difNumberText(std::int64_t units, int decimals) {
@@ -93,25 +65,26 @@ void appendDifNumberText(std::string& out, std::int64_t units, int decimalCount)
     }
 }
 
-std::string difRow(const CellRow& cells) {
-    std::string row;
-    appendDifRow(row, cells);
-    return row;
+DifRow::DifRow(std::string& out) : out_(out) {
+    out_ += "-1,0\r\nBOT\r\n";
 }
 
-void appendDifRow(std::string& out, const CellRow& cells) {
-    out += "-1,0\r\nBOT\r\n";
-    for (const Cell& cell : cells) {
-        if (cell.kind == CellKind::Integer || cell.kind == CellKind::Number) {
-            out += "0,";
-            appendDifNumberText(out, cell.value, cell.decimals);
-            out += "\r\nV\r\n";
-        } else {
-            out += "1,0\r\n\"";
-            out += cell.text;
-            out += "\"\r\n";
-        }
-    }
+void DifRow::label(std::string_view text) {
+    out_ += "1,0\r\n\"";
+    out_ += text;
+    out_ += "\"\r\n";
+}
+
+void DifRow::integer(std::int64_t value) {
+    out_ += "0,";
+    appendDifNumberText(out_, value, 0);
+    out_ += "\r\nV\r\n";
+}
+
+void DifRow::money(std::int64_t cents) {
+    out_ += "0,";
+    appendDifNumberText(out_, cents, 2);
+    out_ += "\r\nV\r\n";
 }
 
 }  // namespace homefin::report

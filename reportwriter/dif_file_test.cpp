@@ -11,22 +11,7 @@ TEST(DifFile, TypeLinesAreCompact) {
     EXPECT_EQ(difHeader(6, 1),
               "TABLE\r\n0,1\r\n\"\"\r\nVECTORS\r\n0,6\r\n\"\"\r\nTUPLES\r\n0,1\r\n\"\"\r\n"
               "DATA\r\n0,0\r\n\"\"\r\n");
-    EXPECT_EQ(difRowStart(), "-1,0\r\nBOT\r\n");
-    EXPECT_EQ(difStringCell("Ab  "), "1,0\r\n\"Ab  \"\r\n");
-    EXPECT_EQ(difNumberCell(12345.67), "0,12345.67\r\nV\r\n");
     EXPECT_EQ(difEnd(), "-1,0\r\nEOD\r\n");
-}
-
-TEST(DifFile, NumbersAsThePrintRoutineWritesThem) {
-    struct Case {
-        double value;
-        std::string text;
-    };
-    const Case cases[] = {{0, "0"},      {12, "12"},
-                          {-5, "-5"},    {0.05, ".05"},
-                          {-0.5, "-.5"}, {1234567.89, "1234567.89"},
-                          {100, "100"},  {-99999.99, "-99999.99"}};
-    for (const Case& c : cases) EXPECT_EQ(difNumberText(c.value), c.text) << c.value;
 }
 
 TEST(DifFile, NumbersGiveTheirDigitsUnrounded) {
@@ -49,15 +34,14 @@ TEST(DifFile, NumbersGiveTheirDigitsUnrounded) {
 }
 
 TEST(DifFile, RowsHoldNumbersAndStrings) {
-    CellRow row;
-    RecordCells cells{row};
+    std::string row;
+    DifRow cells(row);
     cells.integer(7);
     cells.label(" AB ");
-    cells.date("01/02/26 ", "010226");
+    writeDateCell(cells, "01/02/26 ", "010226");
     cells.money(150);
-    cells.date("         ", "      ");  // a blank date is a string of its blanks
-    cells.finish();
-    EXPECT_EQ(difRow(row),
+    writeDateCell(cells, "         ", "      ");  // a blank date is a string of its blanks
+    EXPECT_EQ(row,
               "-1,0\r\nBOT\r\n0,7\r\nV\r\n1,0\r\n\" AB \"\r\n1,0\r\n\"01/02/26 \"\r\n"
               "0,1.5\r\nV\r\n1,0\r\n\"         \"\r\n");
 }

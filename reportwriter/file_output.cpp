@@ -21,7 +21,10 @@ class CellEncoder {
     virtual ~CellEncoder() = default;
     virtual void begin(std::string& out, int entries, int firstBlockRecords) = 0;
     // `titleRow`: the row holds the title (a worksheet fills the rest of it with blank labels).
-    virtual void row(std::string& out, int row, const CellRow& cells, bool titleRow) = 0;
+    virtual void labelRow(std::string& out, int row, const std::vector<std::string>& labels,
+                          bool titleRow) = 0;
+    virtual void recordRow(std::string& out, int row, ReportRun& run,
+                           const ReportRecord& record) = 0;
     virtual void end(std::string& out) = 0;
 };
 
@@ -33,8 +36,15 @@ class WorksheetEncoder : public CellEncoder {
         entries_ = entries;
         out += worksheetHead(template_, entries - 1, firstBlockRecords + 1);
     }
-    void row(std::string& out, int row, const CellRow& cells, bool titleRow) override {
-        appendWorksheetRow(out, row, cells, titleRow ? entries_ - 1 : 0);
+    void labelRow(std::string& out, int row, const std::vector<std::string>& labels,
+                  bool titleRow) override {
+        WorksheetRow cells(out, row);
+        for (const std::string& label : labels) cells.label(label);
+        while (titleRow && cells.columns() < entries_) cells.label(" ");
+    }
+    void recordRow(std::string& out, int row, ReportRun& run, const ReportRecord& record) override {
+        WorksheetRow cells(out, row);
+        run.writeCells(record, cells);
     }
     void end(std::string& out) override { out += template_.tail; }
 
@@ -48,8 +58,13 @@ class DifEncoder : public CellEncoder {
     void begin(std::string& out, int entries, int firstBlockRecords) override {
         out += difHeader(entries, firstBlockRecords);
     }
-    void row(std::string& out, int, const CellRow& cells, bool) override {
-        appendDifRow(out, cells);
+    void labelRow(std::string& out, int, const std::vector<std::string>& labels, bool) override {
+        DifRow cells(out);
+        for (const std::string& label : labels) cells.label(label);
+    }
+    void recordRow(std::string& out, int, ReportRun& run, const ReportRecord& record) override {
+        DifRow cells(out);
+        run.writeCells(record, cells);
     }
     void end(std::string& out) override { out += difEnd(); }
 };
@@ -81,8 +96,8 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
 
     int blockRecords = worksheet ? kWorksheetBlockRecords : run.host().difBlockRecords;
     if (blockRecords <= 0) blockRecords = std::numeric_limits<int>::max();
-    const CellRow title = titleCells(run.format());
-    const CellRow heading = headingCells(run.catalogue(), run.format());
+    const std::vector<std::string> title = titleLabels(run.format());
+    const std::vector<std::string> heading = headingLabels(run.catalogue(), run.format());
     // The columns of cells a row holds: a column entry may make two cells (an amount and its
     // index), and an entry that is no column makes none. The worksheet's range and the DIF
     // file's vectors say what the file holds.
@@ -98,8 +113,8 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
             result.full = true;
             break;
         }
-        encoder.row(out, row++, title, true);
-        encoder.row(out, row++, heading, false);
+        encoder.labelRow(out, row++, title, true);
+        encoder.labelRow(out, row++, heading, false);
         int inBlock = 0;
         ReportRecord record;
         while (inBlock < blockRecords) {
@@ -109,7 +124,7 @@ CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterStat
                 break;
             }
             if (!run.take(record)) break;
-            encoder.row(out, row++, run.cells(record), false);
+            encoder.recordRow(out, row++, run, record);
             ++inBlock;
             ++result.records;
             if (!file.flushIfFull()) return result;

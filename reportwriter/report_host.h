@@ -85,11 +85,11 @@ class ReportHost {
             appendColumnText(text, column, record, style);
         });
     }
-    // The cells of a record in `row`, whose storage serves the next record: for each data
-    // column of `entries`, the cells of its catalogue column, filled with what the record holds
-    // (money in cents, dates as dates) and not with its column text.
-    virtual void fillRecordCells(CellRow& row, const std::vector<PlacedEntry>& entries,
-                                 const ReportRecord& record) = 0;
+    // Writes the cells of a record to `cells`: for each data column of `entries`, the cells
+    // of its catalogue column, with what the record holds (money in cents, dates as dates),
+    // not a column text for the file writer to read back.
+    virtual void writeRecordCells(CellWriter& cells, const std::vector<PlacedEntry>& entries,
+                                  const ReportRecord& record) = 0;
 };
 
 // What the report writer keeps for the rest of the program run.

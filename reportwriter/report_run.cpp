@@ -49,9 +49,8 @@ const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) 
     return line_;
 }
 
-const CellRow& ReportRun::cells(const ReportRecord& record) {
-    host_.fillRecordCells(cells_, entries_, record);
-    return cells_;
+void ReportRun::writeCells(const ReportRecord& record, CellWriter& cells) {
+    host_.writeRecordCells(cells, entries_, record);
 }
 
 bool ReportRun::escPressed() {

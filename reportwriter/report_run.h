@@ -34,8 +34,8 @@ class ReportRun {
 
     // The line of a record; it stands until the next line is made.
     const std::string& line(const ReportRecord& record, TextStyle style);
-    // The cells of a record; they stand until the next cells are made.
-    const CellRow& cells(const ReportRecord& record);
+    // Writes the cells of a record to `cells`.
+    void writeCells(const ReportRecord& record, CellWriter& cells);
 
     // The totals flag: on while a totals block is still to be output; a target clears it once
     // it has output the block (or found no total used).
@@ -63,7 +63,6 @@ class ReportRun {
     bool haveAhead_ = false;
     bool ended_ = false;
     std::string line_;
-    CellRow cells_;
 };
 
 }  // namespace homefin::report

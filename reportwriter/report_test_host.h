@@ -73,18 +73,17 @@ class TestHost : public ReportHost {
                           TextStyle style) override {
         text += textOf(column, record, style);
     }
-    void fillRecordCells(CellRow& row, const std::vector<PlacedEntry>& entries,
-                         const ReportRecord& record) override {
+    void writeRecordCells(CellWriter& cells, const std::vector<PlacedEntry>& entries,
+                          const ReportRecord& record) override {
         const TestRecord& test = records[static_cast<std::size_t>(record.number - 1)];
-        RecordCells cells{row};
         for (const PlacedEntry& entry : entries) {
             if (entry.kind != EntryKind::Column) continue;
             if (entry.code == 1) cells.integer(record.number);
             if (entry.code == 2) cells.label(textOf(2, record, TextStyle::Cells));
             if (entry.code == 3) cells.money(test.cents);
-            if (entry.code == 4) cells.date(textOf(4, record, TextStyle::Cells), recordDate(date));
+            if (entry.code == 4)
+                writeDateCell(cells, textOf(4, record, TextStyle::Cells), recordDate(date));
         }
-        cells.finish();
     }
     std::string textOf(int column, const ReportRecord& record, TextStyle style) const {
         const TestRecord& test = records[static_cast<std::size_t>(record.number - 1)];
@@ -114,6 +113,27 @@ class TestHost : public ReportHost {
     RecordSource source_ = RecordSource::All;
     std::size_t position_ = 0;
     std::string bytes_[2];
+};
+
+// The cells a host writes, kept for a test to look at.
+struct KeptCell {
+    enum class Kind { Label, Integer, Money, Date } kind = Kind::Label;
+    std::string text;  // a label's text, a date's shown text
+    std::int64_t value = 0;
+    std::optional<CalendarDate> date;
+};
+struct KeptCells : CellWriter {
+    void label(std::string_view text) override {
+        cells.push_back({KeptCell::Kind::Label, std::string(text)});
+    }
+    void integer(std::int64_t value) override {
+        cells.push_back({KeptCell::Kind::Integer, "", value});
+    }
+    void money(std::int64_t cents) override { cells.push_back({KeptCell::Kind::Money, "", cents}); }
+    void date(std::string_view shown, const std::optional<CalendarDate>& date) override {
+        cells.push_back({KeptCell::Kind::Date, std::string(shown), 0, date});
+    }
+    std::vector<KeptCell> cells;
 };
 
 // `count` records "Item 1", "Item 2", ... of 1.00, 2.00, ...

@@ -60,16 +60,6 @@ struct CellBytes {
     void appendTo(std::string& out) const { out.append(bytes, length); }
 };
 
-// A number cell's value: one correctly rounded division, the double nearest the decimal
-// number (0.05 for 5 cents).
-double cellNumber(const Cell& cell) {
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const std::uint64_t bits = static_cast<std::uint64_t>(cell.value);
-    const double magnitude = static_cast<double>(cell.value < 0 ? 0 - bits : bits);
-    const double value = magnitude / kPowersOfTen[std::clamp(cell.decimals, 0, 9)];
-    return cell.value < 0 ? -value : value;
-}
-
 }  // namespace
 
 std::optional<WorksheetTemplate> readWorksheetTemplate(std::string_view bytes) {
@@ -147,28 +137,19 @@ int worksheetDateSerial(int yearsSince1900, int month, int day) {
     return 365 * yy + leapDaysBefore + 1 + daysBefore + day;
 }
 
-void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo) {
-    int column = 0;
-    for (const Cell& cell : cells) {
-        switch (cell.kind) {
-            case CellKind::Label:
-                appendLabelCell(out, column, row, cell.text);
-                break;
-            case CellKind::Integer:
-                appendIntegerCell(
-                    out, column, row,
-                    static_cast<int>(std::clamp<std::int64_t>(cell.value, -32768, 32767)));
-                break;
-            case CellKind::Number:
-                appendNumberCell(out, column, row, cellNumber(cell));
-                break;
-            case CellKind::Date:
-                if (cell.date) appendDateCell(out, column, row, *cell.date);
-                break;
-        }
-        ++column;
-    }
-    for (; column <= blankLabelsTo; ++column) appendLabelCell(out, column, row, " ");
+void WorksheetRow::integer(std::int64_t value) {
+    appendIntegerCell(out_, column_++, row_,
+                      static_cast<int>(std::clamp<std::int64_t>(value, -32768, 32767)));
+}
+
+void WorksheetRow::money(std::int64_t cents) {
+    // One correctly rounded division: the double nearest the amount (0.05 for 5 cents).
+    appendNumberCell(out_, column_++, row_, static_cast<double>(cents) / 100);
+}
+
+void WorksheetRow::date(std::string_view, const std::optional<CalendarDate>& date) {
+    if (date) appendDateCell(out_, column_, row_, *date);
+    ++column_;
 }
 
 }  // namespace homefin::report

@@ -45,9 +45,22 @@ std::string ieeeBytes(double value);
 // 1900): `yearsSince1900` is 86 for 1986, 126 for 2026.
 int worksheetDateSerial(int yearsSince1900, int month, int day);
 
-// The cell records of one row; the cells take columns 0, 1, ... in order (a date cell without
-// a date leaves its column empty). A title row also gets labels of one blank up to
-// `blankLabelsTo`.
-void appendWorksheetRow(std::string& out, int row, const CellRow& cells, int blankLabelsTo = 0);
+// The cell records of one row, each cell in the next column from 0 (a blank date leaves its
+// column empty).
+class WorksheetRow : public CellWriter {
+  public:
+    WorksheetRow(std::string& out, int row) : out_(out), row_(row) {}
+    void label(std::string_view text) override { appendLabelCell(out_, column_++, row_, text); }
+    void integer(std::int64_t value) override;
+    void money(std::int64_t cents) override;
+    void date(std::string_view shown, const std::optional<CalendarDate>& date) override;
+    // The columns the row's cells have taken.
+    int columns() const { return column_; }
+
+  private:
+    std::string& out_;
+    int row_;
+    int column_ = 0;
+};
 
 }  // namespace homefin::report

@@ -64,13 +64,10 @@ TEST(WorksheetFile, DateCellsCarryTheFourDigitYearAfter1999) {
     EXPECT_EQ(old.substr(19, 3), bytes({5, 86, 0}));
 }
 
-std::string rowOf(const std::function<void(RecordCells&)>& fill) {
-    CellRow cells;
-    RecordCells record{cells};
-    fill(record);
-    record.finish();
+std::string rowOf(const std::function<void(CellWriter&)>& fill) {
     std::string row;
-    appendWorksheetRow(row, 0, cells, 0);
+    WorksheetRow cells(row, 0);
+    fill(cells);
     return row;
 }
 
@@ -101,31 +98,32 @@ TEST(WorksheetFile, ADateIsADateCellAndADateThatIsNoneALabel) {
         {"        ", std::string(6, '\0'), ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rowOf([&](RecordCells& cells) { cells.date(c.shown, c.recordDate); }), c.expected)
+        EXPECT_EQ(rowOf([&](CellWriter& cells) { writeDateCell(cells, c.shown, c.recordDate); }),
+                  c.expected)
             << c.shown;
 }
 
 // Money cells hold the double nearest the amount in cents; integer cells are held to 16 bits.
 TEST(WorksheetFile, CellsWriteTheNumbersTheHostPutIn) {
     struct Case {
-        std::function<void(RecordCells&)> fill;
+        std::function<void(CellWriter&)> fill;
         std::function<void(std::string&)> expected;
     };
     const Case cases[] = {
-        {[](RecordCells& c) { c.money(5); },
+        {[](CellWriter& c) { c.money(5); },
          [](std::string& o) { appendNumberCell(o, 0, 0, 0.05); }},
-        {[](RecordCells& c) { c.money(-5); },
+        {[](CellWriter& c) { c.money(-5); },
          [](std::string& o) { appendNumberCell(o, 0, 0, -0.05); }},
-        {[](RecordCells& c) { c.money(1234567); },
+        {[](CellWriter& c) { c.money(1234567); },
          [](std::string& o) { appendNumberCell(o, 0, 0, 12345.67); }},
-        {[](RecordCells& c) { c.money(-999999999); },
+        {[](CellWriter& c) { c.money(-999999999); },
          [](std::string& o) { appendNumberCell(o, 0, 0, -9999999.99); }},
-        {[](RecordCells& c) { c.money(0); }, [](std::string& o) { appendNumberCell(o, 0, 0, 0); }},
-        {[](RecordCells& c) { c.integer(2037); },
+        {[](CellWriter& c) { c.money(0); }, [](std::string& o) { appendNumberCell(o, 0, 0, 0); }},
+        {[](CellWriter& c) { c.integer(2037); },
          [](std::string& o) { appendIntegerCell(o, 0, 0, 2037); }},
-        {[](RecordCells& c) { c.integer(99999); },
+        {[](CellWriter& c) { c.integer(99999); },
          [](std::string& o) { appendIntegerCell(o, 0, 0, 32767); }},
-        {[](RecordCells& c) { c.integer(-40000); },
+        {[](CellWriter& c) { c.integer(-40000); },
          [](std::string& o) { appendIntegerCell(o, 0, 0, -32768); }},
     };
     for (const Case& c : cases) {

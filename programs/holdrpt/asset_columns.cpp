@@ -65,9 +65,8 @@ std::string assetColumnText(int column, std::string_view record, report::TextSty
     }
 }
 
-void fillAssetCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                    std::string_view record) {
-    report::RecordCells cells{row};
+void writeAssetCells(report::CellWriter& cells, const std::vector<report::PlacedEntry>& entries,
+                     std::string_view record) {
     for (const report::PlacedEntry& entry : entries) {
         if (entry.kind != report::EntryKind::Column) continue;
         switch (entry.code) {
@@ -84,16 +83,16 @@ void fillAssetCells(report::CellRow& row, const std::vector<report::PlacedEntry>
                 break;
             case 4:
             case 6:
-                cells.date(assetColumnText(entry.code, record, report::TextStyle::Cells),
-                           assetField(record, entry.code == 4 ? kAssetPurchaseDateField
-                                                              : kAssetModifiedDateField));
+                report::writeDateCell(
+                    cells, assetColumnText(entry.code, record, report::TextStyle::Cells),
+                    assetField(record, entry.code == 4 ? kAssetPurchaseDateField
+                                                       : kAssetModifiedDateField));
                 break;
             case 5:
                 cells.integer(assetIndex(record));
                 break;
         }
     }
-    cells.finish();
 }
 
 void addAssetToTotals(std::string_view record, report::Totals& totals) {

@@ -19,10 +19,10 @@ const report::Catalogue& assetCatalogue();
 // The text of column 1..7 for an asset/liability record, exactly as wide as the column.
 std::string assetColumnText(int column, std::string_view record, report::TextStyle style);
 
-// The worksheet and DIF cells of an asset/liability record in a format's placed entries, made
-// in `row`: numbers and money read from the record's fields, dates as dates.
-void fillAssetCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                    std::string_view record);
+// The worksheet and DIF cells of an asset/liability record in a format's placed entries,
+// written to `cells`: numbers and money read from the record's fields, dates as dates.
+void writeAssetCells(report::CellWriter& cells, const std::vector<report::PlacedEntry>& entries,
+                     std::string_view record);
 
 // Adds a record's current value to the assets (index 2999 or less) or the liabilities (above
 // 2999); a record without an index number is not totalled.

@@ -93,9 +93,10 @@ class AssetReportHost : public report::ReportHost {
         text += assetColumnText(column, record.bytes, style);
     }
 
-    void fillRecordCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                         const report::ReportRecord& record) override {
-        fillAssetCells(row, entries, record.bytes);
+    void writeRecordCells(report::CellWriter& cells,
+                          const std::vector<report::PlacedEntry>& entries,
+                          const report::ReportRecord& record) override {
+        writeAssetCells(cells, entries, record.bytes);
     }
 
   private:

@@ -12,6 +12,7 @@
 #include "platform/key_script.h"
 #include "programs/regprint/regprint_test_fixture.h"
 #include "programs/regprint/transaction_columns.h"
+#include "reportwriter/report_test_host.h"
 #include "tests/support/spreadsheet.h"
 
 namespace homefin {
@@ -111,12 +112,12 @@ TEST(TransactionColumns, TextsOfEachColumn) {
 // amount the totals count, not a number read back from its shown text ("  12 4." shows as
 // "12 .4." and counts 1.24); a damaged index is the index the suite reads.
 TEST(TransactionColumns, CellsHoldTheFieldsAsTheTotalsCountThem) {
-    using report::CellKind;
+    using Kind = report::testing::KeptCell::Kind;
     struct Case {
         const char* why;
         int column;
         std::function<void(std::string&)> damage;
-        CellKind kind;
+        Kind kind;
         std::int64_t value;
         std::string text;
     };
@@ -125,30 +126,32 @@ TEST(TransactionColumns, CellsHoldTheFieldsAsTheTotalsCountThem) {
     };
     const auto none = [](std::string&) {};
     const Case cases[] = {
-        {"the number", 1, none, CellKind::Integer, 7, ""},
-        {"an amount", 6, none, CellKind::Number, 1234567, ""},
-        {"a negative balance", 7, none, CellKind::Number, -12345678, ""},
-        {"a damaged amount", 6, field(kAmountField, "  12 4."), CellKind::Number, 124, ""},
-        {"a blank balance", 7, field(kBalanceField, "         "), CellKind::Number, 0, ""},
-        {"a damaged index", 9, field(splitIndexField(1), "2 03"), CellKind::Integer, 203, ""},
-        {"a date", 4, none, CellKind::Date, 0, "12/22/26 "},
-        {"no such day", 4, field(kDateField, "022986"), CellKind::Label, 0, "02/29/86 "},
-        {"a payee", 5, none, CellKind::Label, 0, padded("Grocery Store", 31)},
+        {"the number", 1, none, Kind::Integer, 7, ""},
+        {"an amount", 6, none, Kind::Money, 1234567, ""},
+        {"a negative balance", 7, none, Kind::Money, -12345678, ""},
+        {"a damaged amount", 6, field(kAmountField, "  12 4."), Kind::Money, 124, ""},
+        {"a blank balance", 7, field(kBalanceField, "         "), Kind::Money, 0, ""},
+        {"a damaged index", 9, field(splitIndexField(1), "2 03"), Kind::Integer, 203, ""},
+        {"a date", 4, none, Kind::Date, 0, "12/22/26 "},
+        {"no such day", 4, field(kDateField, "022986"), Kind::Label, 0, "02/29/86 "},
+        {"a payee", 5, none, Kind::Label, 0, padded("Grocery Store", 31)},
     };
     for (const Case& c : cases) {
         std::string record = sampleRegister()[0];
         c.damage(record);
         const int width = report::entryWidth(regprint::transactionCatalogue(), c.column);
-        report::CellRow row;
-        regprint::fillTransactionCells(
-            row, {{report::EntryKind::Column, c.column, static_cast<std::size_t>(width)}}, 7,
+        report::testing::KeptCells kept;
+        regprint::writeTransactionCells(
+            kept, {{report::EntryKind::Column, c.column, static_cast<std::size_t>(width)}}, 7,
             record);
-        ASSERT_FALSE(row.empty()) << c.why;
-        EXPECT_EQ(row[c.column >= 8 ? 1 : 0].kind, c.kind) << c.why;
-        if (c.kind == CellKind::Number || c.kind == CellKind::Integer)
-            EXPECT_EQ(row[c.column >= 8 ? 1 : 0].value, c.value) << c.why;
+        // An amount/index column makes two cells, the amount and its index.
+        const std::size_t at = c.column >= 8 ? 1 : 0;
+        ASSERT_EQ(kept.cells.size(), at + 1) << c.why;
+        EXPECT_EQ(kept.cells[at].kind, c.kind) << c.why;
+        if (c.kind == Kind::Money || c.kind == Kind::Integer)
+            EXPECT_EQ(kept.cells[at].value, c.value) << c.why;
         else
-            EXPECT_EQ(row[0].text, c.text) << c.why;
+            EXPECT_EQ(kept.cells[at].text, c.text) << c.why;
     }
     std::string damaged = sampleRegister()[0];
     setTransactionField(damaged, kAmountField, "  12 4.");

@@ -171,10 +171,11 @@ void appendTransactionLine(std::string& line, const std::vector<report::PlacedEn
     line.append(buffer, length);
 }
 
-void fillTransactionCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                          int number, std::string_view record) {
+void writeTransactionCells(report::CellWriter& cells,
+                           const std::vector<report::PlacedEntry>& entries, int number,
+                           std::string_view record) {
     if (record.size() != kTransactionLength)
-        return fillTransactionCells(row, entries, number, fitTransaction(record));
+        return writeTransactionCells(cells, entries, number, fitTransaction(record));
     auto field = [&](int number) {
         const FieldSpan span = kTransactionFields[static_cast<std::size_t>(number)];
         return std::string_view(record.data() + span.offset, span.length);
@@ -185,7 +186,6 @@ void fillTransactionCells(report::CellRow& row, const std::vector<report::Placed
         return std::string_view(text, writeTransactionColumnText(text, column, number, record,
                                                                  report::TextStyle::Cells));
     };
-    report::RecordCells cells{row};
     for (const report::PlacedEntry& entry : entries) {
         if (entry.kind != report::EntryKind::Column) continue;
         switch (entry.code) {
@@ -198,7 +198,7 @@ void fillTransactionCells(report::CellRow& row, const std::vector<report::Placed
                 cells.label(columnText(entry.code));
                 break;
             case 4:
-                cells.date(columnText(entry.code), field(kDateField));
+                report::writeDateCell(cells, columnText(entry.code), field(kDateField));
                 break;
             case 6:
                 cells.money(transactionMoney(record, kAmountField));
@@ -213,7 +213,6 @@ void fillTransactionCells(report::CellRow& row, const std::vector<report::Placed
                 break;
         }
     }
-    cells.finish();
 }
 
 std::int64_t transactionAmount(std::string_view record) {

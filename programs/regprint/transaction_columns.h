@@ -33,9 +33,10 @@ std::size_t writeTransactionColumnText(char* out, int column, int number, std::s
 // The line of a record in a format's placed entries, appended to `line`.
 void appendTransactionLine(std::string& line, const std::vector<report::PlacedEntry>& entries,
                            int number, std::string_view record, report::TextStyle style);
-// The worksheet and DIF cells of a record in a format's placed entries, made in `row`.
-void fillTransactionCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                          int number, std::string_view record);
+// The worksheet and DIF cells of a record in a format's placed entries, written to `cells`.
+void writeTransactionCells(report::CellWriter& cells,
+                           const std::vector<report::PlacedEntry>& entries, int number,
+                           std::string_view record);
 
 // The transaction's amount in cents (field 5), as transactionMoney reads it.
 std::int64_t transactionAmount(std::string_view record);

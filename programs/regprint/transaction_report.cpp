@@ -96,9 +96,10 @@ class TransactionReportHost : public report::ReportHost {
         appendTransactionLine(line, entries, record.number, record.bytes, style);
     }
 
-    void fillRecordCells(report::CellRow& row, const std::vector<report::PlacedEntry>& entries,
-                         const report::ReportRecord& record) override {
-        fillTransactionCells(row, entries, record.number, record.bytes);
+    void writeRecordCells(report::CellWriter& cells,
+                          const std::vector<report::PlacedEntry>& entries,
+                          const report::ReportRecord& record) override {
+        writeTransactionCells(cells, entries, record.number, record.bytes);
     }
 
   private:
