@@ -1,8 +1,9 @@
 // REGPRINT writing a report file over the whole register, in-process on a memory console whose
 // script designs a format (columns 1 to 8 and the totals), chooses the file and leaves, beside
-// a bare loop that reads the register in the same blocks of 255 records and puts the same bytes
-// into a file just as durably (write, fsync, rename, fsync of the directory). A second line
-// sets the product beside the durable write alone.
+// a bare loop that reads the small files the product must read (the counter, the accounts, and
+// for a worksheet the template DEFAULT.WKS) and the register in the same blocks of 255 records,
+// and puts the same bytes into a file just as durably (write, fsync, rename, fsync of the
+// directory). A second line sets the product beside the durable write alone.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -125,6 +126,18 @@ std::uint64_t readRegister(const fs::path& path, std::string& block) {
     return taken;
 }
 
+// The bytes of a small file, read whole as the product reads its counter, accounts and
+// worksheet template.
+std::size_t readWhole(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char bytes[4096];
+    std::size_t taken = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, bytes, sizeof bytes)) > 0) taken += static_cast<std::size_t>(got);
+    ::close(fd);
+    return taken;
+}
+
 // The report's bytes (made once by the product) and where the bare loops find the register.
 struct BareDisk {
     BareDisk(std::int64_t size, const Format& format) : disk(size, format) {
@@ -136,12 +149,16 @@ struct BareDisk {
     std::string bytes;
 };
 
-// The floor: the register read in the same blocks and the same bytes written as durably.
+// The floor: the small files and the register read, and the same bytes written as durably.
 void readAndWriteBytes(benchmark::State& state, const Format& format) {
     BareDisk bare(state.range(0), format);
     const fs::path registerFile = bare.directory() / "TRANSACT.DAT";
+    std::vector<fs::path> smallFiles = {bare.directory() / "TRECORD.CNT",
+                                        bare.directory() / "GENERAL.INF"};
+    if (format.key == 'L') smallFiles.push_back(bare.disk.drives.directory('A') / "DEFAULT.WKS");
     std::string block(255 * 128, ' ');
     for (auto _ : state) {
+        for (const fs::path& file : smallFiles) benchmark::DoNotOptimize(readWhole(file));
         benchmark::DoNotOptimize(readRegister(registerFile, block));
         writeDurably(bare.directory(), bare.bytes);
     }
