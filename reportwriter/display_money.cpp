@@ -40,6 +40,8 @@ void thousandsStep(ShownText& text, std::size_t position, TextStyle style) {
 // places before the end of the shown text takes a comma after it when it is a digit, else a
 // blank goes in front; for 9 characters the first character then takes a comma too, or one
 // more blank goes in front. Written in pieces of a length known here, straight into `out`.
+// The general steps in writeDisplayMoney give the same text for these widths; this form stays
+// for the text file of a whole register, whose write it makes a sixth cheaper.
 template <std::size_t Width>
 std::size_t writeRecordMoney(char* out, const char* field, TextStyle style) {
     constexpr std::size_t beforeComma = Width - 6;  // the character the first step looks at
