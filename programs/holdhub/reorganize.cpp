@@ -14,6 +14,7 @@
 #include "common/screen/screen_routines.h"
 #include "formats/asset_record.h"
 #include "formats/code_lists.h"
+#include "formats/fixed_fields.h"
 #include "platform/error_numbers.h"
 #include "platform/keys.h"
 #include "programs/holdhub/reorganize_order.h"
@@ -82,27 +83,23 @@ std::vector<std::string> renumbered(const std::vector<std::string>& records,
     return result;
 }
 
-// Pass 2, one try: ASSTLIAB.TMP written whole, its blank last record, made durable. A
-// temporary file left by an earlier try is removed first, so nothing of it survives.
+// Pass 2, one try: ASSTLIAB.TMP written whole in one write (the records and a blank last
+// record) and made durable. A temporary file left by an earlier try is removed first, so
+// nothing of it survives.
 bool writeTemporaryFile(ProgramContext& context, const std::vector<std::string>& records) {
     if (!disk::remove(context, DriveIndex::Data, kAssetTemporaryFile)) {
         if (context.state.errorNumber != error::FileNotFound) return false;
         context.state.errorFlag = 0;
     }
+    std::string bytes;
+    bytes.reserve((records.size() + 1) * kAssetRecordLength);
+    for (const std::string& record : records) bytes += fitRecord(record, kAssetRecordLength);
+    bytes.append(kAssetRecordLength, ' ');
     if (!disk::open(context, kTemporaryChannel, DriveIndex::Data, kAssetTemporaryFile,
                     OpenMode::Random, static_cast<int>(kAssetRecordLength)))
         return false;
-    bool ok = true;
-    int number = 0;
-    for (const std::string& record : records) {
-        ++number;
-        ok = disk::writeRecord(context, kTemporaryChannel, number, record);
-        if (!ok) break;
-        showProgress(context, number);
-    }
-    if (ok)
-        ok = disk::writeRecord(context, kTemporaryChannel, number + 1,
-                               std::string(kAssetRecordLength, ' '));
+    bool ok = disk::writeBlock(context, kTemporaryChannel, 1, bytes);
+    if (ok) showProgress(context, static_cast<int>(records.size()));
     if (ok) ok = disk::commit(context, kTemporaryChannel);
     const bool closed = disk::close(context, kTemporaryChannel);
     return ok && closed;

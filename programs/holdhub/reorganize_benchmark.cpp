@@ -1,8 +1,9 @@
 // Reorganising 1500 asset/liability records sorted by index number (one in ten deleted, so
 // every later record moves and ALCAT.DAT is rebuilt) beside a bare program that does the same
-// reads and writes: the file read, a stable sort, the new file written record by record with
-// its blank last record and made durable, put in the old one's place, the count written and
-// ALCAT.DAT written whole.
+// reads and writes: the file read, a stable sort, the new file written in one write with its
+// blank last record and made durable, the journal that makes the rest one step written and made
+// durable, the new file put in the old one's place, the count written, ALCAT.DAT written whole
+// and the journal removed, each made durable.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -88,6 +89,7 @@ void bareReorganize(benchmark::State& state) {
     Disk disk;
     const std::string file = disk.path("ASSTLIAB.DAT"), temporary = disk.path("ASSTLIAB.TMP");
     const std::string counters = disk.path("ARECORD.CNT"), index = disk.path("ALCAT.DAT");
+    const std::string journal = disk.path("ALREORG.JNL");
     const std::string directory = disk.drives.directory('B').string();
     for (auto _ : state) {
         state.PauseTiming();
@@ -108,23 +110,23 @@ void bareReorganize(benchmark::State& state) {
             return assetIndex(records[static_cast<std::size_t>(a)]) <
                    assetIndex(records[static_cast<std::size_t>(b)]);
         });
-        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
         std::vector<std::string> written;
+        std::string newFile;
         int number = 0;
         for (int position : order) {
             std::string record = records[static_cast<std::size_t>(position)];
             char digits[12];
             std::snprintf(digits, sizeof digits, "%04d", ++number);
             record.replace(0, 4, digits);
-            benchmark::DoNotOptimize(
-                ::pwrite(fd, record.data(), record.size(), (number - 1) * kAssetRecordLength));
+            newFile += record;
             written.push_back(std::move(record));
         }
-        const std::string blank(kAssetRecordLength, ' ');
-        benchmark::DoNotOptimize(
-            ::pwrite(fd, blank.data(), blank.size(), number * kAssetRecordLength));
+        newFile.append(kAssetRecordLength, ' ');
+        fd = ::open(temporary.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);
+        benchmark::DoNotOptimize(::write(fd, newFile.data(), newFile.size()));
         ::fsync(fd);
         ::close(fd);
+        durableWrite(journal, "REORG " + std::to_string(number) + " 1\r\n");
         syncDirectory(directory);
         std::rename(temporary.c_str(), file.c_str());
         syncDirectory(directory);
@@ -135,6 +137,8 @@ void bareReorganize(benchmark::State& state) {
         ::close(fd);
         durableWrite(index,
                      assetIndexFileText(assetIndexItems(written, kReorganizedAssetNameLength)));
+        syncDirectory(directory);
+        ::unlink(journal.c_str());
         syncDirectory(directory);
     }
 }
