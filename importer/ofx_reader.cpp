@@ -21,6 +21,26 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+char upperAscii(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// An element name (ASCII by nameCharacter) in upper case.
+std::string upperName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) c = upperAscii(c);
+    return out;
+}
+
+// Whether `text` starts with the end tag of `name` (upper case), written in any case.
+bool startsWithEndTag(std::string_view text, std::string_view name) {
+    if (text.size() < name.size() + 3 || !startsWith(text, "</") || text[name.size() + 2] != '>')
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (upperAscii(text[i + 2]) != name[i]) return false;
+    return true;
+}
+
 std::string_view withoutBlanks(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
@@ -58,16 +78,20 @@ TextCode textCodeOf(std::string_view text) {
                : TextCode::Windows1252;
 }
 
-// Appends raw text in the file's code page as UTF-8.
+// Appends raw text in the file's code page as UTF-8: UTF-8 and runs of ASCII as they stand.
 void appendText(std::string& out, std::string_view raw, TextCode code) {
-    for (char c : raw) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte < 0x80 || code == TextCode::Utf8) {
-            out += c;
-        } else {
-            const char32_t character = windowsWesternCharacter(byte);
-            appendUtf8(out, character == 0 ? U'?' : character);
-        }
+    if (code == TextCode::Utf8) {
+        out += raw;
+        return;
+    }
+    auto beyondAscii = [](char c) { return static_cast<unsigned char>(c) >= 0x80; };
+    for (auto at = raw.begin(); at != raw.end();) {
+        const auto other = std::find_if(at, raw.end(), beyondAscii);
+        out.append(at, other);
+        if (other == raw.end()) break;
+        const char32_t character = windowsWesternCharacter(static_cast<unsigned char>(*other));
+        appendUtf8(out, character == 0 ? U'?' : character);
+        at = other + 1;
     }
 }
 
@@ -200,10 +224,12 @@ class OfxReading {
             }
             return text_.find('<', found + end.size());
         };
-        if (startsWith(rest, "<!--")) return skipTo("-->", "a comment");
-        if (startsWith(rest, "<![CDATA[")) return skipTo("]]>", "a CDATA section");
-        if (startsWith(rest, "<?")) return skipTo("?>", "a processing instruction");
-        if (startsWith(rest, "<!")) return skipTo(">", "a declaration");
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
+            if (startsWith(rest, "<!--")) return skipTo("-->", "a comment");
+            if (startsWith(rest, "<![CDATA[")) return skipTo("]]>", "a CDATA section");
+            if (startsWith(rest, "<?")) return skipTo("?>", "a processing instruction");
+            return skipTo(">", "a declaration");
+        }
         const std::size_t close = text_.find('>', at);
         if (close == std::string_view::npos) {
             error_ = "line " + std::to_string(line) + ": an element is cut short";
@@ -215,7 +241,7 @@ class OfxReading {
         const bool empty = !inside.empty() && inside.back() == '/';
         std::size_t length = 0;
         while (length < inside.size() && nameCharacter(inside[length])) ++length;
-        const std::string name = upperText(inside.substr(0, length));
+        const std::string name = upperName(inside.substr(0, length));
         if (name.empty()) {
             error_ = "line " + std::to_string(line) + ": \"<" + std::string(inside) +
                      ">\" is not an element";
@@ -265,9 +291,7 @@ class OfxReading {
         }
         const std::string_view trimmed = withoutBlanks(value);
         const std::string_view after = text_.substr(std::min(from, text_.size()));
-        const bool closedAtOnce =
-            startsWith(after, "</" + name + ">") ||
-            (startsWith(after, "</") && upperText(after.substr(2, name.size() + 1)) == name + ">");
+        const bool closedAtOnce = startsWithEndTag(after, name);
         if (!trimmed.empty() || cdata || (closedAtOnce && !followed(name))) {
             leaf(name, std::string(trimmed), line);
             // The end tag of XML, or of an SGML leaf that writes one.
