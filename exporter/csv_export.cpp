@@ -4,18 +4,23 @@
 
 namespace homefin {
 
-void appendCsvField(std::string& out, std::string_view field) {
-    const bool quoted = field.find_first_of(",\"\r\n") != std::string_view::npos ||
-                        (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+void appendCsvText(std::string& out, std::string_view field) {
+    const std::string_view text = withoutBlanks(field);
+    // A NUL shows as a blank, which a reader would take off the field's ends unless quoted.
+    bool quoted = !text.empty() && (text.front() == '\0' || text.back() == '\0');
+    for (char c : text) quoted = quoted || c == ',' || c == '"';
     if (!quoted) {
-        out += field;
+        appendUtf8(out, text);
         return;
     }
     out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
+    std::size_t from = 0;
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', from)) {
+        appendUtf8(out, text.substr(from, at + 1 - from));
+        out += '"';
+        from = at + 1;
     }
+    appendUtf8(out, text.substr(from));
     out += '"';
 }
 
@@ -39,13 +44,9 @@ void CsvExport::add(int number, std::string_view record) {
     const int day = days_.of(facts.day);
     if (!options_.account.empty() && (selectedSlot_ == 0 || facts.slot != selectedSlot_)) return;
     if (periodPlace(day, options_.fromDay, options_.toDay) != PeriodPlace::Inside) return;
-    std::string text;
-    // A field of the record as text, without the blanks around it.
     auto textField = [&](int index) {
         const FieldSpan span = kTransactionFields[static_cast<std::size_t>(index)];
-        text.clear();
-        appendUtf8(text, withoutBlanks(record.substr(span.offset, span.length)));
-        appendCsvField(text_, text);
+        appendCsvText(text_, record.substr(span.offset, span.length));
         text_ += ',';
     };
     appendNumber(text_, number);
@@ -53,26 +54,22 @@ void CsvExport::add(int number, std::string_view record) {
     textField(kAccountIdField);
     textField(kReferenceField);
     if (facts.day != 0) {
-        appendIsoDay(text_, facts.day);
+        appendRecordDate(text_, record);
         text_ += ',';
     } else {
         textField(kDateField);
     }
     textField(kPayeeField);
-    appendCents(text_, facts.effect);
+    // The amount as the account sees it: the sign rule turns it or leaves it.
+    appendRecordMoney(text_, record, kAmountField, facts.sign < 0);
     text_ += ',';
-    appendCents(text_, recordMoney(record, kBalanceField));
+    appendRecordMoney(text_, record, kBalanceField);
     text_ += facts.cleared ? ",yes" : ",no";
     for (int split = 0; split < kSplitCount; ++split) {
         text_ += ',';
-        const char* code = record.data() + kTransactionFields[static_cast<std::size_t>(
-                                               splitIndexField(split))].offset;
-        if (std::string_view(code, 4).find_first_not_of("0123456789") == std::string_view::npos)
-            text_.append(code, 4);  // four digits already
-        else
-            text_ += formatIndexCode(recordIndex(record, split));
+        appendRecordIndex(text_, record, split);
         text_ += ',';
-        appendCents(text_, recordMoney(record, splitAmountField(split)));
+        appendRecordMoney(text_, record, splitAmountField(split));
     }
     text_ += "\r\n";
 }

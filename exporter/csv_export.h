@@ -26,8 +26,9 @@ class CsvExport {
     std::string text_;
 };
 
-// Appends one CSV field, quoted when it holds a comma, a quote, a line end or blanks at its
-// ends.
-void appendCsvField(std::string& out, std::string_view field);
+// Appends a text field of a record as a CSV field: without the blanks around it, in UTF-8,
+// quoted when it holds a comma or a quote or would start or end with a blank. (No line end can
+// be in it: the bytes of CR and LF are written as the glyphs the screen shows for them.)
+void appendCsvText(std::string& out, std::string_view field);
 
 }  // namespace homefin

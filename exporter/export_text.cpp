@@ -65,14 +65,15 @@ std::string_view withoutBlanks(std::string_view text) {
 
 void appendUtf8(std::string& out, std::string_view text) {
     const Utf8Table& table = utf8Table();
-    for (char byte : text) {
-        const auto value = static_cast<std::uint8_t>(byte);
-        if (value >= 0x20 && value < 0x7F) {
-            out += byte;
-        } else {
-            out.append(table.bytes[value].data(), table.lengths[value]);
-        }
+    std::size_t plain = 0;  // where the printable ASCII not yet appended starts
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto value = static_cast<std::uint8_t>(text[i]);
+        if (value >= 0x20 && value < 0x7F) continue;
+        out.append(text.data() + plain, i - plain);
+        out.append(table.bytes[value].data(), table.lengths[value]);
+        plain = i + 1;
     }
+    out.append(text.data() + plain, text.size() - plain);
 }
 
 void appendNumber(std::string& out, std::int64_t number) {
@@ -124,10 +125,31 @@ void appendIsoDay(std::string& out, int day) {
     out.append(text, 10);
 }
 
+void appendRecordDate(std::string& out, std::string_view record) {
+    const char* d = record.data() + kTransactionFields[kDateField].offset;
+    const int century = calendarYear((d[4] - '0') * 10 + (d[5] - '0')) / 100;
+    const char text[10] = {static_cast<char>('0' + century / 10),
+                           static_cast<char>('0' + century % 10),
+                           d[4], d[5], '-', d[0], d[1], '-', d[2], d[3]};
+    out.append(text, 10);
+}
+
 std::int64_t recordMoney(std::string_view record, int field) {
     const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
     const char* text = record.data() + span.offset;
     return span.length == 9 ? readMoneyField<9>(text) : readMoneyField<7>(text);
+}
+
+void appendRecordMoney(std::string& out, std::string_view record, int field, bool negate) {
+    const FieldSpan span = kTransactionFields[static_cast<std::size_t>(field)];
+    char text[kBalanceWidth + 2];
+    if (const std::size_t length =
+            writeMoneyDecimal(text, record.data() + span.offset, span.length, negate)) {
+        out.append(text, length);
+        return;
+    }
+    const std::int64_t cents = recordMoney(record, field);
+    appendCents(out, negate ? -cents : cents);
 }
 
 int recordIndex(std::string_view record, int split) {
@@ -139,6 +161,17 @@ int recordIndex(std::string_view record, int split) {
         code = code * 10 + (text[i] - '0');
     }
     return code;
+}
+
+void appendRecordIndex(std::string& out, std::string_view record, int split) {
+    const char* text = record.data() + kTransactionFields[static_cast<std::size_t>(
+                                           splitIndexField(split))].offset;
+    for (int i = 0; i < 4; ++i)
+        if (text[i] < '0' || text[i] > '9') {
+            out += formatIndexCode(readIndexCode(std::string_view(text, 4)));
+            return;
+        }
+    out.append(text, 4);
 }
 
 int recordDay(std::string_view record) {
@@ -168,7 +201,8 @@ RecordFacts RecordReader::facts(std::string_view record) const {
     facts.charge = facts.slot != 0 && accountKindOfSlot(facts.slot) == AccountKind::Charge;
     facts.code = record[kTransactionFields[kReferenceField].offset];
     facts.amount = recordMoney(record, kAmountField);
-    facts.effect = classifyTransaction(facts.slot, facts.code).balanceSign * facts.amount;
+    facts.sign = classifyTransaction(facts.slot, facts.code).balanceSign;
+    facts.effect = facts.sign * facts.amount;
     facts.day = recordDay(record);
     facts.cleared = isCleared(record);
     facts.balanceForward = isBalanceForward(record);

@@ -22,11 +22,20 @@ void appendCents(std::string& out, std::int64_t cents);
 void appendNumber(std::string& out, std::int64_t number);
 // Appends YYYYMMDD as "YYYY-MM-DD".
 void appendIsoDay(std::string& out, int day);
+// Appends the date of a record that has a calendar date of its own (recordDay is not 0) as
+// "YYYY-MM-DD", copied from its MMDDYY with the century of the year window.
+void appendRecordDate(std::string& out, std::string_view record);
 // A money field of a whole record (the amount, the balance, a split amount), in cents: the
 // reading of every pass over the register, its width known where it is read.
 std::int64_t recordMoney(std::string_view record, int field);
+// Appends a money field of a whole record as appendCents writes its value (with its sign turned
+// when `negate`), straight from the field's digits where it holds the suite's usual form.
+void appendRecordMoney(std::string& out, std::string_view record, int field, bool negate = false);
 // The index code of split 0-5 of a whole record (0 for blanks or text that is no number).
 int recordIndex(std::string_view record, int split);
+// Appends split 0-5's index code as four digits: as stored, or the code it reads as when the
+// field holds anything but four digits.
+void appendRecordIndex(std::string& out, std::string_view record, int split);
 
 // YYYYMMDD of a record's date MMDDYY (the year windowed); 0 when it is no calendar date.
 int recordDay(std::string_view record);
@@ -37,7 +46,9 @@ struct RecordFacts {
     bool charge = false;         // a charge account (slots 6 to 15)
     char code = ' ';             // the first character of the reference
     std::int64_t amount = 0;     // as stored
-    std::int64_t effect = 0;     // what it adds to the account's balance (the sign rule)
+    int sign = 1;                // the sign rule: +1 the amount adds to the balance, -1 it is
+                                 // taken off
+    std::int64_t effect = 0;     // what it adds to the account's balance: sign x amount
     int day = 0;                 // YYYYMMDD, 0 when undated or no calendar date
     bool cleared = false;
     bool balanceForward = false;

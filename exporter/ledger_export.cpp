@@ -11,18 +11,21 @@ namespace {
 constexpr int kCodes = 10000;
 constexpr std::string_view kIndent = "    ";
 
-// The payee as a journal's description: UTF-8, no tab or ";", no two blanks in a row.
+// Appends the payee as a journal's description in one pass: UTF-8, a ";" (which would start a
+// comment) as a blank, no two blanks in a row, none at the end.
 void appendDescription(std::string& out, std::string_view payee) {
-    std::string text;
-    appendUtf8(text, withoutBlanks(payee));
-    bool blank = false;
-    for (char c : text) {
-        if (c == '\t' || c == ';') c = ' ';
-        if (c == ' ' && blank) continue;
-        blank = c == ' ';
-        out += c;
+    const std::string_view text = withoutBlanks(payee);
+    const std::size_t start = out.size();
+    std::size_t word = 0;  // where the text not yet appended starts
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != ' ' && c != ';' && c != '\0') continue;  // a NUL shows as a blank
+        appendUtf8(out, text.substr(word, at - word));
+        if (out.size() == start || out.back() != ' ') out += ' ';
+        word = at + 1;
     }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
+    appendUtf8(out, text.substr(word));
+    while (out.size() > start && out.back() == ' ') out.pop_back();
 }
 
 bool splitsEmpty(std::string_view record) {
@@ -113,20 +116,21 @@ bool LedgerExport::selected(const RecordFacts& facts) const {
     return options_.account.empty() || (selectedSlot_ != 0 && facts.slot == selectedSlot_);
 }
 
-void LedgerExport::header(int day, bool cleared, std::string_view record, int number,
+void LedgerExport::header(int day, bool cleared, std::string_view record, bool dated, int number,
                           int otherNumber) {
-    appendIsoDay(body_, day);
+    if (dated)
+        appendRecordDate(body_, record);
+    else
+        appendIsoDay(body_, day);
     if (cleared) body_ += " *";
     std::string_view reference = withoutBlanks(
         record.substr(kTransactionFields[kReferenceField].offset,
                       kTransactionFields[kReferenceField].length));
-    std::string description;
-    appendDescription(description, record.substr(kTransactionFields[kPayeeField].offset,
-                                                 kTransactionFields[kPayeeField].length));
+    const std::string_view payee = withoutBlanks(record.substr(
+        kTransactionFields[kPayeeField].offset, kTransactionFields[kPayeeField].length));
     const bool cheque = !reference.empty() && reference[0] >= '0' && reference[0] <= '9';
     // A description that starts like a status mark or a code is kept apart by an empty code.
-    const bool guarded = !description.empty() &&
-                         (description[0] == '*' || description[0] == '!' || description[0] == '(');
+    const bool guarded = !payee.empty() && (payee[0] == '*' || payee[0] == '!' || payee[0] == '(');
     if (cheque) {
         body_ += " (";
         for (char c : reference)
@@ -135,20 +139,21 @@ void LedgerExport::header(int day, bool cleared, std::string_view record, int nu
     } else if (guarded) {
         body_ += " ()";
     }
-    if (!description.empty()) {
-        body_ += ' ';
-        body_ += description;
-    }
+    // The blank before the description goes with it when it comes out empty.
+    const std::size_t beforeDescription = body_.size();
+    body_ += ' ';
+    appendDescription(body_, payee);
+    if (body_.size() == beforeDescription + 1) body_.pop_back();
     body_ += "  ; record ";
     appendNumber(body_, number);
     if (otherNumber != 0) {
         body_ += " and ";
         appendNumber(body_, otherNumber);
     }
-    const char* stored = record.data() + kTransactionFields[kDateField].offset;
-    if (recordDay(record) == 0) {
+    if (!dated) {
         body_ += ", dated \"";
-        appendUtf8(body_, std::string_view(stored, 6));
+        appendUtf8(body_, record.substr(kTransactionFields[kDateField].offset,
+                                        kTransactionFields[kDateField].length));
         body_ += "\" in the register";
     }
     body_ += '\n';
@@ -176,7 +181,7 @@ void LedgerExport::single(int number, std::string_view record, const RecordFacts
     if (place != PeriodPlace::Inside || !selected(facts)) return;
     chain.exported += step;
     if (chain.firstDay == 0) chain.firstDay = day;
-    header(day, facts.cleared, record, number, 0);
+    header(day, facts.cleared, record, facts.day != 0, number, 0);
     const std::int64_t accountSide = facts.charge ? -step : step;
     posting(slotAccount(facts.slot), accountSide);
     if (facts.balanceForward) {
@@ -187,8 +192,7 @@ void LedgerExport::single(int number, std::string_view record, const RecordFacts
     }
     // The other side: each split, and what the splits leave of the amount uncovered, with the
     // sign that balances the account's posting.
-    const int sign = facts.charge ? -classifyTransaction(facts.slot, facts.code).balanceSign
-                                  : classifyTransaction(facts.slot, facts.code).balanceSign;
+    const int sign = facts.charge ? -facts.sign : facts.sign;
     const bool income = statements::isIncome(facts.slot, facts.code);
     std::int64_t uncovered = facts.amount;
     std::int64_t uncategorised = 0;
@@ -255,7 +259,7 @@ void LedgerExport::transfer(const Held& first, int number, std::string_view reco
     if (from.firstDay == 0) from.firstDay = day;
     if (to.firstDay == 0) to.firstDay = day;
     const bool both = first.facts.cleared && facts.cleared;
-    header(day, both, first.record, first.number, number);
+    header(day, both, first.record, first.facts.day != 0, first.number, number);
     posting(slotAccount(first.facts.slot), first.facts.charge ? -fromStep : fromStep,
             !both && first.facts.cleared);
     posting(slotAccount(facts.slot), facts.charge ? -toStep : toStep, !both && facts.cleared);
@@ -316,15 +320,19 @@ std::string LedgerExport::finish() {
         appendCents(openings, -accountSide);
         openings += "\n\n";
     }
-    std::string journal =
+    std::string head =
         "; The books of homefin. A charge account is a liability: what it owes shows as a\n"
         "; negative balance.\n\n";
-    for (const std::string& account : declared_) journal += "account " + account + "\n";
-    if (!declared_.empty()) journal += '\n';
-    journal.reserve(journal.size() + openings.size() + body_.size());
-    journal += openings;
-    journal += body_;
-    return journal;
+    for (const std::string& account : declared_) {
+        head += "account ";
+        head += account;
+        head += '\n';
+    }
+    if (!declared_.empty()) head += '\n';
+    head += openings;
+    // Put before the transactions in the buffer they were written into (no second copy).
+    body_.insert(0, head);
+    return std::move(body_);
 }
 
 }  // namespace homefin

@@ -39,7 +39,9 @@ class LedgerExport {
     void transfer(const Held& first, int number, std::string_view record,
                   const RecordFacts& facts);
     bool selected(const RecordFacts& facts) const;
-    void header(int day, bool cleared, std::string_view record, int number, int otherNumber);
+    // `dated`: the record holds a calendar date of its own (else its stored text is told).
+    void header(int day, bool cleared, std::string_view record, bool dated, int number,
+                int otherNumber);
     void posting(const std::string& account, std::int64_t cents, bool cleared = false);
     const std::string& slotAccount(int slot);
     const std::string& splitAccount(int code, bool income);

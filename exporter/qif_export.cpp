@@ -55,7 +55,10 @@ const std::string& QifExport::category(int code) {
 void QifExport::transaction(int day, std::int64_t cents, std::string_view record, bool splits,
                             const RecordFacts& facts) {
     body_ += 'D';
-    appendIsoDay(body_, day);
+    if (facts.day != 0)
+        appendRecordDate(body_, record);
+    else
+        appendIsoDay(body_, day);
     body_ += "\nT";
     appendCents(body_, cents);
     body_ += '\n';
@@ -73,9 +76,9 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
     if (facts.cleared) body_ += "CX\n";
     if (splits && facts.amount != 0) {
         // The parts of the amount, signed as the amount is written.
-        const int sign = facts.charge ? -classifyTransaction(facts.slot, facts.code).balanceSign
-                                      : classifyTransaction(facts.slot, facts.code).balanceSign;
+        const int sign = facts.charge ? -facts.sign : facts.sign;
         int written[kSplitCount];
+        int codes[kSplitCount];
         int count = 0;
         std::int64_t uncovered = facts.amount;
         for (int split = 0; split < kSplitCount; ++split) {
@@ -86,18 +89,23 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
                 continue;
             }
             if (part == 0 && code == kNoIndex) continue;
-            written[count++] = split;
+            written[count] = split;
+            codes[count++] = code;
             uncovered -= part;
         }
         if (count == 1 && uncovered == 0) {
-            const std::string& name = category(recordIndex(record, written[0]));
-            if (!name.empty()) body_ += 'L' + name + '\n';
+            const std::string& name = category(codes[0]);
+            if (!name.empty()) {
+                body_ += 'L';
+                body_ += name;
+                body_ += '\n';
+            }
         } else if (count > 0) {
             for (int i = 0; i < count; ++i) {
                 body_ += 'S';
-                body_ += category(recordIndex(record, written[i]));
+                body_ += category(codes[i]);
                 body_ += "\n$";
-                appendCents(body_, sign * recordMoney(record, splitAmountField(written[i])));
+                appendRecordMoney(body_, record, splitAmountField(written[i]), sign < 0);
                 body_ += '\n';
             }
             if (uncovered != 0) {
@@ -139,8 +147,9 @@ std::string QifExport::finish() {
         appendCents(text, charge_ ? -opening : opening);
         text += "\nPOpening balance\n^\n";
     }
-    text += body_;
-    return text;
+    // Put before the transactions in the buffer they were written into (no second copy).
+    body_.insert(0, text);
+    return std::move(body_);
 }
 
 }  // namespace homefin

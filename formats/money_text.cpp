@@ -86,6 +86,27 @@ std::int64_t readMoneyText(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::size_t writeMoneyDecimal(char* out, const char* field, std::size_t width, bool negate) {
+    std::size_t at = 0;
+    while (at < width && field[at] == ' ') ++at;
+    const bool negative = at < width && field[at] == '-';
+    if (negative) ++at;
+    const std::size_t digits = width - at;
+    if (digits < 3 || digits > 15 || (digits > 3 && field[at] == '0')) return 0;
+    for (std::size_t i = at; i < width; ++i)
+        if (!isDigit(field[i])) return 0;
+    const bool zero =
+        digits == 3 && field[at] == '0' && field[at + 1] == '0' && field[at + 2] == '0';
+    if (zero && negative) return 0;  // "-000": no minus zero is written
+    std::size_t length = 0;
+    if (negative != negate && !zero) out[length++] = '-';
+    for (std::size_t i = at; i + 2 < width; ++i) out[length++] = field[i];
+    out[length++] = '.';
+    out[length++] = field[width - 2];
+    out[length++] = field[width - 1];
+    return length;
+}
+
 std::string displayMoneyField(std::string_view field) {
     std::string trimmed = trimRight(leftJustify(field));
     bool isNumber = true;

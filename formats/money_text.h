@@ -80,6 +80,14 @@ inline std::int64_t readMoneyField(const char* text) {
     return readMoneyText(std::string_view(text, Width));
 }
 
+// The value of a money field in the form the suite writes it (blanks, an optional minus, at
+// least three digits with no zero leading a longer run) written at `out` as a plain decimal
+// number straight from its digits: "   1234" as "12.34", "   -005" as "-0.05", "    000" as
+// "0.00"; with `negate` the value's sign turned ("0.00" stays as it is). `out` holds width + 2
+// characters. The length written, or 0 for a field in any other form (the caller writes the
+// value it reads instead).
+std::size_t writeMoneyDecimal(char* out, const char* field, std::size_t width, bool negate);
+
 // The shown form of a record field: one character wider, "." before the last two digits.
 // "    000" shows as "    0.00", "   -005" as "   -0.05". A field that holds no number (the
 // "***" of a deleted asset record) gets its point inserted as it stands.

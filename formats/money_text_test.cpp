@@ -245,5 +245,49 @@ TEST(MoneyText, TheQuickReadingAgreesWithTheGeneralOne) {
 }
 
 
+// A money field written as a decimal number straight from its digits gives the text of the
+// value it reads, for every written field, and for any other text either that or nothing.
+TEST(MoneyDecimal, WritesTheValueTheFieldReads) {
+    auto decimal = [](std::int64_t cents) {
+        const std::int64_t magnitude = cents < 0 ? -cents : cents;
+        const std::string hundredths = std::to_string(magnitude % 100);
+        return (cents < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
+               (hundredths.size() < 2 ? "0" : "") + hundredths;
+    };
+    auto written = [](const std::string& field, bool negate) {
+        char out[32];
+        return std::string(out, writeMoneyDecimal(out, field.data(), field.size(), negate));
+    };
+    for (std::size_t width : {kAmountWidth, kBalanceWidth}) {
+        for (std::int64_t cents : {std::int64_t{0}, std::int64_t{5}, std::int64_t{-5},
+                                   std::int64_t{99}, std::int64_t{-100}, std::int64_t{123456},
+                                   moneyFieldMax(width), moneyFieldMin(width)}) {
+            const std::string field = formatMoneyField(cents, width);
+            EXPECT_EQ(written(field, false), decimal(cents)) << field;
+            EXPECT_EQ(written(field, true), decimal(-cents)) << field;
+        }
+    }
+    const std::string alphabet = " -019x.";
+    std::vector<std::size_t> at(kAmountWidth, 0);
+    for (;;) {
+        std::string field;
+        for (std::size_t i : at) field += alphabet[i];
+        for (bool negate : {false, true}) {
+            const std::string text = written(field, negate);
+            if (!text.empty()) {
+                ASSERT_EQ(text, decimal(negate ? -readMoney(field) : readMoney(field)))
+                    << "\"" << field << "\"";
+            }
+        }
+        std::size_t i = 0;
+        while (i < at.size() && ++at[i] == alphabet.size()) at[i++] = 0;
+        if (i == at.size()) break;
+    }
+    // Damage and the forms the suite never writes are left to the value read.
+    for (const char* field : {"       ", "   -000", "  00123", "     12", "  12 34", "\0\0\0\0005"})
+        EXPECT_EQ(written(std::string(field, 7), false), "") << field;
+}
+
+
 }  // namespace
 }  // namespace homefin
