@@ -1,5 +1,6 @@
-// The exports beside their floor: a bare loop that reads TRANSACT.DAT in the same blocks and
-// writes the same bytes to an open file, as the export writes standard output (the durable
+// The exports beside their floor: a bare loop that reads the files the export reads (the
+// accounts, the record count and the category list whole, then TRANSACT.DAT in the same blocks)
+// and writes the same bytes to an open file, as the export writes standard output (the durable
 // write of --output costs the same on both sides and only adds the disk's noise). The register
 // holds cheques, deposits, charges, payments, split records and transfers on three accounts,
 // with the category list the suite ships.
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "exporter/export_books.h"
 #include "exporter/export_run.h"
@@ -97,7 +100,15 @@ Measurement exportProduct(ExportFormat format) {
     };
 }
 
-// The same blocks read and the same bytes written, nothing in between.
+// The bytes of a file of the data drive, read whole.
+std::size_t fileBytes(Drives& drives, const char* name) {
+    fs::path path;
+    if (drives.resolve('B', name, path) != 0) return 0;
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()).size();
+}
+
+// The same files and blocks read and the same bytes written, nothing in between.
 Measurement exportFloor(ExportFormat format) {
     return [format](benchmark::State& state) {
         Scene scene(state.range(0), format);
@@ -106,6 +117,8 @@ Measurement exportFloor(ExportFormat format) {
         const int count = static_cast<int>(state.range(0));
         for (auto _ : state) {
             std::size_t read = 0;
+            for (const char* name : {kAccountFile, kCounterFile, kCategoryFile})
+                read += fileBytes(scene.drives.drives(), name);
             readRegisterInBlocks(scene.drives.drives(), 'B', 1, count,
                                  [&](int, std::string_view record) { read += record.size(); });
             benchmark::DoNotOptimize(read);
