@@ -40,21 +40,17 @@ inline std::string_view inPlace(std::string_view record, int field) {
 
 AssetValues AssetValues::fromRecords(const std::vector<std::string>& records) {
     AssetValues values;
-    values.indexes.assign(records.size(), 0);
-    values.values.assign(records.size(), 0);
-    values.changed.assign(records.size(), false);
-    const FieldSpan indexField = kAssetFields[kAssetIndexField];
+    values.indexes.reserve(records.size());
+    values.values.reserve(records.size());
+    values.changed.reserve(records.size());
     for (std::size_t k = 0; k < records.size(); ++k) {
-        const std::string_view record = records[k];
-        // The index where it stands: bytes missing from a short record are blanks.
-        const std::string_view indexText = record.size() > indexField.offset
-                                               ? record.substr(indexField.offset, indexField.length)
-                                               : std::string_view();
+        const std::string& record = records[k];
         // A deleted record keeps its place but never receives an amount.
-        const bool usable = !isDeletedAsset(record) && !blank(indexText);
+        const bool usable = !isDeletedAsset(record) && !blank(assetField(record, kAssetIndexField));
         const int index = usable ? assetIndex(record) : 0;
-        values.indexes[k] = index;
-        values.values[k] = assetMoney(record, kAssetValueField);
+        values.indexes.push_back(index);
+        values.values.push_back(assetMoney(record, kAssetValueField));
+        values.changed.push_back(false);
         if (index >= kLowestIndex && index <= kHighestIndex &&
             values.firstRecordOfIndex[index - kLowestIndex] == 0)
             values.firstRecordOfIndex[index - kLowestIndex] = static_cast<int>(k) + 1;
