@@ -73,6 +73,11 @@ ExportResult runExport(const ExportOptions& options, Drives& drives, char dataDr
                 result.report = std::to_string(out.leftOutSplits()) +
                                 " asset/liability split(s) left out: QIF splits add up to the "
                                 "amount, and these stand apart from it\n";
+            if (out.sevenSplitRecords() > 0)
+                result.report += std::to_string(out.sevenSplitRecords()) +
+                                 " record(s) written with seven splits (six categories and the "
+                                 "part they leave uncovered): an import that takes six at most "
+                                 "refuses them\n";
             break;
         }
     }

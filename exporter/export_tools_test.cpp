@@ -254,5 +254,58 @@ TEST_F(ExportTools, TheQifOfAnAccountImportsIntoAFreshDriveAsTheSameRecords) {
     }
 }
 
+
+// What each category gets of a record's amount, with the uncovered part under 0000.
+std::map<int, std::int64_t> categoryShares(const std::string& record) {
+    std::map<int, std::int64_t> shares;
+    for (const auto& [code, cents] : amountSplits(record))
+        if (cents != 0) shares[code] += cents;
+    return shares;
+}
+
+// Six splits and a part they leave uncovered are seven, one more than the import takes: the
+// uncovered part is folded in without moving a cent between categories where the record
+// leaves room, and a record that leaves none is told of (and refused by the import, not lost).
+TEST(ExportQifSplits, SixSplitsAndAnUncoveredPartImportWhereTheyCan) {
+    using testing::storedRecord;
+    using testing::withSplits;
+    const std::vector<std::string> records = {
+        withSplits(storedRecord("CH", "101", "010226", "No category among them", 10000, 0),
+                   {{1000, 301}, {1000, 302}, {1000, 201}, {1000, 202}, {1000, 0}, {1000, 401}}),
+        withSplits(storedRecord("CH", "102", "010326", "A split of nothing", 10000, 0),
+                   {{1000, 301}, {0, 302}, {1000, 201}, {1000, 202}, {1000, 101}, {1000, 401}}),
+        withSplits(storedRecord("CH", "d", "010426", "One category twice", 10000, 0),
+                   {{1000, 101}, {1000, 102}, {1000, 201}, {1000, 202}, {-500, 101}, {1000, 401}}),
+        withSplits(storedRecord("CH", "104", "010526", "Six categories", 10000, 0),
+                   {{1000, 301}, {1000, 302}, {1000, 201}, {1000, 202}, {1000, 101}, {1000, 401}}),
+    };
+    testing::TerminalHome home;
+    testing::layTransactionDisk(home, {{1, {"CH", "Checking", -20000}}}, records, false);
+    home.write('B', "TRCAT.DAT", testing::booksCategoryFile());
+    const fs::path qif = home.path() / "CH.qif";
+    const testing::CommandRun run = testing::homefinCommand(
+        home.path(), "export qif --account CH --output " + quoted(qif));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("1 record(s) written with seven splits"), std::string::npos)
+        << run.output;
+
+    testing::TerminalHome fresh;
+    testing::layTransactionDisk(fresh, {{1, {"CH", "Fresh", 0}}}, {}, false);
+    fresh.write('B', "TRCAT.DAT", testing::booksCategoryFile());
+    const testing::CommandRun imported =
+        testing::homefinCommand(fresh.path(), "import " + quoted(qif) + " --account CH");
+    EXPECT_NE(imported.output.find("more than six splits"), std::string::npos) << imported.output;
+    const std::string register_ = fresh.read('B', "TRANSACT.DAT");
+    ASSERT_EQ(register_.size(), 3 * kTransactionLength) << imported.output << fileText(qif);
+    for (int n = 1; n <= 3; ++n) {
+        const std::string record = testing::recordAt(register_, n);
+        const std::string& original = records[static_cast<std::size_t>(n - 1)];
+        SCOPED_TRACE(transactionField(original, kPayeeField));
+        EXPECT_EQ(transactionField(record, kPayeeField), transactionField(original, kPayeeField));
+        EXPECT_EQ(transactionMoney(record, kAmountField), transactionMoney(original, kAmountField));
+        EXPECT_EQ(categoryShares(record), categoryShares(original));
+    }
+}
+
 }  // namespace
 }  // namespace homefin

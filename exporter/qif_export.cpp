@@ -31,6 +31,35 @@ bool nameServes(const CategoryNames& names, std::string_view name) {
 
 }  // namespace
 
+bool addUncovered(QifSplit* parts, int& count, std::int64_t uncovered) {
+    if (count < kSplitCount) {
+        parts[count++] = {kNoIndex, uncovered, -1};
+        return true;
+    }
+    // Six splits already, the most the import takes: the uncovered part joins the split that
+    // names no category, or takes the place of a split of 0.00, or the room two splits of one
+    // category leave when they are written as one.
+    for (int i = 0; i < count; ++i)
+        if (parts[i].code == kNoIndex) {
+            parts[i] = {kNoIndex, parts[i].cents + uncovered, -1};
+            return true;
+        }
+    for (int i = 0; i < count; ++i)
+        if (parts[i].cents == 0) {
+            parts[i] = {kNoIndex, uncovered, -1};
+            return true;
+        }
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (parts[i].code == parts[j].code) {
+                parts[i] = {parts[i].code, parts[i].cents + parts[j].cents, -1};
+                parts[j] = {kNoIndex, uncovered, -1};
+                return true;
+            }
+    parts[count++] = {kNoIndex, uncovered, -1};
+    return false;
+}
+
 QifExport::QifExport(const ExportBooks& books, const ExportOptions& options, int slot, int today)
     : books_(books), options_(options), reader_(books), slot_(slot),
       charge_(accountKindOfSlot(slot) == AccountKind::Charge), today_(today), days_(today) {
@@ -77,8 +106,7 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
     if (splits && facts.amount != 0) {
         // The parts of the amount, signed as the amount is written.
         const int sign = facts.charge ? -facts.sign : facts.sign;
-        int written[kSplitCount];
-        int codes[kSplitCount];
+        QifSplit parts[kSplitCount + 1];
         int count = 0;
         std::int64_t uncovered = facts.amount;
         for (int split = 0; split < kSplitCount; ++split) {
@@ -89,28 +117,26 @@ void QifExport::transaction(int day, std::int64_t cents, std::string_view record
                 continue;
             }
             if (part == 0 && code == kNoIndex) continue;
-            written[count] = split;
-            codes[count++] = code;
+            parts[count++] = {code, part, split};
             uncovered -= part;
         }
         if (count == 1 && uncovered == 0) {
-            const std::string& name = category(codes[0]);
+            const std::string& name = category(parts[0].code);
             if (!name.empty()) {
                 body_ += 'L';
                 body_ += name;
                 body_ += '\n';
             }
         } else if (count > 0) {
+            if (uncovered != 0 && !addUncovered(parts, count, uncovered)) ++sevenSplits_;
             for (int i = 0; i < count; ++i) {
                 body_ += 'S';
-                body_ += category(codes[i]);
+                body_ += category(parts[i].code);
                 body_ += "\n$";
-                appendRecordMoney(body_, record, splitAmountField(written[i]), sign < 0);
-                body_ += '\n';
-            }
-            if (uncovered != 0) {
-                body_ += "S\n$";
-                appendCents(body_, sign * uncovered);
+                if (parts[i].split >= 0)
+                    appendRecordMoney(body_, record, splitAmountField(parts[i].split), sign < 0);
+                else
+                    appendCents(body_, sign * parts[i].cents);
                 body_ += '\n';
             }
         }

@@ -18,6 +18,21 @@
 
 namespace homefin {
 
+// A split line of a QIF record: the index code (0000 for none), the part of the amount as the
+// record stores it, and the split of the record it is (-1 for a part the export made up).
+struct QifSplit {
+    int code = 0;
+    std::int64_t cents = 0;
+    int split = -1;
+};
+
+// Adds the part of the amount the splits leave uncovered as a split that names no category.
+// Beside six splits, the most the import takes, it is folded in without moving a cent between
+// categories where it can be (into the split of no category, in place of a split of 0.00, or
+// beside two splits of one category made one); else it is a seventh and false is returned.
+// `parts` has room for seven.
+bool addUncovered(QifSplit* parts, int& count, std::int64_t uncovered);
+
 class QifExport {
   public:
     // `slot` is the account's (1 to 15).
@@ -26,6 +41,9 @@ class QifExport {
     std::string finish();
     // Asset/liability splits left out.
     int leftOutSplits() const { return leftOut_; }
+    // Records written with seven splits (six categories and an uncovered part), which the
+    // import refuses.
+    int sevenSplitRecords() const { return sevenSplits_; }
 
   private:
     const std::string& category(int code);
@@ -40,6 +58,7 @@ class QifExport {
     int today_;
     WrittenDays days_;
     int leftOut_ = 0;
+    int sevenSplits_ = 0;
     AccountChain chain_;
     std::deque<std::string> names_;                       // the categories' texts, as met
     std::array<const std::string*, 10000> categories_{};  // by code, once named
