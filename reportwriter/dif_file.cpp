@@ -1,7 +1,6 @@
 #include "reportwriter/dif_file.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace homefin::report {
 namespace {
@@ -29,40 +28,49 @@ std::string difEnd() {
     return typeLine(-1, "0") + "EOD\r\n";
 }
 
-std::string difNumberText(std::int64_t units, int decimals) {
-    std::string text;
-    appendDifNumberText(text, units, decimals);
-    return text;
-}
+namespace {
 
-void appendDifNumberText(std::string& out, std::int64_t units, int decimalCount) {
+// A number written back from `end`: its decimals without their trailing zeros, the point, the
+// whole part (none below 1), the sign; "0" for zero. Gives where the text starts.
+char* writeNumberBack(char* end, std::int64_t units, int decimals) {
     const bool negative = units < 0;
     std::uint64_t digits = static_cast<std::uint64_t>(units);
     if (negative) digits = 0 - digits;
-    std::size_t decimals = static_cast<std::size_t>(std::max(decimalCount, 0));
-    while (decimals > 0 && digits % 10 == 0) {
-        digits /= 10;
-        --decimals;
+    char* at = end;
+    for (int place = std::clamp(decimals, 0, 19); place > 0; --place, digits /= 10) {
+        const char digit = static_cast<char>('0' + digits % 10);
+        if (at != end || digit != '0') *--at = digit;
     }
-    if (digits == 0) {
-        out += '0';
-        return;
-    }
-    char text[24];
-    const auto length =
-        static_cast<std::size_t>(std::to_chars(text, text + sizeof text, digits).ptr - text);
-    if (negative) out += '-';
-    if (decimals == 0) {
-        out.append(text, length);
-    } else if (length <= decimals) {  // no digit before the point
-        out += '.';
-        out.append(decimals - length, '0');
-        out.append(text, length);
-    } else {
-        out.append(text, length - decimals);
-        out += '.';
-        out.append(text + length - decimals, decimals);
-    }
+    if (at != end) *--at = '.';
+    for (; digits > 0; digits /= 10) *--at = static_cast<char>('0' + digits % 10);
+    if (at == end)
+        *--at = '0';
+    else if (negative)
+        *--at = '-';
+    return at;
+}
+
+// Room for the longest number and a numeric cell's lines around it.
+constexpr std::size_t kNumberRoom = 32;
+
+// A numeric cell: its type line with the number, then "V".
+void appendNumberCell(std::string& out, std::int64_t units, int decimals) {
+    static constexpr std::string_view kTail = "\r\nV\r\n";
+    char text[kNumberRoom];
+    char* const tail = text + sizeof text - kTail.size();
+    kTail.copy(tail, kTail.size());
+    char* at = writeNumberBack(tail, units, decimals);
+    *--at = ',';
+    *--at = '0';
+    out.append(at, static_cast<std::size_t>(text + sizeof text - at));
+}
+
+}  // namespace
+
+std::string difNumberText(std::int64_t units, int decimals) {
+    char text[kNumberRoom];
+    const char* start = writeNumberBack(text + sizeof text, units, decimals);
+    return std::string(start, static_cast<std::size_t>(text + sizeof text - start));
 }
 
 DifRow::DifRow(std::string& out) : out_(out) {
@@ -76,15 +84,11 @@ void DifRow::label(std::string_view text) {
 }
 
 void DifRow::integer(std::int64_t value) {
-    out_ += "0,";
-    appendDifNumberText(out_, value, 0);
-    out_ += "\r\nV\r\n";
+    appendNumberCell(out_, value, 0);
 }
 
 void DifRow::money(std::int64_t cents) {
-    out_ += "0,";
-    appendDifNumberText(out_, cents, 2);
-    out_ += "\r\nV\r\n";
+    appendNumberCell(out_, cents, 2);
 }
 
 }  // namespace homefin::report

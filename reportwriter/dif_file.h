@@ -17,7 +17,6 @@ std::string difEnd();
 // A number of units of 10^-decimals written as a type line holds it, from its digits (no
 // rounding): 12345 with 2 decimals is "123.45", -5 "-.05", 150 "1.5", 0 "0".
 std::string difNumberText(std::int64_t units, int decimals);
-void appendDifNumberText(std::string& out, std::int64_t units, int decimals);
 
 // A row: its start, then a numeric cell for integers and money, a string cell for labels and
 // dates (a date is written as its column's text).
