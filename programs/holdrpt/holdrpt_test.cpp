@@ -10,13 +10,15 @@
 #include "formats/asset_record.h"
 #include "formats/counters.h"
 #include "formats/transaction_record.h"
+#include "programs/holdrpt/asset_columns.h"
 #include "programs/holdrpt/update_journal.h"
+#include "reportwriter/report_test_host.h"
 #include "tests/support/key_checkpoints.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/real_faults.h"
 #include "tests/support/register_test_disk.h"
-#include "tests/support/spreadsheet.h"
 #include "tests/support/screen_assertions.h"
+#include "tests/support/spreadsheet.h"
 
 namespace homefin {
 namespace {
@@ -344,6 +346,47 @@ TEST_F(HoldrptTest, AWorksheetOfTheReportHoldsItsDatesAsDates) {
     ASSERT_GE(rows[2].size(), 2u);
     EXPECT_EQ(rows[2][0], "1");
     EXPECT_EQ(rows[2][1], "2026/01/01");
+}
+
+// The report's cells hold the record's fields as the suite reads them: money in cents, the
+// number and index as numbers, a date from the record's MMDDYY (not from the " MM/DD/YY " its
+// column shows), a blank date as a date cell without a date, a damaged one as a label.
+TEST(AssetCells, CellsHoldTheRecordsFields) {
+    using Kind = report::testing::KeptCell::Kind;
+    std::string record = asset(12, "House", "2001", 12345678);
+    setAssetMoney(record, kAssetCostField, -505);
+    setAssetField(record, kAssetPurchaseDateField, "      ");
+    setAssetField(record, kAssetModifiedDateField, "122226");
+    std::vector<report::PlacedEntry> entries;
+    for (int code = 1; code <= 7; ++code)
+        entries.push_back(
+            {report::EntryKind::Column, code,
+             static_cast<std::size_t>(report::entryWidth(holdrpt::assetCatalogue(), code))});
+    report::testing::KeptCells kept;
+    holdrpt::writeAssetCells(kept, entries, record);
+    ASSERT_EQ(kept.cells.size(), 7u);
+    EXPECT_EQ(kept.cells[0].kind, Kind::Integer);
+    EXPECT_EQ(kept.cells[0].value, 12);
+    EXPECT_EQ(kept.cells[1].kind, Kind::Label);
+    EXPECT_EQ(kept.cells[1].text.substr(0, 6), "House ");
+    EXPECT_EQ(kept.cells[2].kind, Kind::Money);
+    EXPECT_EQ(kept.cells[2].value, -505);
+    EXPECT_EQ(kept.cells[3].kind, Kind::Date);
+    EXPECT_FALSE(kept.cells[3].date) << "a blank purchase date";
+    EXPECT_EQ(kept.cells[4].value, 2001);
+    ASSERT_TRUE(kept.cells[5].date);
+    EXPECT_EQ(kept.cells[5].date->year, 2026);
+    EXPECT_EQ(kept.cells[5].date->month, 12);
+    EXPECT_EQ(kept.cells[5].date->day, 22);
+    EXPECT_EQ(kept.cells[5].text, " 12/22/26 ");
+    EXPECT_EQ(kept.cells[6].value, 12345678);
+
+    setAssetField(record, kAssetModifiedDateField, "12x226");
+    kept.cells.clear();
+    holdrpt::writeAssetCells(kept, {entries[5]}, record);
+    ASSERT_EQ(kept.cells.size(), 1u);
+    EXPECT_EQ(kept.cells[0].kind, Kind::Label);
+    EXPECT_EQ(kept.cells[0].text, " 12/x2/26 ");
 }
 
 }  // namespace
