@@ -284,8 +284,10 @@ TEST(MoneyDecimal, WritesTheValueTheFieldReads) {
         if (i == at.size()) break;
     }
     // Damage and the forms the suite never writes are left to the value read.
-    for (const char* field : {"       ", "   -000", "  00123", "     12", "  12 34", "\0\0\0\0005"})
-        EXPECT_EQ(written(std::string(field, 7), false), "") << field;
+    for (const std::string& field :
+         {std::string("       "), std::string("   -000"), std::string("  00123"),
+          std::string("     12"), std::string("  12 34"), std::string("\0\0\0\0\0" "05", 7)})
+        EXPECT_EQ(written(field, false), "") << field;
 }
 
 
