@@ -20,13 +20,16 @@ bool readAccounts(ProgramContext& context, int channel, AccountTable& table) {
     if (!disk::open(context, channel, DriveIndex::Data, kAccountFile, OpenMode::Random,
                     static_cast<int>(kAccountRecordLength)))
         return false;
-    bool ok = true;
+    // The fifteen slots in one read; a slot beyond the end of the file reads as blanks.
+    std::string bytes;
+    const bool ok = disk::readBlock(context, channel, 1, kAccountSlotCount, bytes);
     for (int number = 1; number <= kAccountSlotCount && ok; ++number) {
-        std::string record;
-        ok = disk::readRecord(context, channel, number, record);
-        if (!ok) break;
+        const std::size_t offset = static_cast<std::size_t>(number - 1) * kAccountRecordLength;
+        const std::string record = fitRecord(
+            offset < bytes.size() ? std::string_view(bytes).substr(offset) : std::string_view(),
+            kAccountRecordLength);
         AccountSlot& slot = table.slots[static_cast<std::size_t>(number - 1)];
-        slot.record = fitRecord(record, kAccountRecordLength);
+        slot.record = record;
         if (isEmptySlot(record)) continue;
         slot.id = accountId(record);
         slot.pickLine = slot.id + " " + accountName(record);
