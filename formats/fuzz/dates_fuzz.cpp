@@ -22,5 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(displayDate(text).size() == 8);
     fuzz::require(recordDate(text).size() == 6);
     fuzz::require(displayDateFromHandover(text).size() == 8);
+    // A record date read for a worksheet is a day the calendar has, and the same day shown.
+    if (const std::optional<CalendarDate> date = readRecordDate(text)) {
+        fuzz::require(date->day >= 1 && date->day <= daysInMonth(date->month, date->year));
+        fuzz::require(date->year >= 1950 && date->year <= 2049);
+        fuzz::require(isCalendarDate(displayDate(text)));
+    }
     return 0;
 }
