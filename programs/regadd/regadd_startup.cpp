@@ -83,8 +83,8 @@ bool startSession(Session& session) {
         return false;
 
     clearWorkArea(context);
+    // The counters are the ones the register's opening read, after it settled the journal.
     session.accounts = loadAccountTable(context, kWorkChannel);
-    while (!readCounters(context, kCounterChannel, counters)) diskRetryWait(context);
 
     const Answer answer = askAboutTemplates(context);
     if (answer == Answer::Escape) return false;
