@@ -487,6 +487,36 @@ TEST_F(Outcome, AVariedRunOfImportsGivesTheRecordedOutcome) {
     testing::expectRecordedOutcome(seen.str(), "importer/import_outcome_expected.txt");
 }
 
+// Imports a QIF statement of the checking account (its transactions by "D" and "T" lines and
+// more, each of CITY WATER) into a register of `records`; the register after it, or nothing
+// when the import failed.
+std::string registerAfterImport(const std::vector<std::string>& records,
+                                const std::vector<std::string>& transactions,
+                                std::string& report) {
+    testing::TempDrives drives;
+    std::string general = testing::accountRecord({"CH", "FIRST CHECKING", 95500}, 1);
+    for (int slot = 2; slot <= 15; ++slot) general += emptyAccountRecord();
+    drives.write('B', "GENERAL.INF", general);
+    drives.write('B', "TRANSACT.DAT", testing::joinRecords(records));
+    drives.write('B', "TRECORD.CNT", testing::counterFile(static_cast<int>(records.size())));
+    drives.write('B', "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
+    const fs::path file = drives.root() / "statement.qif";
+    std::ofstream qif(file, std::ios::binary);
+    qif << "!Type:Bank\n";
+    for (const std::string& transaction : transactions)
+        qif << transaction << "\nPCITY WATER\n^\n";
+    qif.close();
+    ImportOptions options;
+    options.file = file;
+    options.account = "CH";
+    if (runImport(options, drives.drives(), 'B', "12/24/26", report) != 0) return "";
+    const std::string after = drives.read('B', "TRANSACT.DAT");
+    const int counted = decodeCounters(drives.read('B', "TRECORD.CNT")).records;
+    if (static_cast<std::size_t>(counted) * kTransactionLength != after.size())
+        return "the count is not the register's size";
+    return after;
+}
+
 // One outstanding record of the checking account and a statement of one line: the line clears
 // the record when the bank has seen it, and is added when it is another transaction.
 TEST(ImportMatches, AStatementLineClearsTheRecordTheBankHasSeenOrIsAdded) {
@@ -514,32 +544,80 @@ TEST(ImportMatches, AStatementLineClearsTheRecordTheBankHasSeenOrIsAdded) {
          false},
     };
     for (const Case& c : cases) {
-        testing::TempDrives drives;
-        std::string general = testing::accountRecord({"CH", "FIRST CHECKING", 95500}, 1);
-        for (int slot = 2; slot <= 15; ++slot) general += emptyAccountRecord();
         std::string record = testing::storedRecord("CH", c.reference, c.date, "WATER", 4500, 95500);
         if (c.cleared) setClearanceFlag(record, kCleared);
-        drives.write('B', "GENERAL.INF", general);
-        drives.write('B', "TRANSACT.DAT", record);
-        drives.write('B', "TRECORD.CNT", testing::counterFile(1));
-        drives.write('B', "TRCAT.DAT", testing::shippedFile("TRCAT.DAT"));
-        const fs::path file = drives.root() / "statement.qif";
-        std::ofstream(file, std::ios::binary) << "!Type:Bank\n" << c.line << "\nPCITY WATER\n^\n";
-        ImportOptions options;
-        options.file = file;
-        options.account = "CH";
         std::string report;
-        ASSERT_EQ(runImport(options, drives.drives(), 'B', "12/24/26", report), 0) << c.why << "\n"
-                                                                                   << report;
-        const std::string after = drives.read('B', "TRANSACT.DAT");
-        EXPECT_EQ(decodeCounters(drives.read('B', "TRECORD.CNT")).records, c.matched ? 1 : 2)
-            << c.why << "\n"
-            << report;
+        const std::string after = registerAfterImport({record}, {c.line}, report);
+        ASSERT_FALSE(after.empty()) << c.why << "\n" << report;
+        EXPECT_EQ(after.size(), (c.matched ? 1u : 2u) * kTransactionLength) << c.why << "\n"
+                                                                           << report;
         EXPECT_EQ(isCleared(after), c.matched || c.cleared) << c.why;
         EXPECT_NE(report.find(c.matched ? "matched and cleared: 1\n" : "added: 1\n"),
                   std::string::npos)
             << c.why << "\n"
             << report;
+    }
+}
+
+// Several outstanding records of one amount and several statement lines: a cheque number names
+// its cheque; the other lines and records are paired fewest days apart first over the whole
+// statement (on equal distance the earlier line, then the earlier record), whatever order the
+// lines come in; the lines left over are added.
+TEST(ImportMatches, LinesAndRecordsArePairedByChequeNumberThenNearestDayFirst) {
+    struct Case {
+        const char* why;
+        std::vector<const char*> records;  // reference and date of each, 45.00 paid out
+        std::vector<const char*> lines;    // the statement's transactions, in booking order
+        const char* after;  // each record afterwards: R when cleared, its reference and date
+    };
+    const Case cases[] = {
+        {"a line on the record's day clears it, not a line five days before it",
+         {"w 121026"},
+         {"D12/05/26\nT-45.00", "D12/10/26\nT-45.00"},
+         "Rw 121026, Rw 120526"},
+        {"the line on the day takes the record nearest the first line, which takes the other",
+         {"w 121026", "w 120226"},
+         {"D12/07/26\nT-45.00", "D12/10/26\nT-45.00"},
+         "Rw 121026, Rw 120226"},
+        {"two lines crossing: each clears the record nearer to it",
+         {"w 121026", "w 120426"},
+         {"D12/05/26\nT-45.00", "D12/09/26\nT-45.00"},
+         "Rw 121026, Rw 120426"},
+        {"a cheque number wins over a line without one on the cheque's day",
+         {"101 121026"},
+         {"D12/10/26\nT-45.00", "D12/20/26\nT-45.00\nN101"},
+         "R101 121026, Rw 121026"},
+        {"on equal distance the earlier line clears the record",
+         {"w 121026"},
+         {"D12/13/26\nT-45.00", "D12/07/26\nT-45.00"},
+         "Rw 121026, Rw 121326"},
+        {"on equal distance the earlier record is cleared",
+         {"w 120726", "w 121326"},
+         {"D12/10/26\nT-45.00"},
+         "Rw 120726, -w 121326"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> records;
+        for (const char* text : c.records) {
+            const std::string_view shown(text);
+            const std::size_t blank = shown.find(' ');
+            records.push_back(testing::storedRecord("CH", std::string(shown.substr(0, blank)),
+                                                    std::string(shown.substr(blank + 1)),
+                                                    "WATER", 4500, 95500));
+        }
+        std::string report;
+        const std::string after =
+            registerAfterImport(records, {c.lines.begin(), c.lines.end()}, report);
+        std::string seen;
+        for (std::size_t at = 0; at + kTransactionLength <= after.size();
+             at += kTransactionLength) {
+            const std::string_view record = std::string_view(after).substr(at, kTransactionLength);
+            std::string reference = transactionField(record, kReferenceField);
+            reference.erase(reference.find_last_not_of(' ') + 1);
+            seen += std::string(seen.empty() ? "" : ", ") + (isCleared(record) ? "R" : "-") +
+                    reference + " " + transactionField(record, kDateField);
+        }
+        EXPECT_EQ(seen, c.after) << c.why << "\n" << report;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -98,6 +99,112 @@ void refuse(ImportPlan& plan, int line, RefusalKind kind, Why why) {
     if (ofKind++ < kRefusalsShown) plan.refused.push_back({line, kind, std::string(why(kind))});
 }
 
+// How a statement transaction is stored: its reference (cheque number, "d", "w", "p" or none),
+// its amount as a record holds it (no sign) and the reference's code.
+struct StoredTerms {
+    std::string reference;
+    std::int64_t amount = 0;
+    char code = ' ';
+};
+
+StoredTerms storedTerms(const StatementTransaction& t, bool checking) {
+    // For a card, money into the account (positive) pays the debt; money out is a charge.
+    const bool intoAccount = t.cents > 0;
+    StoredTerms terms;
+    if (checking)
+        terms.reference = intoAccount ? "d" : (t.chequeNumber.empty() ? "w" : t.chequeNumber);
+    else
+        terms.reference = intoAccount ? "p" : "";
+    terms.amount = t.cents < 0 ? -t.cents : t.cents;
+    terms.code = terms.reference.empty() ? ' ' : terms.reference[0];
+    return terms;
+}
+
+// A statement transaction that may clear an outstanding record: one of an amount a record
+// holds, not taken by an earlier import.
+struct MatchLine {
+    StatementDay posted;
+    std::string_view chequeNumber;
+    std::int64_t amount = 0;       // as a record stores it
+    std::int64_t signedCents = 0;  // in the account's sign
+};
+
+// Records of one signed amount and one day, in the register's order; those before `next` are
+// taken.
+struct WaitingRecords {
+    std::vector<int> records;
+    std::size_t next = 0;
+};
+
+// The outstanding record each line clears (0 for none), the lines in booking order and the
+// records in the register's order; each line and record is used once. A cheque number names one
+// cheque, so lines with a number clear the record of that number and amount first. The lines
+// without a number then clear records of the same amount in the same direction within a week,
+// over the whole statement the line and record fewest days apart first: on equal distance the
+// earlier line, then the earlier record. So a line on a record's day clears it even when a line
+// days away comes first.
+std::vector<int> matchOutstanding(const std::vector<MatchLine>& lines, std::string_view records,
+                                  const std::vector<int>& outstanding, AccountKind kind) {
+    std::vector<int> clears(lines.size(), 0);
+    std::vector<char> taken(static_cast<std::size_t>(registerSize(records)) + 1, 0);
+    auto take = [&](std::size_t line, int n) {
+        clears[line] = n;
+        taken[static_cast<std::size_t>(n)] = 1;
+    };
+
+    std::unordered_map<std::int64_t, std::vector<int>> byAmount;
+    for (int n : outstanding)
+        byAmount[transactionMoney(registerRecord(records, n), kAmountField)].push_back(n);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const MatchLine& line = lines[k];
+        if (line.chequeNumber.empty()) continue;
+        auto sameAmount = byAmount.find(line.amount);
+        if (sameAmount == byAmount.end()) continue;
+        for (int n : sameAmount->second) {
+            const std::string_view record = registerRecord(records, n);
+            if (!taken[static_cast<std::size_t>(n)] &&
+                signedAmountIn(record, kind) == line.signedCents &&
+                trimmedField(record, kReferenceField) == line.chequeNumber) {
+                take(k, n);
+                break;
+            }
+        }
+    }
+
+    std::map<std::pair<std::int64_t, long>, WaitingRecords> waiting;  // by signed amount, day
+    std::unordered_set<std::int64_t> waitingAmounts;
+    for (int n : outstanding) {
+        const std::string_view record = registerRecord(records, n);
+        const auto day = recordDay(record);
+        if (taken[static_cast<std::size_t>(n)] || !day) continue;
+        waiting[{signedAmountIn(record, kind), dayNumber(*day)}].records.push_back(n);
+        waitingAmounts.insert(signedAmountIn(record, kind));
+    }
+    // The first record not yet taken of the amount on the day, 0 for none.
+    auto firstWaiting = [&](std::int64_t signedCents, long day) {
+        auto found = waiting.find({signedCents, day});
+        if (found == waiting.end()) return 0;
+        WaitingRecords& of = found->second;
+        while (of.next < of.records.size() && taken[static_cast<std::size_t>(of.records[of.next])])
+            ++of.next;
+        return of.next < of.records.size() ? of.records[of.next] : 0;
+    };
+    for (int days = 0; days <= kMatchDays; ++days) {
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const MatchLine& line = lines[k];
+            if (clears[k] != 0 || !line.chequeNumber.empty() ||
+                !waitingAmounts.count(line.signedCents))
+                continue;
+            const long day = dayNumber(line.posted);
+            const int before = firstWaiting(line.signedCents, day - days);
+            const int after = days == 0 ? 0 : firstWaiting(line.signedCents, day + days);
+            const int n = before != 0 && after != 0 ? std::min(before, after) : before + after;
+            if (n != 0) take(k, n);
+        }
+    }
+    return clears;
+}
+
 }  // namespace
 
 std::vector<std::string> statementFingerprints(const Statement& statement) {
@@ -174,19 +281,15 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input, int 
     }
     std::int64_t balance = plan.balanceBefore;
 
-    // Outstanding records of the account that a statement transaction may clear, by amount
-    // (in the register's order).
+    // Outstanding records of the account that a statement transaction may clear, in the
+    // register's order.
     std::vector<int> outstanding;
-    std::unordered_map<std::int64_t, std::vector<int>> outstandingByAmount;
     for (int n = 1; n <= recordCount; ++n) {
         const std::string_view record = registerRecord(records, n);
         if (recordField(record, kAccountIdField) == plan.accountId && !isCleared(record) &&
-            !isBalanceForward(record)) {
+            !isBalanceForward(record))
             outstanding.push_back(n);
-            outstandingByAmount[transactionMoney(record, kAmountField)].push_back(n);
-        }
     }
-    const std::vector<int> noRecords;
     std::vector<char> matched(static_cast<std::size_t>(recordCount) + 1, 0);
     const CategoryCodes codes = categoryCodes(input);
     // A new record starts as the entry program starts one; the date is the transaction's.
@@ -203,6 +306,25 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input, int 
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return statement.transactions[a].posted < statement.transactions[b].posted;
     });
+
+    // Which outstanding record each transaction clears, worked out over the whole statement
+    // before anything is added. Zeros, transactions an earlier import took and those refused
+    // for their amount or cheque number take no part.
+    std::vector<MatchLine> matchLines;
+    std::vector<std::size_t> matchLineOf;  // the transaction of each
+    for (const std::size_t i : order) {
+        const StatementTransaction& t = statement.transactions[i];
+        if (t.cents == 0 || known.count(fingerprints[i])) continue;
+        const StoredTerms terms = storedTerms(t, checking);
+        if (!moneyFits(terms.amount, 7) || terms.reference.size() > 5) continue;
+        matchLines.push_back({t.posted, t.chequeNumber, terms.amount,
+                              signedAmount(kind, terms.code, terms.amount)});
+        matchLineOf.push_back(i);
+    }
+    const std::vector<int> clears = matchOutstanding(matchLines, records, outstanding, kind);
+    std::vector<int> clearedBy(statement.transactions.size(), 0);
+    for (std::size_t k = 0; k < clears.size(); ++k) clearedBy[matchLineOf[k]] = clears[k];
+
     for (const std::size_t i : order) {
         const StatementTransaction& t = statement.transactions[i];
         if (t.cents == 0) {
@@ -213,14 +335,7 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input, int 
             ++plan.alreadyImported;
             continue;
         }
-        // For a card, money into the account (positive) pays the debt; money out is a charge.
-        const bool intoAccount = t.cents > 0;
-        std::string reference;
-        if (checking)
-            reference = intoAccount ? "d" : (t.chequeNumber.empty() ? "w" : t.chequeNumber);
-        else
-            reference = intoAccount ? "p" : "";
-        const std::int64_t amount = t.cents < 0 ? -t.cents : t.cents;
+        const auto [reference, amount, code] = storedTerms(t, checking);
         if (!moneyFits(amount, 7)) {
             refuse(plan, t.line, RefusalKind::AmountTooLarge, refusalReason);
             continue;
@@ -231,34 +346,9 @@ ImportPlan planImport(const Statement& statement, const ImportInput& input, int 
             });
             continue;
         }
-        const char code = reference.empty() ? ' ' : reference[0];
 
-        // An outstanding record of the same cheque and amount, or without a number the same
-        // amount in the same direction within a week: the bank has seen it.
-        int match = 0;
-        int bestDistance = kMatchDays + 1;
-        auto sameAmount = outstandingByAmount.find(amount);
-        for (int n : sameAmount == outstandingByAmount.end() ? noRecords : sameAmount->second) {
-            if (matched[static_cast<std::size_t>(n)]) continue;
-            const std::string_view record = registerRecord(records, n);
-            if (signedAmountIn(record, kind) != signedAmount(kind, code, amount)) continue;
-            std::string_view recordReference = trimmedField(record, kReferenceField);
-            if (!t.chequeNumber.empty()) {
-                if (recordReference == t.chequeNumber) {
-                    match = n;
-                    break;
-                }
-                continue;
-            }
-            auto day = recordDay(record);
-            if (!day) continue;
-            int distance = std::abs(daysBetween(t.posted, *day));
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                match = n;
-            }
-        }
-        if (match != 0) {
+        // The bank has seen an outstanding record: it is cleared, not added again.
+        if (const int match = clearedBy[i]; match != 0) {
             matched[static_cast<std::size_t>(match)] = 1;
             plan.clearedRecords.push_back(match);
             plan.logEntries.push_back(

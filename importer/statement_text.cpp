@@ -65,14 +65,13 @@ int daysInMonth(int year, int month) {
     return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
 }
 
-// Days since 1 March of year 0 of the proleptic calendar, for differences.
+}  // namespace
+
 long dayNumber(const StatementDay& day) {
     int year = day.year - (day.month <= 2 ? 1 : 0);
     int month = day.month <= 2 ? day.month + 9 : day.month - 3;
     return 365L * year + year / 4 - year / 100 + year / 400 + (153 * month + 2) / 5 + day.day - 1;
 }
-
-}  // namespace
 
 char32_t windowsWesternCharacter(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? kWindowsHigh[byte - 0x80] : byte;

@@ -30,6 +30,8 @@ std::string recordDate(const StatementDay& day);
 // Whether the day exists in its month (leap years included).
 bool validDay(const StatementDay& day);
 
+// Days since 1 March of year 0 of the proleptic calendar: one more for each day that follows.
+long dayNumber(const StatementDay& day);
 // Days from one day to the other (negative when `to` lies before `from`).
 int daysBetween(const StatementDay& from, const StatementDay& to);
 
