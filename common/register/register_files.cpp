@@ -29,7 +29,7 @@ TextFileRead readTextFile(ProgramContext& context, int channel, DriveIndex drive
     std::string line;
     while (ok && !context.drives.atEnd(channel)) {
         ok = disk::readLine(context, channel, line);
-        if (ok) text += line + "\r\n";
+        if (ok) text.append(line).append("\r\n");
     }
     const bool closed = disk::close(context, channel);
     return ok && closed ? TextFileRead::Read : TextFileRead::Failed;
