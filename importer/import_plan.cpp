@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <map>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -129,11 +128,12 @@ struct MatchLine {
     std::int64_t signedCents = 0;  // in the account's sign
 };
 
-// Records of one signed amount and one day, in the register's order; those before `next` are
-// taken.
-struct WaitingRecords {
-    std::vector<int> records;
-    std::size_t next = 0;
+// An outstanding record a line without a cheque number may clear.
+struct WaitingRecord {
+    std::int64_t signedCents = 0;
+    long day = 0;
+    int record = 0;
+    friend auto operator<=>(const WaitingRecord&, const WaitingRecord&) = default;
 };
 
 // The outstanding record each line clears (0 for none), the lines in booking order and the
@@ -171,33 +171,50 @@ std::vector<int> matchOutstanding(const std::vector<MatchLine>& lines, std::stri
         }
     }
 
-    std::map<std::pair<std::int64_t, long>, WaitingRecords> waiting;  // by signed amount, day
-    std::unordered_set<std::int64_t> waitingAmounts;
+    // The records left by amount and day, each day's in the register's order; for the first
+    // record of a day, `untakenFrom` holds where its records not yet taken begin.
+    std::vector<WaitingRecord> waiting;
     for (int n : outstanding) {
         const std::string_view record = registerRecord(records, n);
         const auto day = recordDay(record);
-        if (taken[static_cast<std::size_t>(n)] || !day) continue;
-        waiting[{signedAmountIn(record, kind), dayNumber(*day)}].records.push_back(n);
-        waitingAmounts.insert(signedAmountIn(record, kind));
+        if (!taken[static_cast<std::size_t>(n)] && day)
+            waiting.push_back({signedAmountIn(record, kind), dayNumber(*day), n});
     }
+    std::sort(waiting.begin(), waiting.end());
+    std::vector<std::size_t> untakenFrom(waiting.size());
+    for (std::size_t at = 0; at < waiting.size(); ++at) untakenFrom[at] = at;
     // The first record not yet taken of the amount on the day, 0 for none.
     auto firstWaiting = [&](std::int64_t signedCents, long day) {
-        auto found = waiting.find({signedCents, day});
-        if (found == waiting.end()) return 0;
-        WaitingRecords& of = found->second;
-        while (of.next < of.records.size() && taken[static_cast<std::size_t>(of.records[of.next])])
-            ++of.next;
-        return of.next < of.records.size() ? of.records[of.next] : 0;
+        const auto sameDay = [&](std::size_t at) {
+            return at < waiting.size() && waiting[at].signedCents == signedCents &&
+                   waiting[at].day == day;
+        };
+        const std::size_t first = static_cast<std::size_t>(
+            std::lower_bound(waiting.begin(), waiting.end(), WaitingRecord{signedCents, day, 0}) -
+            waiting.begin());
+        if (!sameDay(first)) return 0;
+        std::size_t& at = untakenFrom[first];
+        while (sameDay(at) && taken[static_cast<std::size_t>(waiting[at].record)]) ++at;
+        return sameDay(at) ? waiting[at].record : 0;
     };
+    // The lines without a number that have a record of their amount within a week, and their
+    // days.
+    std::vector<std::pair<std::size_t, long>> near;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const MatchLine& line = lines[k];
+        if (!line.chequeNumber.empty()) continue;
+        const long day = dayNumber(line.posted);
+        auto first = std::lower_bound(waiting.begin(), waiting.end(),
+                                      WaitingRecord{line.signedCents, day - kMatchDays, 0});
+        if (first != waiting.end() && *first < WaitingRecord{line.signedCents, day + kMatchDays + 1, 0})
+            near.push_back({k, day});
+    }
     for (int days = 0; days <= kMatchDays; ++days) {
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const MatchLine& line = lines[k];
-            if (clears[k] != 0 || !line.chequeNumber.empty() ||
-                !waitingAmounts.count(line.signedCents))
-                continue;
-            const long day = dayNumber(line.posted);
-            const int before = firstWaiting(line.signedCents, day - days);
-            const int after = days == 0 ? 0 : firstWaiting(line.signedCents, day + days);
+        for (const auto& [k, day] : near) {
+            if (clears[k] != 0) continue;
+            const std::int64_t signedCents = lines[k].signedCents;
+            const int before = firstWaiting(signedCents, day - days);
+            const int after = days == 0 ? 0 : firstWaiting(signedCents, day + days);
             const int n = before != 0 && after != 0 ? std::min(before, after) : before + after;
             if (n != 0) take(k, n);
         }
