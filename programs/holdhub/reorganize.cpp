@@ -84,22 +84,25 @@ std::vector<std::string> renumbered(const std::vector<std::string>& records,
 }
 
 // Pass 2, one try: ASSTLIAB.TMP written whole in one write (the records and a blank last
-// record) and made durable. A temporary file left by an earlier try is removed first, so
-// nothing of it survives.
+// record) and made durable; the progress line counts the records as they are put in place.
+// A temporary file left by an earlier try is removed first, so nothing of it survives.
 bool writeTemporaryFile(ProgramContext& context, const std::vector<std::string>& records) {
     if (!disk::remove(context, DriveIndex::Data, kAssetTemporaryFile)) {
         if (context.state.errorNumber != error::FileNotFound) return false;
         context.state.errorFlag = 0;
     }
-    std::string bytes;
-    bytes.reserve((records.size() + 1) * kAssetRecordLength);
-    for (const std::string& record : records) bytes += fitRecord(record, kAssetRecordLength);
-    bytes.append(kAssetRecordLength, ' ');
     if (!disk::open(context, kTemporaryChannel, DriveIndex::Data, kAssetTemporaryFile,
                     OpenMode::Random, static_cast<int>(kAssetRecordLength)))
         return false;
+    std::string bytes;
+    bytes.reserve((records.size() + 1) * kAssetRecordLength);
+    int number = 0;
+    for (const std::string& record : records) {
+        bytes += fitRecord(record, kAssetRecordLength);
+        showProgress(context, ++number);
+    }
+    bytes.append(kAssetRecordLength, ' ');
     bool ok = disk::writeBlock(context, kTemporaryChannel, 1, bytes);
-    if (ok) showProgress(context, static_cast<int>(records.size()));
     if (ok) ok = disk::commit(context, kTemporaryChannel);
     const bool closed = disk::close(context, kTemporaryChannel);
     return ok && closed;
