@@ -1,5 +1,6 @@
 #include "platform/drives.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -63,13 +64,18 @@ char driveKey(char letter) {
     return (upper >= 'A' && upper <= 'D') ? upper : 0;
 }
 
-// The drive's directory when the drive holds a disk.
+// The drive's directory when the drive is mapped and holds a disk. Whether the directory is
+// there is learnt from the look-up of a name in it (findEntry), which needs no call of its own
+// when the name is found; directoryThere is for the operations that fail before a look-up.
 int readyDirectory(const Drives::Drive* drive, std::filesystem::path& directory) {
     if (drive == nullptr || !drive->directory || drive->faults.notReady) return error::DiskNotReady;
-    std::error_code failure;
-    if (!std::filesystem::is_directory(*drive->directory, failure)) return error::DiskNotReady;
     directory = *drive->directory;
     return 0;
+}
+
+bool directoryThere(const std::filesystem::path& directory) {
+    std::error_code failure;
+    return std::filesystem::is_directory(directory, failure);
 }
 
 // Checks the name (before anything touches the disk), then the drive.
@@ -80,42 +86,94 @@ int locate(const Drives::Drive* drive, std::string_view name, std::filesystem::p
     return readyDirectory(drive, directory);
 }
 
-// Finds a name in a directory, ignoring case; an exact match wins over other spellings.
-int findEntry(const std::filesystem::path& directory, const std::string& name,
-              std::filesystem::path& found) {
-    // The exact spelling wins whatever else the directory holds: when it is there, the
-    // directory need not be read.
+// A name's entry in a drive's directory: its path and what lstat said of it.
+struct Entry {
+    std::filesystem::path path;
     struct stat info {};
-    if (std::filesystem::path exact = directory / name; ::lstat(exact.c_str(), &info) == 0) {
-        found = std::move(exact);
-        return 0;
-    }
-    std::error_code failure;
-    std::filesystem::directory_iterator entries(directory, failure);
-    if (failure) return error::fromErrno(failure.value());
-    std::string best;
-    for (auto end = std::filesystem::directory_iterator(); entries != end;
-         entries.increment(failure)) {
-        if (failure) return error::fromErrno(failure.value());
-        std::string entry = entries->path().filename().string();
-        if (entry == name) {
-            best = entry;
+    bool link() const { return S_ISLNK(info.st_mode); }
+};
+
+// The spelling of `name` the directory holds, ignoring case: the exact one, else the lowest
+// other one. DiskNotReady when the directory is not there.
+int findSpelling(const std::filesystem::path& directory, const std::string& name,
+                 std::string& best) {
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr)
+        return (errno == ENOENT || errno == ENOTDIR) ? error::DiskNotReady : lastError();
+    int failure = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) {
+            failure = errno;
             break;
         }
-        if (sameName(entry, name) && (best.empty() || entry < best)) best = entry;
+        const std::string_view spelled = entry->d_name;
+        if (spelled == name) {
+            best = name;
+            break;
+        }
+        if (sameName(spelled, name) && (best.empty() || spelled < best)) best = spelled;
     }
-    if (failure) return error::fromErrno(failure.value());
-    if (best.empty()) return error::FileNotFound;
-    found = directory / best;
+    ::closedir(listing);
+    if (failure != 0) return error::fromErrno(failure);
+    return best.empty() ? error::FileNotFound : 0;
+}
+
+// Finds a name in a directory, ignoring case; an exact match wins over other spellings.
+int findEntry(const std::filesystem::path& directory, const std::string& name, Entry& found) {
+    // The exact spelling wins whatever else the directory holds: when it is there, the
+    // directory need not be read.
+    found.path = directory / name;
+    if (::lstat(found.path.c_str(), &found.info) == 0) return 0;
+    std::string spelled;
+    if (int status = findSpelling(directory, name, spelled)) return status;
+    found.path = directory / spelled;
+    // An entry removed since the listing was read is not there.
+    if (::lstat(found.path.c_str(), &found.info) != 0) return error::FileNotFound;
     return 0;
 }
 
-// Whether `entry` is a symbolic link whose file lies outside `directory` (the drive), and
-// where that file is. A link within the drive is the drive's own file.
+// Whether the entry is a regular file or a link to one.
+bool regularFile(const Entry& entry) {
+    if (!entry.link()) return S_ISREG(entry.info.st_mode);
+    struct stat target {};
+    return ::stat(entry.path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+}
+
+// Opens a file of the drive, creating it when no entry was found (`exists` false). Only a
+// regular file is opened: a directory, a device or a pipe could block or never end. The type
+// is read from the opened descriptor, so the entry cannot change between the test and the
+// use; O_NONBLOCK keeps the open of a pipe from waiting for its other end, and changes
+// nothing for a regular file. An entry found is never created again: a dangling link would
+// create a file elsewhere. Gives the descriptor, or -1 and the open's error number.
+int openRegular(const std::filesystem::path& path, int flags, bool exists, OpenMode mode,
+                int& status) {
+    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | (exists ? 0 : O_CREAT), 0600);
+    if (fd < 0) {
+        if (exists && (errno == ENOENT || errno == ELOOP))  // a dangling link (or gone meanwhile)
+            status = mode == OpenMode::Input ? error::FileNotFound : error::PathFileAccess;
+        else if (exists && (errno == ENXIO || errno == EISDIR))  // a pipe no one reads, a directory
+            status = error::PathFileAccess;
+        else
+            status = lastError();
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        status = error::PathFileAccess;
+        return -1;
+    }
+    status = 0;
+    return fd;
+}
+
+// Whether the link `entry` leads to a file outside `directory` (the drive), and where that
+// file is. A link within the drive is the drive's own file.
 bool linkLeavesDirectory(const std::filesystem::path& directory,
                          const std::filesystem::path& entry, std::filesystem::path& target) {
     std::error_code failure;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(entry, failure))) return false;
     target = std::filesystem::weakly_canonical(entry, failure);
     if (failure) target = std::filesystem::read_symlink(entry, failure);
     const std::filesystem::path drive = std::filesystem::weakly_canonical(directory, failure);
@@ -271,37 +329,32 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
     std::string bare;
     if (int status = locate(d, name, directory, bare)) return status;
 
-    std::filesystem::path existing;
+    Entry existing;
     int found = findEntry(directory, bare, existing);
     if (found != 0 && found != error::FileNotFound) return found;
     bool exists = found == 0;
     // A program writes only the drive's own files: a link to a file elsewhere is read, never
     // written through (nor replaced by a file of the drive).
-    if (std::filesystem::path target;
-        exists && mode != OpenMode::Input && linkLeavesDirectory(directory, existing, target))
+    if (std::filesystem::path target; exists && existing.link() && mode != OpenMode::Input &&
+                                      linkLeavesDirectory(directory, existing.path, target))
         return error::PathFileAccess;
-    if (exists) {
-        // Only regular files (or links to them) are opened: a directory, a device or a pipe
-        // could block or never end, and a dangling link would create a file elsewhere.
-        struct stat info {};
-        if (::stat(existing.c_str(), &info) != 0)
-            return mode == OpenMode::Input ? error::FileNotFound : error::PathFileAccess;
-        if (!S_ISREG(info.st_mode)) return error::PathFileAccess;
-    }
+    // Only regular files (or links to them) are opened; a link's file is tested once opened.
+    if (exists && !existing.link() && !S_ISREG(existing.info.st_mode)) return error::PathFileAccess;
 
     auto opened = std::make_unique<Channel>();
     opened->mode = mode;
     opened->drive = d;
-    opened->path = exists ? existing : directory / bare;
+    opened->path = exists ? existing.path : directory / bare;
     const DriveFaults& faults = d->faults;
 
     switch (mode) {
         case OpenMode::Input: {
             if (!exists) return error::FileNotFound;
             if (faults.failReads) return error::DeviceIo;
-            int fd = ::open(opened->path.c_str(), O_RDONLY | O_CLOEXEC);
-            if (fd < 0) return lastError();
-            int status = readAll(fd, opened->text);
+            int status = 0;
+            int fd = openRegular(opened->path, O_RDONLY, exists, mode, status);
+            if (fd < 0) return status;
+            status = readAll(fd, opened->text);
             ::close(fd);
             if (status != 0) return status;
             std::size_t end = opened->text.find(kEndOfText);
@@ -309,6 +362,7 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
             break;
         }
         case OpenMode::Output: {
+            if (exists && existing.link() && !regularFile(existing)) return error::PathFileAccess;
             if (faults.writeProtected) return error::PermissionDenied;
             // Renaming over a read-only file would succeed; writing it in place would not.
             if (exists && ::access(opened->path.c_str(), W_OK) != 0) return lastError();
@@ -321,8 +375,9 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
         }
         case OpenMode::Append: {
             if (faults.writeProtected) return error::PermissionDenied;
-            int fd = ::open(opened->path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0) return lastError();
+            int status = 0;
+            int fd = openRegular(opened->path, O_WRONLY | O_APPEND, exists, mode, status);
+            if (fd < 0) return status;
             opened->fd = fd;
             opened->newEntry = !exists;
             break;
@@ -330,14 +385,16 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
         case OpenMode::Random: {
             if (!exists && faults.writeProtected) return error::PermissionDenied;
             opened->recordLength = recordLength;
-            int fd = ::open(opened->path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0 && exists && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+            int status = 0;
+            int fd = openRegular(opened->path, O_RDWR, exists, mode, status);
+            if (fd < 0 && status != error::PathFileAccess && exists &&
+                (errno == EACCES || errno == EPERM || errno == EROFS)) {
                 // A file we may only read (an installed file on the program drive) still
                 // serves record reads; its writes fail as on a write-protected disk.
-                fd = ::open(opened->path.c_str(), O_RDONLY | O_CLOEXEC);
+                fd = openRegular(opened->path, O_RDONLY, exists, mode, status);
                 opened->readOnly = true;
             }
-            if (fd < 0) return lastError();
+            if (fd < 0) return status;
             opened->fd = fd;
             opened->newEntry = !exists;
             break;
@@ -589,26 +646,28 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 }  // namespace
 
 int Drives::exists(char driveLetter, std::string_view name) {
-    std::filesystem::path directory, found;
+    std::filesystem::path directory;
+    Entry found;
     std::string bare;
     if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
     if (int status = findEntry(directory, bare, found)) return status;
-    std::error_code failure;
-    return std::filesystem::is_regular_file(found, failure) ? 0 : error::FileNotFound;
+    return regularFile(found) ? 0 : error::FileNotFound;
 }
 
 int Drives::remove(char driveLetter, std::string_view name) {
     Drive* d = drive(driveLetter);
-    std::filesystem::path directory, found;
+    std::filesystem::path directory;
+    Entry found;
     std::string bare;
     if (int status = locate(d, name, directory, bare)) return status;
-    if (d->faults.writeProtected) return error::PermissionDenied;
+    if (d->faults.writeProtected)
+        return directoryThere(directory) ? error::PermissionDenied : error::DiskNotReady;
     if (int status = findEntry(directory, bare, found)) return status;
     for (const auto& channel : channels_)
-        if (channel && !channel->job && sameFile(channel->path, found))
+        if (channel && !channel->job && sameFile(channel->path, found.path))
             return error::FileAlreadyOpen;
-    beforeFileChange("remove", found);
-    if (::unlink(found.c_str()) != 0) return lastError();
+    beforeFileChange("remove", found.path);
+    if (::unlink(found.path.c_str()) != 0) return lastError();
     return syncDirectory(directory);
 }
 
@@ -620,16 +679,21 @@ int Drives::locateMove(char letter, std::string_view from, std::string_view to,
     std::string bareFrom;
     if (int status = locate(d, from, directory, bareFrom)) return status;
     bareTo = std::string(trimName(to));
-    if (d->faults.writeProtected) return error::PermissionDenied;
-    return findEntry(directory, bareFrom, source);
+    if (d->faults.writeProtected)
+        return directoryThere(directory) ? error::PermissionDenied : error::DiskNotReady;
+    Entry found;
+    if (int status = findEntry(directory, bareFrom, found)) return status;
+    source = std::move(found.path);
+    return 0;
 }
 
 int Drives::rename(char driveLetter, std::string_view from, std::string_view to) {
     std::filesystem::path directory, source, target;
     std::string bareTo;
     if (int status = locateMove(driveLetter, from, to, directory, source, bareTo)) return status;
-    int found = findEntry(directory, bareTo, target);
-    if (found == 0 && target != source) return error::FileAlreadyExists;
+    Entry existing;
+    int found = findEntry(directory, bareTo, existing);
+    if (found == 0 && existing.path != source) return error::FileAlreadyExists;
     if (found != 0 && found != error::FileNotFound) return found;
     for (const auto& channel : channels_)
         if (channel && !channel->job && sameFile(channel->path, source))
@@ -656,9 +720,11 @@ int Drives::replace(char driveLetter, std::string_view from, std::string_view to
     std::filesystem::path directory, source, target;
     std::string bareTo;
     if (int status = locateMove(driveLetter, from, to, directory, source, bareTo)) return status;
-    int found = findEntry(directory, bareTo, target);
+    Entry existing;
+    int found = findEntry(directory, bareTo, existing);
     if (found == error::FileNotFound) target = directory / bareTo;
     else if (found != 0) return found;
+    else target = std::move(existing.path);
     for (const auto& channel : channels_)
         if (channel && !channel->job &&
             (sameFile(channel->path, source) || sameFile(channel->path, target)))
@@ -674,6 +740,7 @@ int Drives::replace(char driveLetter, std::string_view from, std::string_view to
 int Drives::list(char driveLetter, std::vector<std::string>& names) {
     std::filesystem::path directory;
     if (int status = readyDirectory(drive(driveLetter), directory)) return status;
+    if (!directoryThere(directory)) return error::DiskNotReady;
     std::error_code failure;
     std::filesystem::directory_iterator entries(directory, failure);
     if (failure) return error::fromErrno(failure.value());
@@ -693,19 +760,24 @@ int Drives::list(char driveLetter, std::vector<std::string>& names) {
 }
 
 int Drives::linkOutside(char driveLetter, std::string_view name, std::filesystem::path& target) {
-    std::filesystem::path directory, entry;
+    std::filesystem::path directory;
+    Entry entry;
     std::string bare;
     if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
     if (int status = findEntry(directory, bare, entry)) return status;
     target.clear();
-    return linkLeavesDirectory(directory, entry, target) ? 0 : error::FileNotFound;
+    return entry.link() && linkLeavesDirectory(directory, entry.path, target) ? 0
+                                                                              : error::FileNotFound;
 }
 
 int Drives::resolve(char driveLetter, std::string_view name, std::filesystem::path& path) {
     std::filesystem::path directory;
+    Entry found;
     std::string bare;
     if (int status = locate(drive(driveLetter), name, directory, bare)) return status;
-    return findEntry(directory, bare, path);
+    if (int status = findEntry(directory, bare, found)) return status;
+    path = std::move(found.path);
+    return 0;
 }
 
 }  // namespace homefin

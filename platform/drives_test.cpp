@@ -532,6 +532,110 @@ TEST(Drives, OnlyRegularFilesAreOpened) {
     EXPECT_FALSE(std::filesystem::exists(temp.root() / "elsewhere.dat"));
 }
 
+// A link within the drive is followed, but only to a regular file: its file's kind is known
+// only once it is opened, and a pipe there must not hold the open.
+TEST(Drives, ALinkToAPipeOrADirectoryIsNotOpened) {
+    TempDrives temp;
+    const auto dir = temp.directory('B');
+    ASSERT_EQ(::mkfifo((dir / "PIPE").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "SUBDIR");
+    std::filesystem::create_symlink("PIPE", dir / "TOPIPE.DAT");
+    std::filesystem::create_symlink("SUBDIR", dir / "TODIR.DAT");
+    Drives& d = temp.drives();
+    for (const char* name : {"TOPIPE.DAT", "topipe.dat", "TODIR.DAT"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(d.exists('B', name), error::FileNotFound);
+        for (OpenMode mode :
+             {OpenMode::Input, OpenMode::Output, OpenMode::Append, OpenMode::Random}) {
+            SCOPED_TRACE(static_cast<int>(mode));
+            EXPECT_EQ(d.open(1, 'B', name, mode, 8), error::PathFileAccess);
+            EXPECT_FALSE(d.isOpen(1));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "TOPIPE.DAT"));
+}
+
+// What a look-up finds is the directory as it is at that call: nothing learnt at one open
+// decides the next.
+TEST(Drives, EachLookUpSeesTheDirectoryAsItIsNow) {
+    TempDrives temp;
+    const auto dir = temp.directory('B');
+    const auto outside = temp.root() / "outside.dat";
+    {
+        std::ofstream(outside, std::ios::binary) << "KEEP";
+    }
+    Drives& d = temp.drives();
+
+    // A file of the drive replaced by a link out of it between two opens.
+    temp.write('B', "GENERAL.INF", "own!");
+    ASSERT_EQ(d.open(1, 'B', "GENERAL.INF", OpenMode::Random, 4), 0);
+    ASSERT_EQ(d.close(1), 0);
+    std::filesystem::remove(dir / "GENERAL.INF");
+    std::filesystem::create_symlink(outside, dir / "GENERAL.INF");
+    EXPECT_EQ(d.open(1, 'B', "GENERAL.INF", OpenMode::Random, 4), error::PathFileAccess);
+    EXPECT_EQ(d.open(1, 'B', "GENERAL.INF", OpenMode::Append), error::PathFileAccess);
+    ASSERT_EQ(d.open(1, 'B', "GENERAL.INF", OpenMode::Input), 0);
+    ASSERT_EQ(d.close(1), 0);
+    // ... and back: the drive's own file is written again.
+    std::filesystem::remove(dir / "GENERAL.INF");
+    temp.write('B', "GENERAL.INF", "own!");
+    ASSERT_EQ(d.open(1, 'B', "GENERAL.INF", OpenMode::Random, 4), 0);
+    ASSERT_EQ(d.writeRecord(1, 1, "new!"), 0);
+    ASSERT_EQ(d.close(1), 0);
+    EXPECT_EQ(temp.read('B', "GENERAL.INF"), "new!");
+
+    // A name found in no spelling, then created in another spelling, then removed.
+    EXPECT_EQ(d.exists('B', "TRANSACT.JNL"), error::FileNotFound);
+    temp.write('B', "transact.jnl", "journal");
+    EXPECT_EQ(d.exists('B', "TRANSACT.JNL"), 0);
+    ASSERT_EQ(d.open(1, 'B', "TRANSACT.JNL", OpenMode::Input), 0);
+    std::string line;
+    ASSERT_EQ(d.readLine(1, line), 0);
+    EXPECT_EQ(line, "journal");
+    ASSERT_EQ(d.close(1), 0);
+    // A spelling nearer the exact one, created later, is the one found.
+    temp.write('B', "TRANSACT.JNL", "exact");
+    ASSERT_EQ(d.open(1, 'B', "TRANSACT.JNL", OpenMode::Input), 0);
+    ASSERT_EQ(d.readLine(1, line), 0);
+    EXPECT_EQ(line, "exact");
+    ASSERT_EQ(d.close(1), 0);
+    std::filesystem::remove(dir / "TRANSACT.JNL");
+    std::filesystem::remove(dir / "transact.jnl");
+    EXPECT_EQ(d.exists('B', "TRANSACT.JNL"), error::FileNotFound);
+    EXPECT_EQ(d.open(1, 'B', "TRANSACT.JNL", OpenMode::Input), error::FileNotFound);
+}
+
+// A drive whose directory has gone (or is a file) holds no disk, whatever the operation, and
+// also when the drive is write-protected.
+TEST(Drives, ADirectoryThatIsNotThereIsAnEmptyDrive) {
+    for (bool fileInItsPlace : {false, true}) {
+        for (bool writeProtected : {false, true}) {
+            SCOPED_TRACE(std::to_string(fileInItsPlace) + std::to_string(writeProtected));
+            TempDrives temp;
+            Drives& d = temp.drives();
+            const auto gone = temp.root() / "gone";
+            if (fileInItsPlace) std::ofstream(gone) << "x";
+            d.map('C', gone);
+            DriveFaults faults;
+            faults.writeProtected = writeProtected;
+            d.setFaults('C', faults);
+            for (OpenMode mode :
+                 {OpenMode::Input, OpenMode::Output, OpenMode::Append, OpenMode::Random})
+                EXPECT_EQ(d.open(1, 'C', "X.DAT", mode, 8), error::DiskNotReady);
+            EXPECT_EQ(d.exists('C', "X.DAT"), error::DiskNotReady);
+            EXPECT_EQ(d.remove('C', "X.DAT"), error::DiskNotReady);
+            EXPECT_EQ(d.rename('C', "X.DAT", "Y.DAT"), error::DiskNotReady);
+            EXPECT_EQ(d.replace('C', "X.DAT", "Y.DAT"), error::DiskNotReady);
+            std::vector<std::string> names;
+            EXPECT_EQ(d.list('C', names), error::DiskNotReady);
+            std::filesystem::path path;
+            EXPECT_EQ(d.resolve('C', "X.DAT", path), error::DiskNotReady);
+            EXPECT_EQ(d.linkOutside('C', "X.DAT", path), error::DiskNotReady);
+            EXPECT_EQ(std::filesystem::exists(gone), fileInItsPlace);
+        }
+    }
+}
+
 // A file of the drive that is a link to a file elsewhere (another user's file, a file of the
 // system) is read, but nothing is written through it nor put in its place; a link within the
 // drive is the drive's file.
