@@ -17,6 +17,7 @@
 #include "platform/drive_channel.h"
 #include "platform/error_numbers.h"
 #include "platform/kill_points.h"
+#include "platform/temporary_names.h"
 
 namespace homefin {
 namespace {
@@ -757,6 +758,29 @@ int Drives::list(char driveLetter, std::vector<std::string>& names) {
     std::sort(found.begin(), found.end(), lessName);
     names = std::move(found);
     return 0;
+}
+
+bool Drives::holdsNoneOf(char driveLetter, std::initializer_list<std::string_view> names) const {
+    std::filesystem::path directory;
+    if (readyDirectory(drive(driveLetter), directory) != 0) return false;
+    DIR* listing = ::opendir(directory.c_str());
+    if (listing == nullptr) return false;
+    bool none = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (entry == nullptr) {
+            none = none && errno == 0;
+            break;
+        }
+        const std::string_view spelled = entry->d_name;
+        for (std::string_view name : names)
+            if (sameName(spelled, trimName(name)) || isLeftoverTemporary(spelled, trimName(name)))
+                none = false;
+        if (!none) break;
+    }
+    ::closedir(listing);
+    return none;
 }
 
 int Drives::linkOutside(char driveLetter, std::string_view name, std::filesystem::path& target) {

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -118,6 +119,13 @@ public:
     // file is read like any other, but every open that could write it fails with
     // PathFileAccess: no program writes through a link out of its drive.
     int linkOutside(char drive, std::string_view name, std::filesystem::path& target);
+
+    // True only when the drive's directory was read and holds none of `names` in any
+    // spelling, nor a temporary a whole-file write of one of them left (leftover_temporaries.h):
+    // one read of the directory answers for them all. False whenever that is not known (a
+    // drive error, a directory that cannot be read): the caller then looks each name up and
+    // meets the error there.
+    bool holdsNoneOf(char drive, std::initializer_list<std::string_view> names) const;
 
     // True when a name is a bare file name this layer accepts.
     static bool validName(std::string_view name);

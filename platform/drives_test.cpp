@@ -605,6 +605,37 @@ TEST(Drives, EachLookUpSeesTheDirectoryAsItIsNow) {
     EXPECT_EQ(d.open(1, 'B', "TRANSACT.JNL", OpenMode::Input), error::FileNotFound);
 }
 
+// One read of the directory tells that none of a few names is there in any spelling, nor a
+// temporary of a whole-file write of one; whatever cannot be told so is "not known".
+TEST(Drives, OneReadTellsThatNoneOfSomeNamesIsThere) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"TRANSACT.DAT", true},
+        {".TRANSACT.DAT.a1B2c3", true},  // another file's temporary
+        {"TRANSACT.NEWER", true},
+        {"TRANSACT.JNL", false},
+        {"transact.new", false},
+        {".TRANSACT.JNL.a1B2c3", false},
+        {".Transact.New.x9y8z7", false},
+    };
+    for (const auto& [entry, none] : cases) {
+        SCOPED_TRACE(entry);
+        TempDrives temp;
+        if (*entry != 0) temp.write('B', entry, "x");
+        EXPECT_EQ(temp.drives().holdsNoneOf('B', {"TRANSACT.JNL", "TRANSACT.NEW "}), none);
+    }
+    TempDrives temp;
+    std::filesystem::create_directory(temp.directory('B') / "TRANSACT.JNL");
+    EXPECT_FALSE(temp.drives().holdsNoneOf('B', {"TRANSACT.JNL"}));  // not a file, but there
+    temp.drives().map('C', temp.root() / "gone");
+    EXPECT_FALSE(temp.drives().holdsNoneOf('C', {"TRANSACT.JNL"}));
+    EXPECT_FALSE(temp.drives().holdsNoneOf('E', {"TRANSACT.JNL"}));
+    DriveFaults faults;
+    faults.notReady = true;
+    temp.drives().setFaults('A', faults);
+    EXPECT_FALSE(temp.drives().holdsNoneOf('A', {"TRANSACT.JNL"}));
+}
+
 // A drive whose directory has gone (or is a file) holds no disk, whatever the operation, and
 // also when the drive is write-protected.
 TEST(Drives, ADirectoryThatIsNotThereIsAnEmptyDrive) {

@@ -9,11 +9,9 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "platform/temporary_names.h"
 
 namespace homefin {
-
-// True when `entry` is a temporary file of a write of `name` (the name without regard to case).
-bool isLeftoverTemporary(std::string_view entry, std::string_view name);
 
 // Removes the temporary files of writes of `names` on the drive; what cannot be removed stays
 // for a later start. Links and directories are never touched.

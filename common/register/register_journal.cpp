@@ -185,6 +185,10 @@ void removeStrayRegister(Drives& drives, char drive) {
 int settle(Drives& drives, char drive, int channel, const std::string* written,
            JournalOutcome& outcome) {
     outcome = JournalOutcome::None;
+    // The usual start finds no journal, no staged register and nothing left of a write of
+    // either, and has nothing to do: one read of the directory tells. The session lock of the
+    // data drive keeps any other session from writing one meanwhile.
+    if (drives.holdsNoneOf(drive, {kJournalFile, kStagedRegisterFile})) return 0;
     int status = drives.exists(drive, kJournalFile);
     if (status == error::FileNotFound) {
         removeStrayRegister(drives, drive);

@@ -4,6 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "common/register/register_writes.h"
 #include "formats/account_file.h"
 #include "formats/counters.h"
@@ -65,6 +70,26 @@ struct JournalTest : ::testing::Test {
         return accountBalance(recordAt(fixture.drives.read('B', "GENERAL.INF"), slot, 146), slot);
     }
 };
+
+// A start with no journal has nothing to replay, but takes away what a kill left of a batch
+// that never got its journal, in whatever spelling; a disk holding only its own files is left
+// as it is.
+TEST_F(JournalTest, AStartWithoutAJournalTakesAwayWhatABatchLeftBehindItsBack) {
+    const std::string before = disk();
+    const std::filesystem::path b = fixture.drives.directory('B');
+    for (const char* left : {"", "transact.new", "TRANSACT.NEW", ".TRANSACT.NEW.a1B2c3",
+                             ".transact.jnl.x9y8z7"}) {
+        SCOPED_TRACE(left);
+        if (*left != 0) fixture.drives.write('B', left, "x");  // "": nothing was left
+        EXPECT_EQ(settle(), JournalOutcome::None);
+        EXPECT_EQ(disk(), before);
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::directory_iterator(b))
+            entries.push_back(entry.path().filename());
+        std::sort(entries.begin(), entries.end());
+        EXPECT_EQ(entries, (std::vector<std::string>{"GENERAL.INF", "TRANSACT.DAT", "TRECORD.CNT"}));
+    }
+}
 
 // However much of the batch reached the disk before the kill, the replay leaves the same disk:
 // all of it.
