@@ -13,6 +13,12 @@ const std::string& at(const AssetValues& values, int entry) {
     return values[static_cast<std::size_t>(entry - 1)];
 }
 
+// A field of a whole record, where it stands.
+std::string_view field(std::string_view record, int field) {
+    const FieldSpan span = kAssetFields[static_cast<std::size_t>(field)];
+    return record.substr(span.offset, span.length);
+}
+
 }  // namespace
 
 AssetCriteria assetCriteria(const AssetValues& lower, const AssetValues& upper, int recordCount) {
@@ -29,27 +35,37 @@ AssetCriteria assetCriteria(const AssetValues& lower, const AssetValues& upper, 
 }
 
 bool matches(const AssetCriteria& c, std::string_view record) {
+    // The fields are read where they stand; a record cut short is tested with blanks for what
+    // it lacks.
+    if (record.size() < kAssetRecordLength) return matches(c, fitAssetRecord(record));
     if (isDeletedAsset(record)) return false;
-    if (c.description.active && !c.description.admits(assetField(record, kAssetDescriptionField)))
+    if (c.description.active && !c.description.admits(field(record, kAssetDescriptionField)))
         return false;
     if (c.cost.active && !c.cost.admits(assetMoney(record, kAssetCostField))) return false;
-    if (c.purchased.active && !c.purchased.admits(assetField(record, kAssetPurchaseDateField)))
+    if (c.purchased.active && !c.purchased.admits(field(record, kAssetPurchaseDateField)))
         return false;
-    if (c.index.active && !c.index.admits(assetField(record, kAssetIndexField))) return false;
-    if (c.modified.active && !c.modified.admits(assetField(record, kAssetModifiedDateField)))
+    if (c.index.active && !c.index.admits(field(record, kAssetIndexField))) return false;
+    if (c.modified.active && !c.modified.admits(field(record, kAssetModifiedDateField)))
         return false;
     if (c.value.active && !c.value.admits(assetMoney(record, kAssetValueField))) return false;
     return true;
 }
 
 std::vector<int> findRecords(ProgramContext& context, int channel, const AssetCriteria& criteria) {
-    std::vector<std::string> records;
-    while (!readAssetRecords(context, channel, criteria.range.first, criteria.range.last, records))
-        diskRetryWait(context, DataDiskKind::AssetLiability);
+    const int first = criteria.range.first, last = criteria.range.last;
     std::vector<int> found;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (matches(criteria, records[i]))
-            found.push_back(criteria.range.first + static_cast<int>(i));
+    if (first < 1 || last < first) return found;
+    std::string bytes;
+    while (!readAssetBytes(context, channel, first, last, bytes))
+        diskRetryWait(context, DataDiskKind::AssetLiability);
+    const std::string_view file(bytes);
+    for (int number = first; number <= last; ++number) {
+        const std::size_t offset = static_cast<std::size_t>(number - first) * kAssetRecordLength;
+        // Past the end of the file a record reads as blanks.
+        if (matches(criteria, offset < file.size() ? file.substr(offset, kAssetRecordLength)
+                                                   : std::string_view()))
+            found.push_back(number);
+    }
     return found;
 }
 
