@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "formats/sequential_items.h"
 #include "platform/drive_channel.h"
@@ -150,7 +151,8 @@ bool regularFile(const Entry& entry) {
 // create a file elsewhere. Gives the descriptor, or -1 and the open's error number.
 int openRegular(const std::filesystem::path& path, int flags, bool exists, OpenMode mode,
                 int& status) {
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | (exists ? 0 : O_CREAT), 0600);
+    int fd = ::open(path.c_str(),
+                    flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (exists ? 0 : O_CREAT), 0600);
     if (fd < 0) {
         if (exists && (errno == ENOENT || errno == ELOOP))  // a dangling link (or gone meanwhile)
             status = mode == OpenMode::Input ? error::FileNotFound : error::PathFileAccess;
@@ -167,6 +169,35 @@ int openRegular(const std::filesystem::path& path, int flags, bool exists, OpenM
         return -1;
     }
     status = 0;
+    return fd;
+}
+
+// A descriptor that is closed unless it is taken.
+struct OpenedFile {
+    int fd = -1;
+    OpenedFile() = default;
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+    ~OpenedFile() {
+        if (fd >= 0) ::close(fd);
+    }
+    int take() { return std::exchange(fd, -1); }
+};
+
+// The usual open: `path` is a regular file of the drive's own (not a link), opened at once in
+// the mode's way without a look-up of the name. -1 for anything else (no such entry, a link,
+// a directory, a pipe, a file that cannot be opened so), which the look-up then handles.
+int openOwnRegularFile(const std::filesystem::path& path, OpenMode mode) {
+    const int flags = mode == OpenMode::Input    ? O_RDONLY
+                      : mode == OpenMode::Append ? O_WRONLY | O_APPEND
+                                                 : O_RDWR;
+    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
     return fd;
 }
 
@@ -330,17 +361,25 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
     std::string bare;
     if (int status = locate(d, name, directory, bare)) return status;
 
+    // An Output file is never opened: its new text goes to a temporary file.
     Entry existing;
-    int found = findEntry(directory, bare, existing);
-    if (found != 0 && found != error::FileNotFound) return found;
-    bool exists = found == 0;
-    // A program writes only the drive's own files: a link to a file elsewhere is read, never
-    // written through (nor replaced by a file of the drive).
-    if (std::filesystem::path target; exists && existing.link() && mode != OpenMode::Input &&
-                                      linkLeavesDirectory(directory, existing.path, target))
-        return error::PathFileAccess;
-    // Only regular files (or links to them) are opened; a link's file is tested once opened.
-    if (exists && !existing.link() && !S_ISREG(existing.info.st_mode)) return error::PathFileAccess;
+    existing.path = directory / bare;
+    OpenedFile ready;
+    if (mode != OpenMode::Output) ready.fd = openOwnRegularFile(existing.path, mode);
+    bool exists = ready.fd >= 0;
+    if (!exists) {
+        int found = findEntry(directory, bare, existing);
+        if (found != 0 && found != error::FileNotFound) return found;
+        exists = found == 0;
+        // A program writes only the drive's own files: a link to a file elsewhere is read,
+        // never written through (nor replaced by a file of the drive).
+        if (std::filesystem::path target; exists && existing.link() && mode != OpenMode::Input &&
+                                          linkLeavesDirectory(directory, existing.path, target))
+            return error::PathFileAccess;
+        // Only regular files (or links to them) are opened; a link's file is tested once opened.
+        if (exists && !existing.link() && !S_ISREG(existing.info.st_mode))
+            return error::PathFileAccess;
+    }
 
     auto opened = std::make_unique<Channel>();
     opened->mode = mode;
@@ -353,7 +392,8 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
             if (!exists) return error::FileNotFound;
             if (faults.failReads) return error::DeviceIo;
             int status = 0;
-            int fd = openRegular(opened->path, O_RDONLY, exists, mode, status);
+            int fd = ready.fd >= 0 ? ready.take()
+                                   : openRegular(opened->path, O_RDONLY, exists, mode, status);
             if (fd < 0) return status;
             status = readAll(fd, opened->text);
             ::close(fd);
@@ -377,7 +417,9 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
         case OpenMode::Append: {
             if (faults.writeProtected) return error::PermissionDenied;
             int status = 0;
-            int fd = openRegular(opened->path, O_WRONLY | O_APPEND, exists, mode, status);
+            int fd = ready.fd >= 0
+                         ? ready.take()
+                         : openRegular(opened->path, O_WRONLY | O_APPEND, exists, mode, status);
             if (fd < 0) return status;
             opened->fd = fd;
             opened->newEntry = !exists;
@@ -387,7 +429,8 @@ int Drives::open(int channel, char driveLetter, std::string_view name, OpenMode 
             if (!exists && faults.writeProtected) return error::PermissionDenied;
             opened->recordLength = recordLength;
             int status = 0;
-            int fd = openRegular(opened->path, O_RDWR, exists, mode, status);
+            int fd = ready.fd >= 0 ? ready.take()
+                                   : openRegular(opened->path, O_RDWR, exists, mode, status);
             if (fd < 0 && status != error::PathFileAccess && exists &&
                 (errno == EACCES || errno == EPERM || errno == EROFS)) {
                 // A file we may only read (an installed file on the program drive) still
