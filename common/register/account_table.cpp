@@ -60,6 +60,16 @@ bool writeBalances(ProgramContext& context, int channel, const AccountTable& tab
 
 }  // namespace
 
+AccountSlotIndex::AccountSlotIndex(const AccountTable& accounts) : slotOfId_(1 << 16, 0) {
+    // The first slot with an ID wins, as the lookup by ID has it.
+    for (int slot = kAccountSlotCount; slot >= 1; --slot) {
+        const std::string& id = accounts.slot(slot).id;
+        if (accounts.find(id) == slot)
+            slotOfId_[static_cast<std::size_t>(static_cast<unsigned char>(id[0])) << 8 |
+                      static_cast<unsigned char>(id[1])] = static_cast<std::uint8_t>(slot);
+    }
+}
+
 const AccountSlot& AccountTable::slot(int number) const {
     static const AccountSlot kNone{};
     if (number < 1 || number > kAccountSlotCount) return kNone;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/context/program_context.h"
 #include "common/disk/pending_writes.h"
@@ -35,6 +36,21 @@ struct AccountTable {
     std::int64_t balance(int number) const { return slot(number).balance; }
     // Sets a slot's balance and marks it changed (no account: nothing happens).
     void setBalance(int number, std::int64_t cents);
+};
+
+// The slot of every two-byte account ID, made once from a table (as AccountTable::find gives
+// it) so that finding the account of each record of a run is one read.
+class AccountSlotIndex {
+  public:
+    explicit AccountSlotIndex(const AccountTable& accounts);
+    // The slot of the ID whose two bytes are `first` and `second`; 0 when none holds it.
+    int slot(char first, char second) const {
+        return slotOfId_[static_cast<std::size_t>(static_cast<unsigned char>(first)) << 8 |
+                         static_cast<unsigned char>(second)];
+    }
+
+  private:
+    std::vector<std::uint8_t> slotOfId_;
 };
 
 // The table from GENERAL.INF on the data drive, read on `channel` and closed again. A disk

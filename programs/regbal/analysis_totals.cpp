@@ -4,22 +4,8 @@
 #include "formats/transaction_record.h"
 
 namespace homefin::regbal {
-namespace {
 
-std::size_t idKey(unsigned char first, unsigned char second) {
-    return static_cast<std::size_t>(first) << 8 | second;
-}
-
-}  // namespace
-
-AnalysisCounter::AnalysisCounter(const AccountTable& accounts) : slotOfId_(1 << 16, 0) {
-    // The first slot with an ID wins, as the lookup by ID has it.
-    for (int slot = kAccountSlotCount; slot >= 1; --slot) {
-        const std::string& id = accounts.slot(slot).id;
-        if (accounts.find(id) == slot)
-            slotOfId_[idKey(static_cast<unsigned char>(id[0]), static_cast<unsigned char>(id[1]))] =
-                static_cast<std::uint8_t>(slot);
-    }
+AnalysisCounter::AnalysisCounter(const AccountTable& accounts) : slotOfId_(accounts) {
     // A record's total depends on its account's kind and its reference code only: one row of
     // the table per kind, given to each slot of that kind.
     std::array<AnalysisBucket, 256> checking{}, charge{};
@@ -35,8 +21,7 @@ AnalysisCounter::AnalysisCounter(const AccountTable& accounts) : slotOfId_(1 << 
 
 void AnalysisCounter::add(std::string_view record) {
     if (record.size() < kTransactionLength) return add(fitTransaction(record));
-    const int slot = slotOfId_[idKey(static_cast<unsigned char>(record[1]),
-                                     static_cast<unsigned char>(record[2]))];
+    const int slot = slotOfId_.slot(record[1], record[2]);
     if (slot == 0) return;
     AccountTotals& account = totals_.slots[static_cast<std::size_t>(slot - 1)];
     const FieldSpan amountField = kTransactionFields[kAmountField];

@@ -39,7 +39,7 @@ class AnalysisCounter {
     const AnalysisTotals& totals() const { return totals_; }
 
   private:
-    std::vector<std::uint8_t> slotOfId_;  // by the two bytes of an account ID; 0 for none
+    AccountSlotIndex slotOfId_;
     std::array<std::array<AnalysisBucket, 256>, kAccountSlotCount + 1> bucketOf_{};
     AnalysisTotals totals_;
 };

@@ -172,9 +172,10 @@ TEST(TransactionColumns, EachTransactionCountsTowardOneTotal) {
         {"CK", "d", 1},    {"CK", "b", 1}, {"VI", "", 2},  {"VI", "1234", 2},
         {"VI", "p", 3},    {"  ", "d", 4}, {"  ", "p", 4}, {"ZZ", "d", 4},
     };
+    const regprint::TotalLines lines(accounts);
     for (const Case& c : cases) {
         const std::string record = storedRecord(c.account, c.reference, "010126", "x", 100, 0);
-        EXPECT_EQ(regprint::transactionTotalLine(accounts, record), c.line)
+        EXPECT_EQ(lines.line(record), c.line)
             << c.account << " " << c.reference;
     }
 }

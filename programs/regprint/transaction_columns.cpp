@@ -7,6 +7,7 @@
 #include "common/register/transaction_classes.h"
 #include "formats/dates.h"
 #include "formats/money_text.h"
+#include "formats/reference_codes.h"
 #include "formats/transaction_record.h"
 
 namespace homefin::regprint {
@@ -223,13 +224,25 @@ std::int64_t transactionAmount(std::string_view record) {
     return readMoneyField<kAmountWidth>(record.data() + amount.offset);
 }
 
-int transactionTotalLine(const AccountTable& accounts, std::string_view record) {
-    // An ID that no slot holds (a removed account) is slot 0, no account: a cash transaction.
+TotalLines::TotalLines(const AccountTable& accounts) : slots_(accounts) {
+    // Slot 0, no account, holds the cash transactions.
+    for (int slot = 0; slot <= kAccountSlotCount; ++slot)
+        for (int code = 0; code < 256; ++code) {
+            const char character = static_cast<char>(code);
+            const ReportTotal total =
+                classifyTransaction(slot, referenceCode(std::string_view(&character, 1)))
+                    .reportTotal;
+            lineOf_[static_cast<std::size_t>(slot)][static_cast<std::size_t>(code)] =
+                static_cast<std::uint8_t>(static_cast<int>(total) - 1);
+        }
+}
+
+int TotalLines::line(std::string_view record) const {
+    if (record.size() < kTransactionLength) return line(fitTransaction(record));
     const FieldSpan id = kTransactionFields[kAccountIdField];
-    const int slot =
-        accounts.find(holdsField(record, id) ? record.substr(id.offset, id.length)
-                                             : transactionField(record, kAccountIdField));
-    return static_cast<int>(classifyRecord(record, slot).reportTotal) - 1;
+    const int slot = slots_.slot(record[id.offset], record[id.offset + 1]);
+    const char reference = record[kTransactionFields[kReferenceField].offset];
+    return lineOf_[static_cast<std::size_t>(slot)][static_cast<unsigned char>(reference)];
 }
 
 }  // namespace homefin::regprint

@@ -3,6 +3,8 @@
 // columns, each column's text for a transaction record, the five totals and the line a
 // transaction counts toward.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +45,17 @@ std::int64_t transactionAmount(std::string_view record);
 
 // The total line (0..4) a transaction counts toward: a blank account ID, or one that names no
 // account (a removed account), is cash; a checking account's deposits and bank credits, its
-// other transactions; a charge account's payments, its other transactions.
-int transactionTotalLine(const AccountTable& accounts, std::string_view record);
+// other transactions; a charge account's payments, its other transactions. The line of every
+// account slot and reference code is looked up once, when a report starts, so that counting a
+// record is two table reads.
+class TotalLines {
+  public:
+    explicit TotalLines(const AccountTable& accounts);
+    int line(std::string_view record) const;
+
+  private:
+    AccountSlotIndex slots_;
+    std::array<std::array<std::uint8_t, 256>, kAccountSlotCount + 1> lineOf_{};
+};
 
 }  // namespace homefin::regprint

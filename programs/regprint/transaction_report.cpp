@@ -63,7 +63,7 @@ class TransactionReportHost : public report::ReportHost {
                       ? RecordSource{RecordScope::All, lastSearch_.recordCount, {}}
                       : lastSearch_;
         position_ = 0;
-        accounts_ = loadAccountTable(context, kSearchChannel);
+        totalLines_.emplace(loadAccountTable(context, kSearchChannel));
         // A gap in a file written beyond its end reads as blanks.
         reader_.emplace(context, kTransactionChannel, ZeroBytes::AsBlanks);
         reader_->open();
@@ -81,7 +81,7 @@ class TransactionReportHost : public report::ReportHost {
 
     void addToTotals(const report::ReportRecord& record, report::Totals& totals, bool) override {
         report::TotalLine& line =
-            totals[static_cast<std::size_t>(transactionTotalLine(accounts_, record.bytes))];
+            totals[static_cast<std::size_t>(totalLines_->line(record.bytes))];
         line.used = true;
         line.cents += transactionAmount(record.bytes);
     }
@@ -107,7 +107,7 @@ class TransactionReportHost : public report::ReportHost {
     RecordSource lastSearch_;
     RecordSource source_;
     int position_ = 0;
-    AccountTable accounts_;
+    std::optional<TotalLines> totalLines_;
     std::optional<RegisterReader> reader_;
 };
 
