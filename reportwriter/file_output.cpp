@@ -75,15 +75,31 @@ struct CellFileResult {
     bool full = false;  // the worksheet reached its last row
 };
 
+// The pages of a text file, each line ended by CR LF in the file's bytes.
+class TextFileSink : public PageSink {
+  public:
+    explicit TextFileSink(OutputFile& file) : file_(file) {}
+    bool line(const std::string& text) override {
+        file_.buffer() += text;
+        return endLine();
+    }
+    // A record's line is made straight in the file's bytes, not made apart and copied.
+    bool recordLine(ReportRun& run, const ReportRecord& record) override {
+        run.appendLine(file_.buffer(), record, TextStyle::Printed);
+        return endLine();
+    }
+
+  private:
+    bool endLine() {
+        file_.buffer() += "\r\n";
+        return file_.flushIfFull();
+    }
+    OutputFile& file_;
+};
+
 bool writeTextFile(ReportRun& run, OutputFile& file) {
-    return printPages(
-        run,
-        [&](const std::string& line) {
-            file.buffer() += line;
-            file.buffer() += "\r\n";
-            return file.flushIfFull();
-        },
-        kTextTopMargin);
+    TextFileSink sink(file);
+    return printPages(run, sink, kTextTopMargin);
 }
 
 CellFileResult writeCellFile(ReportRun& run, FileFormat format, const WriterState& state,

@@ -5,15 +5,15 @@ namespace {
 
 constexpr int kTopMargin = 4;
 
-bool sendAll(const LineSink& sink, const std::vector<std::string>& lines) {
+bool sendAll(PageSink& sink, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
-        if (!sink(line)) return false;
+        if (!sink.line(line)) return false;
     return true;
 }
 
 }  // namespace
 
-bool printPages(ReportRun& run, const LineSink& sink, int firstTopMargin) {
+bool printPages(ReportRun& run, PageSink& sink, int firstTopMargin) {
     const std::vector<std::string> header = blockHeader(run.catalogue(), run.format());
     int page = 1;
     int topMargin = firstTopMargin;
@@ -25,7 +25,7 @@ bool printPages(ReportRun& run, const LineSink& sink, int firstTopMargin) {
         int printed = 0;
         ReportRecord record;
         while (printed < kPageRecords && run.take(record)) {
-            if (!sink(run.line(record, TextStyle::Printed))) return false;
+            if (!sink.recordLine(run, record)) return false;
             ++printed;
             if (run.escPressed()) {
                 stopped = true;

@@ -68,6 +68,12 @@ void resetPrinter(ProgramContext& context, const std::string& reset) {
     }
 }
 
+struct PrinterSink : PageSink {
+    explicit PrinterSink(PrinterOutput& printer) : printer(printer) {}
+    bool line(const std::string& text) override { return printer.send(text); }
+    PrinterOutput& printer;
+};
+
 }  // namespace
 
 bool printReport(ProgramContext& context, ReportHost& host, WriterState& state,
@@ -80,8 +86,8 @@ bool printReport(ProgramContext& context, ReportHost& host, WriterState& state,
     if (!startPrinter(context, printer, codes.setUp)) return false;
     {
         ReportRun run(context, host, format, source);
-        printPages(
-            run, [&](const std::string& line) { return printer.send(line); }, kFirstTopMargin);
+        PrinterSink sink(printer);
+        printPages(run, sink, kFirstTopMargin);
     }
     printer.close();
     resetPrinter(context, codes.reset);

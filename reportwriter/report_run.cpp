@@ -45,8 +45,12 @@ bool ReportRun::take(ReportRecord& record) {
 
 const std::string& ReportRun::line(const ReportRecord& record, TextStyle style) {
     line_.clear();
-    host_.appendRecordLine(line_, entries_, record, style);
+    appendLine(line_, record, style);
     return line_;
+}
+
+void ReportRun::appendLine(std::string& out, const ReportRecord& record, TextStyle style) {
+    host_.appendRecordLine(out, entries_, record, style);
 }
 
 void ReportRun::writeCells(const ReportRecord& record, CellWriter& cells) {

@@ -34,6 +34,8 @@ class ReportRun {
 
     // The line of a record; it stands until the next line is made.
     const std::string& line(const ReportRecord& record, TextStyle style);
+    // The same line appended to `out`.
+    void appendLine(std::string& out, const ReportRecord& record, TextStyle style);
     // Writes the cells of a record to `cells`.
     void writeCells(const ReportRecord& record, CellWriter& cells);
 
