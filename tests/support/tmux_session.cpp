@@ -95,6 +95,16 @@ bool tmuxInstalled() {
     return installed;
 }
 
+// In a build with the address sanitizer, a program still running when its window closes at the
+// end of a test can be caught in the leak check the sanitizer makes at exit and spin there for
+// ever, orphaned, after the test has passed. The programs of terminal tests run without that
+// check; the other tests keep it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kSanitizerOptions = " ASAN_OPTIONS=detect_leaks=0";
+#else
+constexpr const char* kSanitizerOptions = "";
+#endif
+
 TmuxSession::TmuxSession(const std::string& command,
                          const std::map<std::string, std::string>& environment)
     : name_(uniqueName()), socket_(name_) {
@@ -103,7 +113,7 @@ TmuxSession::TmuxSession(const std::string& command,
 
     // The suite throws away keys typed ahead of a key wait; a test's keys would then be lost
     // whenever the machine is slow, so tests keep them unless they ask otherwise.
-    std::string pane = "env HOMEFIN_TYPE_AHEAD=keep";
+    std::string pane = std::string("env HOMEFIN_TYPE_AHEAD=keep") + kSanitizerOptions;
     for (const auto& [variable, value] : environment)
         pane += " " + shellQuote(variable + "=" + value);
     pane += " sh -c " + shellQuote(command) + "; echo $? > " + shellQuote(statusFile_.string()) +
