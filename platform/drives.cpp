@@ -191,14 +191,8 @@ int openOwnRegularFile(const std::filesystem::path& path, OpenMode mode) {
     const int flags = mode == OpenMode::Input    ? O_RDONLY
                       : mode == OpenMode::Append ? O_WRONLY | O_APPEND
                                                  : O_RDWR;
-    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    int status = 0;  // the look-up that follows a failure says why
+    return openRegular(path, flags | O_NOFOLLOW, true, mode, status);
 }
 
 // Whether the link `entry` leads to a file outside `directory` (the drive), and where that
